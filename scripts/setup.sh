@@ -1,0 +1,51 @@
+# Shared set-up of ./run.sh and ./test.sh: install what is missing on a
+# Debian 12 machine, then configure and build. Source it; do not run it.
+
+QUORVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building and running the program needs.
+QUORVIN_RUN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev libicu-dev
+    fonts-ipafont-mincho fonts-ipafont-gothic
+)
+# What the test suite needs on top: a virtual X display and a small window
+# manager for the real-window tests, python3 with Xlib to drive them, clang
+# and its runtime for the fuzz targets, Google Benchmark for bench/.
+QUORVIN_TEST_PACKAGES=(
+    xvfb xauth openbox python3 python3-xlib x11-utils
+    clang libclang-rt-14-dev libbenchmark-dev
+)
+
+quorvin_as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# Installs the packages given that are not installed yet.
+quorvin_install_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    quorvin_as_root apt-get update
+    quorvin_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures and builds into the folder given, with any extra CMake options.
+quorvin_build() {
+    local build_dir=$1
+    shift
+    cmake -S "$QUORVIN_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
+    cmake --build "$build_dir" --parallel "$(nproc)"
+}

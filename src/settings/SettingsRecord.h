@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Every setting of the program, one field per key of the settings file
+// "Quorvin.ini". Flags are plain bools here; the file stores them as
+// "True" / "False".
+//
+// The three preset arrays are parallel: slot i of FontName_F, FontSize_F and
+// StFontSize_F is one preset, and a preset is empty exactly when its name is
+// empty. Slots 0–4 are the presets Ctrl+1 to Ctrl+5; slot 5 is only carried
+// from the file into the record and back.
+struct SettingsRecord {
+    static constexpr int PresetSlots = 6;
+
+    QString Version;
+    QString FontName;
+    std::int16_t FontSize = 0;
+    std::int16_t StFontSize = 0;
+    bool ShortCutFlg = false;
+    std::array<QString, PresetSlots> FontName_F;
+    std::array<std::int16_t, PresetSlots> FontSize_F{};
+    std::array<std::int16_t, PresetSlots> StFontSize_F{};
+    bool ImeFlg = false;
+    bool EscFlg = false;
+    bool AutoReturn = false;
+    bool ViewCodeFlg = false;
+    bool ViewFontFlg = false;
+    bool ViewBigFlg = false;
+    bool ViewFrontFlg = false;
+    QString FileName;
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+    std::int16_t State = 0;
+    std::int16_t BigLeft = 0;
+    std::int16_t BigTop = 0;
+    std::int16_t BigWidth = 0;
+    std::int16_t BigHeight = 0;
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+// The program's one settings record. It is filled by LoadSettings during the
+// main window's start-up and written back by SaveSettings at its shutdown.
+extern SettingsRecord Settings;
+
+// Sets every field, all preset slots included, to its default.
+void SetDefaults(SettingsRecord& record);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QImage;
+class QWidget;
+
+// What the windows ask of the desktop: message boxes, the input prompt,
+// the beep, the clipboard, the file dialogs, opening a document with its
+// associated program, the screen and the program's own folder and
+// arguments. The program uses QtPlatform; tests answer through a scripted
+// fake, so no window of ours talks to these facilities directly.
+
+enum class MessageButtons { Ok, YesNo };
+enum class MessageIcon { None, Critical, Exclamation, Information };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct FileDialogRequest {
+    enum class Mode { Open, Save };
+
+    Mode mode = Mode::Open;
+    QString title;
+    QStringList filters;     // Qt's form, "Name (*.txt)"
+    int filterIndex = 1;     // 1-based index of the type shown first
+    QString initialFolder;   // empty: the dialog's own default folder
+    QString initialName;
+    bool fileMustExist = false;
+    bool pathMustExist = false;
+};
+
+struct FileDialogAnswer {
+    QString path;            // empty when cancelled
+    int filterIndex = 1;     // the type chosen, 1-based
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // A modal message box titled "Quorvin". Returns the button chosen.
+    virtual MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
+                                     MessageIcon icon, MessageAnswer defaultButton) = 0;
+    // A modal input prompt. Returns the text typed, the empty text on Cancel.
+    virtual QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
+                             const QString& defaultText) = 0;
+    virtual void beep() = 0;
+
+    // Clipboard. On failure the result is false and *error describes it.
+    virtual bool clearClipboard(QString* error) = 0;
+    virtual bool setClipboardText(const QString& text, QString* error) = 0;
+    virtual std::optional<QString> clipboardText() = 0;
+    virtual bool setClipboardImage(const QImage& image, QString* error) = 0;
+
+    // The standard open and save dialogs.
+    virtual FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) = 0;
+    // Opens a document with the program the desktop associates with it.
+    virtual bool openDocument(const QString& path) = 0;
+
+    // The names of the fonts installed for the screen, and their number.
+    virtual int screenFontCount() = 0;
+    virtual QStringList screenFonts() = 0;
+
+    // The screen in pixels, and its logical pixels per inch in x and y.
+    virtual QRect screenGeometry() const = 0;
+    virtual QPointF pixelsPerInch() const = 0;
+
+    // The folder of the program file, and its whole argument string.
+    virtual QString programFolder() const = 0;
+    virtual QString argumentString() const = 0;
+};

@@ -1,0 +1,196 @@
+#include "support/QtPlatform.h"
+
+#include "support/appTitle.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Message texts carry Windows line ends; a label shows a plain line feed.
+QString displayText(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+QClipboard* systemClipboard(QString* error)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard && error)
+        *error = QStringLiteral("クリップボードを開けません。");
+    return clipboard;
+}
+
+QScreen* primaryScreen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
+                                     MessageIcon icon, MessageAnswer defaultButton)
+{
+    QMessageBox box(toQtIcon(icon), appTitle(), displayText(text), QMessageBox::NoButton, owner);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(defaultButton == MessageAnswer::No ? QMessageBox::No
+                                                                : QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MessageAnswer::Yes;
+    case QMessageBox::No:
+        return MessageAnswer::No;
+    default:
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+}
+
+QString QtPlatform::inputBox(QWidget* owner, const QString& prompt, const QString& title,
+                             const QString& defaultText)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(owner, title, displayText(prompt),
+                                               QLineEdit::Normal, defaultText, &accepted);
+    return accepted ? text : QString();
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+bool QtPlatform::clearClipboard(QString* error)
+{
+    QClipboard* clipboard = systemClipboard(error);
+    if (!clipboard)
+        return false;
+    clipboard->clear();
+    return true;
+}
+
+bool QtPlatform::setClipboardText(const QString& text, QString* error)
+{
+    QClipboard* clipboard = systemClipboard(error);
+    if (!clipboard)
+        return false;
+    clipboard->setText(text);
+    return true;
+}
+
+std::optional<QString> QtPlatform::clipboardText()
+{
+    QClipboard* clipboard = systemClipboard(nullptr);
+    if (!clipboard)
+        return std::nullopt;
+    return clipboard->text();
+}
+
+bool QtPlatform::setClipboardImage(const QImage& image, QString* error)
+{
+    QClipboard* clipboard = systemClipboard(error);
+    if (!clipboard)
+        return false;
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("画像がありません。");
+        return false;
+    }
+    clipboard->setImage(image);
+    return true;
+}
+
+FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogRequest& request)
+{
+    QFileDialog dialog(owner, request.title, request.initialFolder);
+    const bool open = request.mode == FileDialogRequest::Mode::Open;
+    dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
+                                                     : QFileDialog::AnyFile);
+    // The program asks about overwriting itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilters(request.filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
+        dialog.selectNameFilter(request.filters.at(request.filterIndex - 1));
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
+
+    FileDialogAnswer answer;
+    answer.filterIndex = request.filterIndex;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return answer;
+    answer.path = dialog.selectedFiles().constFirst();
+    const qsizetype chosen = request.filters.indexOf(dialog.selectedNameFilter());
+    if (chosen >= 0)
+        answer.filterIndex = static_cast<int>(chosen) + 1;
+    return answer;
+}
+
+bool QtPlatform::openDocument(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+int QtPlatform::screenFontCount()
+{
+    return static_cast<int>(QFontDatabase::families().size());
+}
+
+QStringList QtPlatform::screenFonts()
+{
+    return QFontDatabase::families();
+}
+
+QRect QtPlatform::screenGeometry() const
+{
+    const QScreen* screen = primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QPointF QtPlatform::pixelsPerInch() const
+{
+    const QScreen* screen = primaryScreen();
+    if (!screen)
+        return {96.0, 96.0};
+    return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
+
+QString QtPlatform::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString QtPlatform::argumentString() const
+{
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "support/Platform.h"
+
+// The desktop as Qt offers it.
+class QtPlatform : public Platform {
+public:
+    MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
+                             MessageIcon icon, MessageAnswer defaultButton) override;
+    QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    void beep() override;
+
+    bool clearClipboard(QString* error) override;
+    bool setClipboardText(const QString& text, QString* error) override;
+    std::optional<QString> clipboardText() override;
+    bool setClipboardImage(const QImage& image, QString* error) override;
+
+    FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) override;
+    bool openDocument(const QString& path) override;
+
+    int screenFontCount() override;
+    QStringList screenFonts() override;
+
+    QRect screenGeometry() const override;
+    QPointF pixelsPerInch() const override;
+
+    QString programFolder() const override;
+    QString argumentString() const override;
+};

@@ -1,0 +1,140 @@
+#include "support/cp932.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+
+#include <memory>
+
+namespace cp932 {
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* converter) const { ucnv_close(converter); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+Converter openConverter()
+{
+    UErrorCode status = U_ZERO_ERROR;
+    Converter converter(ucnv_open("windows-31j", &status));
+    if (U_FAILURE(status))
+        return nullptr;
+    return converter;
+}
+
+bool isConversionError(UConverterCallbackReason reason)
+{
+    return reason == UCNV_UNASSIGNED || reason == UCNV_ILLEGAL || reason == UCNV_IRREGULAR;
+}
+
+// A character the code page lacks becomes one "?". ICU's own substitute
+// would be 0xFC 0xFC, which is a real user-defined character of the code page.
+void U_CALLCONV writeQuestionMark(const void*, UConverterFromUnicodeArgs* args, const UChar*,
+                                  int32_t, UChar32, UConverterCallbackReason reason,
+                                  UErrorCode* status)
+{
+    if (!isConversionError(reason))
+        return;
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, status);
+}
+
+// Bytes that form no character become U+FFFD, single bytes included.
+void U_CALLCONV writeReplacementCharacter(const void*, UConverterToUnicodeArgs* args,
+                                          const char*, int32_t,
+                                          UConverterCallbackReason reason, UErrorCode* status)
+{
+    if (!isConversionError(reason))
+        return;
+    *status = U_ZERO_ERROR;
+    static const UChar replacement = 0xFFFD;
+    ucnv_cbToUWriteUChars(args, &replacement, 1, 0, status);
+}
+
+const UChar* unitsOf(const QString& text)
+{
+    return reinterpret_cast<const UChar*>(text.utf16());
+}
+
+// Runs a whole-string conversion into a buffer that is grown once when the
+// first guess at its size was too small.
+template <typename Buffer, typename Convert>
+bool convertWhole(UConverter* converter, Buffer& out, qsizetype guess, Convert convert)
+{
+    out.resize(guess);
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = convert(out, status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        ucnv_reset(converter);
+        out.resize(length);
+        status = U_ZERO_ERROR;
+        length = convert(out, status);
+    }
+    if (U_FAILURE(status))
+        return false;
+    out.resize(length);
+    return true;
+}
+
+} // namespace
+
+QByteArray encode(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    const Converter converter = openConverter();
+    if (!converter)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), writeQuestionMark, nullptr, nullptr, nullptr, &status);
+    QByteArray out;
+    const auto convert = [&](QByteArray& buffer, UErrorCode& error) {
+        return ucnv_fromUChars(converter.get(), buffer.data(), static_cast<int32_t>(buffer.size()),
+                               unitsOf(text), static_cast<int32_t>(text.size()), &error);
+    };
+    if (U_FAILURE(status) || !convertWhole(converter.get(), out, 2 * text.size(), convert))
+        return {};
+    return out;
+}
+
+QString decode(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    const Converter converter = openConverter();
+    if (!converter)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setToUCallBack(converter.get(), writeReplacementCharacter, nullptr, nullptr, nullptr,
+                        &status);
+    QString out;
+    const auto convert = [&](QString& buffer, UErrorCode& error) {
+        return ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(buffer.data()),
+                             static_cast<int32_t>(buffer.size()), bytes.constData(),
+                             static_cast<int32_t>(bytes.size()), &error);
+    };
+    if (U_FAILURE(status) || !convertWhole(converter.get(), out, bytes.size(), convert))
+        return {};
+    return out;
+}
+
+std::optional<QByteArray> encodeCharacter(const QString& character)
+{
+    if (character.isEmpty())
+        return std::nullopt;
+    const Converter converter = openConverter();
+    if (!converter)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+                          &status);
+    char buffer[8] = {};
+    const int32_t length = ucnv_fromUChars(converter.get(), buffer, sizeof buffer,
+                                           unitsOf(character),
+                                           static_cast<int32_t>(character.size()), &status);
+    if (U_FAILURE(status) || length <= 0)
+        return std::nullopt;
+    return QByteArray(buffer, length);
+}
+
+} // namespace cp932

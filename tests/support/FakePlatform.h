@@ -1,0 +1,73 @@
+#pragma once
+
+#include "support/QtPlatform.h"
+
+#include <QImage>
+#include <QList>
+#include <QQueue>
+
+// The desktop as tests script it. Every message box, prompt, beep,
+// clipboard call, file dialog and document opening is recorded, and the
+// answers come from queues the test fills beforehand. Screen metrics come
+// from Qt (the offscreen platform in tests).
+class FakePlatform : public QtPlatform {
+public:
+    struct Message {
+        QString text;
+        MessageButtons buttons;
+        MessageIcon icon;
+        MessageAnswer defaultButton;
+    };
+    struct Prompt {
+        QString prompt;
+        QString title;
+        QString defaultText;
+    };
+
+    MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
+                             MessageIcon icon, MessageAnswer defaultButton) override;
+    QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
+                     const QString& defaultText) override;
+    void beep() override;
+
+    bool clearClipboard(QString* error) override;
+    bool setClipboardText(const QString& text, QString* error) override;
+    std::optional<QString> clipboardText() override;
+    bool setClipboardImage(const QImage& image, QString* error) override;
+
+    FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) override;
+    bool openDocument(const QString& path) override;
+
+    int screenFontCount() override;
+    QStringList screenFonts() override;
+
+    QString programFolder() const override;
+    QString argumentString() const override;
+
+    // Answers, taken in order. With none queued a message box answers with
+    // its default button, a prompt with Cancel, a file dialog with Cancel.
+    QQueue<MessageAnswer> messageAnswers;
+    QQueue<QString> inputAnswers;
+    QQueue<FileDialogAnswer> fileDialogAnswers;
+
+    // What the program did.
+    QList<Message> messages;
+    QList<Prompt> prompts;
+    QList<FileDialogRequest> fileDialogRequests;
+    QStringList openedDocuments;
+    int beeps = 0;
+
+    // The fake clipboard. Set clipboardError to make every clipboard call fail.
+    QString clipboardError;
+    std::optional<QString> clipboard;
+    QImage clipboardImage;
+    int clipboardClears = 0;
+
+    // The fake font list; fontListReads counts calls of screenFonts().
+    QStringList fonts;
+    int fontListReads = 0;
+
+    bool openDocumentResult = true;
+    QString folder;
+    QString arguments;
+};

@@ -1,0 +1,102 @@
+#include "support/cp932.h"
+
+#include <QTest>
+
+class tst_cp932 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void charactersOfTheCodePage_data();
+    void charactersOfTheCodePage();
+    void charactersTheCodePageLacks_data();
+    void charactersTheCodePageLacks();
+    void bytesThatFormNoCharacterDecodeToReplacement_data();
+    void bytesThatFormNoCharacterDecodeToReplacement();
+    void wholeTextKeepsLineEnds();
+    void emptyInEmptyOut();
+};
+
+void tst_cp932::charactersOfTheCodePage_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("あ") << QStringLiteral("あ") << QByteArray::fromHex("82A0");
+    QTest::newRow("A") << QStringLiteral("A") << QByteArray("A");
+    QTest::newRow("half-width ｱ") << QStringLiteral("ｱ") << QByteArray::fromHex("B1");
+    QTest::newRow("ideographic space") << QString(QChar(0x3000)) << QByteArray::fromHex("8140");
+    QTest::newRow("① row 13") << QStringLiteral("①") << QByteArray::fromHex("8740");
+    QTest::newRow("user-defined U+E000") << QString(QChar(0xE000)) << QByteArray::fromHex("F040");
+    QTest::newRow("fullwidth tilde") << QString(QChar(0xFF5E)) << QByteArray::fromHex("8160");
+    QTest::newRow("backslash") << QStringLiteral("\\") << QByteArray("\\");
+    QTest::newRow("TAB") << QStringLiteral("\t") << QByteArray("\t");
+    QTest::newRow("亜") << QStringLiteral("亜") << QByteArray::fromHex("889F");
+    QTest::newRow("last user-defined") << QString(QChar(0xE757)) << QByteArray::fromHex("F9FC");
+}
+
+void tst_cp932::charactersOfTheCodePage()
+{
+    QFETCH(QString, character);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(cp932::encodeCharacter(character), std::optional<QByteArray>(bytes));
+    QCOMPARE(cp932::encode(character), bytes);
+    QCOMPARE(cp932::decode(bytes), character);
+}
+
+void tst_cp932::charactersTheCodePageLacks_data()
+{
+    QTest::addColumn<QString>("character");
+
+    QTest::newRow("𠮷 U+20BB7") << QString::fromUcs4(U"\U00020BB7");
+    QTest::newRow("WAVE DASH U+301C") << QString(QChar(0x301C));
+    QTest::newRow("emoji") << QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("Hangul") << QStringLiteral("한");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800));
+}
+
+void tst_cp932::charactersTheCodePageLacks()
+{
+    QFETCH(QString, character);
+
+    QCOMPARE(cp932::encodeCharacter(character), std::nullopt);
+    // Whole-text encoding writes "?" for the character, never 0xFC 0xFC.
+    QCOMPARE(cp932::encode(QStringLiteral("a") + character + QStringLiteral("b")),
+             QByteArray("a?b"));
+}
+
+void tst_cp932::bytesThatFormNoCharacterDecodeToReplacement_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    const QString fffd(QChar(0xFFFD));
+    QTest::newRow("lead byte at the end") << QByteArray::fromHex("4182") << QStringLiteral("A") + fffd;
+    QTest::newRow("lead with bad trail") << QByteArray::fromHex("8120") << fffd + QStringLiteral(" ");
+    QTest::newRow("unassigned pair") << QByteArray::fromHex("85404142") << fffd + QStringLiteral("AB");
+}
+
+void tst_cp932::bytesThatFormNoCharacterDecodeToReplacement()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(cp932::decode(bytes), text);
+}
+
+void tst_cp932::wholeTextKeepsLineEnds()
+{
+    const QString text = QStringLiteral("一行目\r\n二行目\n三行目");
+    const QByteArray bytes = cp932::encode(text);
+    QVERIFY(bytes.contains("\r\n"));
+    QCOMPARE(cp932::decode(bytes), text);
+}
+
+void tst_cp932::emptyInEmptyOut()
+{
+    QCOMPARE(cp932::encode(QString()), QByteArray());
+    QCOMPARE(cp932::decode(QByteArray()), QString());
+    QCOMPARE(cp932::encodeCharacter(QString()), std::nullopt);
+}
+
+QTEST_APPLESS_MAIN(tst_cp932)
+#include "tst_cp932.moc"
