@@ -1,15 +1,704 @@
 #include "main/fomMain.h"
 
+#include "main/KanjiTextBox.h"
+#include "main/StatusLabel.h"
+#include "main/caretCharacter.h"
+#include "main/keyCommands.h"
+#include "main/statusCaptions.h"
+#include "main/statusLayout.h"
+#include "main/windowPlacement.h"
+#include "main/zoomSizes.h"
+#include "settings/SettingsRecord.h"
+#include "support/QtPlatform.h"
 #include "support/appTitle.h"
+#include "support/fontSubstitutes.h"
+#include "support/twips.h"
+#include "view/fomView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QFrame>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+// The window's designed outer size, in twips.
+constexpr double DesignedWidthTwips = 8370;
+constexpr double DesignedHeightTwips = 2835;
+
+const QString StatusFontName = QStringLiteral("ＭＳ ゴシック");
+constexpr int StatusFontPoints = 9;
+
+// The captions whose width the status labels are sized to; the font label
+// and the pixel label depend on the text font.
+const std::array<QString, 6> FixedLabelTemplates = {
+    QStringLiteral("    "),
+    QStringLiteral(" UniCode:0xXXXX "),
+    QStringLiteral(" Shift-JIS:0xXXXX "),
+    QStringLiteral(" JIS:0xXXXX "),
+    QStringLiteral(" EUC:0xXXXX "),
+    QStringLiteral(" 区点:XXXXX "),
+};
+
+const QString KutenPlaceholder = QStringLiteral(" 区点:－ ");
+
+// A font with the face and size given and no bold, italic, strikethrough or
+// underline.
+QFont plainFont(const QString& family, int pointSize)
+{
+    QFont font(family);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    font.setUnderline(false);
+    return font;
+}
+
+// Qt turns a check-mark entry over itself when the user picks it; the
+// window's handlers turn the mark over themselves (start-up calls them
+// directly too). So the automatic change is undone before the handler runs.
+template <typename Handler>
+void connectSwitch(QAction* action, fomMain* window, Handler handler)
+{
+    QObject::connect(action, &QAction::triggered, window, [action, window, handler] {
+        action->setChecked(!action->isChecked());
+        (window->*handler)();
+    });
+}
+
+void invertCheck(QAction* action)
+{
+    action->setChecked(!action->isChecked());
+}
+
+} // namespace
 
 fomMain::fomMain(QWidget* parent)
+    : fomMain(std::make_unique<QtPlatform>(), nullptr, parent)
+{
+}
+
+fomMain::fomMain(Platform& platform, QWidget* parent)
+    : fomMain(nullptr, &platform, parent)
+{
+}
+
+fomMain::fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, QWidget* parent)
     : QMainWindow(parent)
+    , m_ownedPlatform(std::move(ownedPlatform))
+    , m_platform(platform ? *platform : *m_ownedPlatform)
 {
     setObjectName(QStringLiteral("fomMain"));
+    InstallFontSubstitutes();
+    buildControls();
+    connectHandlers();
     Form_Load();
 }
 
+fomMain::~fomMain() = default;
+
+KanjiTextBox* fomMain::visibleTextBox() const
+{
+    return txtKanji[TextIndex];
+}
+
+// ---------------------------------------------------------------------------
+// Window design
+
+void fomMain::buildControls()
+{
+    m_menu = BuildMainMenu(this);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+    client->installEventFilter(this);
+
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new KanjiTextBox(client);
+        box->setObjectName(QStringLiteral("txtKanji(%1)").arg(i));
+        txtKanji[i] = box;
+    }
+    txtKanji[0]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtKanji[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtKanji[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtKanji[1]->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtKanji[1]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtKanji[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtKanji[1]->hide();
+
+    picChar = new QWidget(client);
+    picChar->setObjectName(QStringLiteral("picChar"));
+    picChar->hide();
+
+    picStatus = new QFrame(client);
+    picStatus->setObjectName(QStringLiteral("picStatus"));
+    picStatus->setFrameStyle(QFrame::NoFrame);
+    picStatus->hide();
+
+    for (int i = 0; i < statusCaptions::LabelCount; ++i) {
+        auto* label = new StatusLabel(picStatus);
+        label->setObjectName(QStringLiteral("lblStatus(%1)").arg(i));
+        label->setFont(plainFont(StatusFontName, StatusFontPoints));
+        label->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        label->hide();
+        lblStatus[i] = label;
+    }
+
+    m_view = new fomView(m_platform, this);
+}
+
+void fomMain::connectHandlers()
+{
+    for (int i = 0; i < 2; ++i) {
+        KanjiTextBox* box = txtKanji[i];
+        connect(box, &QPlainTextEdit::textChanged, this, [this, i] { txtKanji_Change(i); });
+        connect(box, &KanjiTextBox::clicked, this, [this, i] { txtKanji_Click(i); });
+        connect(box, &KanjiTextBox::doubleClicked, this, [this, i] { txtKanji_DblClick(i); });
+        connect(box, &KanjiTextBox::keyUp, this, [this, i] { txtKanji_KeyUp(i); });
+        connect(box, &KanjiTextBox::keyDown, this,
+                [this, i](int key, Qt::KeyboardModifiers modifiers) {
+                    txtKanji_KeyDown(i, key, modifiers);
+                });
+    }
+    for (int i = 0; i < statusCaptions::LabelCount; ++i) {
+        connect(lblStatus[i], &StatusLabel::mouseUp, this,
+                [this, i](Qt::MouseButton button, const QPoint& position) {
+                    lblStatus_MouseUp(i, button, position);
+                });
+    }
+
+    const MainMenu& m = m_menu;
+    connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
+
+    connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
+    connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
+    connect(m.mnuEditPeast, &QAction::triggered, this, &fomMain::mnuEditPeast_Click);
+    connect(m.mnuEditAllsel, &QAction::triggered, this, &fomMain::mnuEditAllsel_Click);
+    connectSwitch(m.mnuEditIme, this, &fomMain::mnuEditIme_Click);
+    connectSwitch(m.mnuEditEsc, this, &fomMain::mnuEditEsc_Click);
+    connectSwitch(m.mnuEditAutoReturn, this, &fomMain::mnuEditAutoReturn_Click);
+    connect(m.mnuEditFont, &QAction::triggered, this, &fomMain::mnuEditFont_Click);
+    connect(m.mnuPopupCopy, &QAction::triggered, this, &fomMain::mnuPopupCopy_Click);
+
+    connect(m.mnuViewZoomUp, &QAction::triggered, this, &fomMain::mnuViewZoomUp_Click);
+    connect(m.mnuViewZoomDown, &QAction::triggered, this, &fomMain::mnuViewZoomDown_Click);
+    connectSwitch(m.mnuViewCode, this, &fomMain::mnuViewCode_Click);
+    connectSwitch(m.mnuViewFont, this, &fomMain::mnuViewFont_Click);
+    connectSwitch(m.mnuViewBig, this, &fomMain::mnuViewBig_Click);
+    for (int i = 0; i < static_cast<int>(m.mnuViewShortCut.size()); ++i) {
+        connect(m.mnuViewShortCut[i], &QAction::triggered, this,
+                [this, i] { mnuViewShortCut_Click(i); });
+    }
+
+    connect(m_view, &fomView::userClosed, this, &fomMain::mnuViewBig_Click);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and shutdown
+
 void fomMain::Form_Load()
 {
+    m_menu.mnuPopup->menuAction()->setVisible(false);
+
+    SetDefaults(Settings);
+
+    placeWindow();
+    StatusGap = MeasureBorder(picStatus);
+    EnablePresetMenus();
+
+    TextIndex = 0;
+    SwitchTextBox(Settings.AutoReturn ? 0 : 1);
+
+    m_menu.mnuEditIme->setChecked(Settings.ImeFlg);
+    visibleTextBox()->setImeMode(m_menu.mnuEditIme->isChecked() ? 1 : 0);
+    m_menu.mnuEditEsc->setChecked(Settings.EscFlg);
+    m_menu.mnuEditAutoReturn->setChecked(Settings.AutoReturn);
+
+    if (Settings.ViewCodeFlg)
+        mnuViewCode_Click();
+    if (Settings.ViewFontFlg)
+        mnuViewFont_Click();
+    if (Settings.ViewBigFlg)
+        mnuViewBig_Click();
+
+    ApplyTextFont();
+    ApplyStatusFont();
+    UpdateStatus();
+
     setWindowTitle(appTitle());
+}
+
+void fomMain::placeWindow()
+{
+    const QPointF ppi = m_platform.pixelsPerInch();
+    const QSize designed(qRound(twips::toPixels(DesignedWidthTwips, ppi.x())),
+                         qRound(twips::toPixels(DesignedHeightTwips, ppi.y())));
+    const windowPlacement::Placement placement =
+        windowPlacement::StartPlacement(Settings, m_platform.screenGeometry(), designed);
+
+    // Before the window is shown its frame is not known: the outer size is
+    // given to the client area now and corrected once the frame is there.
+    move(placement.outer.topLeft());
+    resize(placement.outer.size());
+    m_pendingOuterSize = placement.outer.size();
+
+    switch (placement.state) {
+    case windowPlacement::State::Minimized:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case windowPlacement::State::Maximized:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    case windowPlacement::State::Normal:
+        break;
+    }
+}
+
+void fomMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_pendingOuterSize.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (!frame.isEmpty() && windowState() == Qt::WindowNoState)
+            resize(m_pendingOuterSize - frame);
+        m_pendingOuterSize = QSize();
+    });
+}
+
+double fomMain::MeasureBorder(QFrame* box)
+{
+    const int style = box->frameStyle();
+    const int lineWidth = box->lineWidth();
+    const int fixedSingle = QFrame::Box | QFrame::Plain;
+    const bool changed = style != fixedSingle || lineWidth != 1;
+    if (changed) {
+        box->setFrameStyle(fixedSingle);
+        box->setLineWidth(1);
+    }
+    const int outer = box->width();
+    const int inner = box->contentsRect().width();
+    if (changed) {
+        box->setFrameStyle(style);
+        box->setLineWidth(lineWidth);
+    }
+    return (outer - inner) / 2.0;
+}
+
+void fomMain::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    event->accept();
+}
+
+void fomMain::Form_QueryUnload()
+{
+    // The normal geometry of the outer frame: the client area's normal
+    // geometry widened by the frame as it is now.
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    windowPlacement::Placement placement;
+    placement.outer = normalGeometry().marginsAdded(margins);
+    if (isMinimized())
+        placement.state = windowPlacement::State::Minimized;
+    else if (isMaximized())
+        placement.state = windowPlacement::State::Maximized;
+    windowPlacement::StorePlacement(placement, Settings);
+
+    Settings.ImeFlg = m_menu.mnuEditIme->isChecked();
+    Settings.EscFlg = m_menu.mnuEditEsc->isChecked();
+    Settings.AutoReturn = m_menu.mnuEditAutoReturn->isChecked();
+    Settings.ViewCodeFlg = m_menu.mnuViewCode->isChecked();
+    Settings.ViewFontFlg = m_menu.mnuViewFont->isChecked();
+    Settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
+
+    // From here on nothing may stop the window from closing.
+    m_view->ViewWindow(false);
+}
+
+// ---------------------------------------------------------------------------
+// The status strip
+
+QString fomMain::CaretChar() const
+{
+    return CharacterAtCursor(visibleTextBox()->textCursor());
+}
+
+void fomMain::UpdateStatus()
+{
+    picStatus->setUpdatesEnabled(false);
+
+    const QString character = CaretChar();
+    statusCaptions::FontFacts font;
+    if (!character.isEmpty()) {
+        const QFont& textFont = picChar->font();
+        const QFontMetrics metrics(textFont);
+        font.name = Settings.FontName;
+        font.pointSize = QFontInfo(textFont).pointSizeF();
+        font.widthPixels = metrics.horizontalAdvance(character);
+        font.heightPixels = metrics.height();
+    }
+    const statusCaptions::Captions captions =
+        statusCaptions::Describe(character, font, PixelDigits);
+    for (int i = 0; i < statusCaptions::LabelCount; ++i)
+        lblStatus[i]->setText(captions[i]);
+
+    picStatus->setUpdatesEnabled(true);
+    picStatus->show();
+    m_view->View(character);
+}
+
+void fomMain::InsertText(const QString& text)
+{
+    KanjiTextBox* box = visibleTextBox();
+    QTextCursor cursor = box->textCursor();
+    cursor.insertText(text);
+    box->setTextCursor(cursor);
+}
+
+void fomMain::txtKanji_Change(int)
+{
+    UpdateStatus();
+}
+
+void fomMain::txtKanji_Click(int)
+{
+    UpdateStatus();
+}
+
+void fomMain::txtKanji_DblClick(int)
+{
+    UpdateStatus();
+}
+
+void fomMain::txtKanji_KeyUp(int)
+{
+    UpdateStatus();
+}
+
+void fomMain::lblStatus_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPosition)
+{
+    const bool characterShown = lblStatus[0]->text().size() > 2;
+    const bool kutenPlaceholder = index == 5 && lblStatus[5]->text() == KutenPlaceholder;
+    if (button != Qt::RightButton || !characterShown || kutenPlaceholder)
+        return;
+    PopupLabelIndex = index;
+    m_menu.mnuPopup->popup(globalPosition);
+}
+
+// ---------------------------------------------------------------------------
+// Text boxes and fonts
+
+void fomMain::SwitchTextBox(int index)
+{
+    if (index == TextIndex)
+        return;
+    KanjiTextBox* old = txtKanji[TextIndex];
+    KanjiTextBox* shown = txtKanji[index];
+
+    shown->setImeMode(old->imeMode());
+    shown->setPlainText(old->text());
+    shown->setGeometry(old->geometry());
+    old->hide();
+    shown->show();
+    const QTextCursor selection = old->textCursor();
+    QTextCursor cursor = shown->textCursor();
+    cursor.setPosition(selection.anchor());
+    cursor.setPosition(selection.position(), QTextCursor::KeepAnchor);
+    shown->setTextCursor(cursor);
+    old->clear();
+    TextIndex = index;
+    shown->setFocus();
+}
+
+void fomMain::ApplyPreset(int index, int& result)
+{
+    if (Settings.FontName_F[index].isEmpty()) {
+        result = -1;
+        return;
+    }
+    Settings.FontName = Settings.FontName_F[index];
+    Settings.FontSize = Settings.FontSize_F[index];
+    Settings.StFontSize = Settings.StFontSize_F[index];
+    ApplyTextFont();
+    ApplyStatusFont();
+    Form_Resize();
+    UpdateStatus();
+    result = 0;
+}
+
+void fomMain::EnablePresetMenus()
+{
+    for (int i = 0; i < static_cast<int>(m_menu.mnuViewShortCut.size()); ++i)
+        m_menu.mnuViewShortCut[i]->setEnabled(Settings.ShortCutFlg &&
+                                              !Settings.FontName_F[i].isEmpty());
+}
+
+void fomMain::ApplyTextFont()
+{
+    const QFont font = plainFont(Settings.FontName, Settings.FontSize);
+    for (KanjiTextBox* box : txtKanji)
+        box->setFont(font);
+    picChar->setFont(txtKanji[0]->font());
+    m_view->FontSet(Settings.FontName);
+}
+
+void fomMain::ApplyStatusFont()
+{
+    for (StatusLabel* label : lblStatus)
+        label->setFont(plainFont(StatusFontName, Settings.StFontSize));
+    LayoutStatus();
+}
+
+// ---------------------------------------------------------------------------
+// Layout
+
+void fomMain::LayoutStatus()
+{
+    const bool stripShown = !picStatus->isHidden();
+    if (stripShown)
+        picStatus->hide();
+
+    const QFont& textFont = picChar->font();
+    const QString pixelHeight =
+        QString::number(QFontMetrics(textFont).height());
+    PixelDigits = static_cast<int>(pixelHeight.size());
+
+    std::array<QString, statusCaptions::LabelCount> templates;
+    std::copy(FixedLabelTemplates.begin(), FixedLabelTemplates.end(), templates.begin());
+    templates[6] = QStringLiteral(" FontName:") + Settings.FontName + QLatin1Char('(') +
+                   statusCaptions::PointSizeText(QFontInfo(textFont).pointSizeF()) +
+                   QStringLiteral("pt) ");
+    templates[7] = QStringLiteral(" Pixels:") + pixelHeight + QLatin1Char('x') + pixelHeight +
+                   QLatin1Char(' ');
+
+    for (int i = 0; i < statusCaptions::LabelCount; ++i) {
+        lblStatus[i]->resize(lblStatus[i]->sizeForCaption(templates[i]));
+        lblStatus[i]->clear();
+    }
+
+    if (stripShown)
+        picStatus->show();
+}
+
+int fomMain::FlowStatusLabels()
+{
+    std::array<statusLayout::LabelBox, statusLayout::LabelCount> boxes;
+    for (int i = 0; i < statusLayout::LabelCount; ++i)
+        boxes[i] = {!lblStatus[i]->isHidden(), lblStatus[i]->size()};
+    const statusLayout::Flow flow = statusLayout::FlowLabels(
+        boxes, centralWidget()->width(), qRound(StatusGap), lblStatus[0]->height());
+    for (int i = 0; i < statusLayout::LabelCount; ++i) {
+        if (flow.positions[i])
+            lblStatus[i]->move(*flow.positions[i]);
+    }
+    return flow.height;
+}
+
+void fomMain::Form_Resize()
+{
+    const QSize client = centralWidget()->size();
+    int stripHeight = 0;
+    if (client.width() > 0 && !picStatus->isHidden()) {
+        stripHeight = FlowStatusLabels();
+        picStatus->resize(picStatus->width(), stripHeight);
+    }
+
+    KanjiTextBox* box = visibleTextBox();
+    const QTextCursor selection = box->textCursor();
+
+    const statusLayout::ClientPlacement placement = statusLayout::PlaceTextAndStrip(
+        client, stripHeight, {box->geometry(), picStatus->geometry()});
+    box->setGeometry(placement.textBox);
+    picStatus->setGeometry(placement.strip);
+
+    const QTextCursor now = box->textCursor();
+    if (now.anchor() != selection.anchor() || now.position() != selection.position())
+        box->setTextCursor(selection);
+}
+
+bool fomMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void fomMain::setStripLabelsVisible()
+{
+    const bool codes = m_menu.mnuViewCode->isChecked();
+    const bool fonts = m_menu.mnuViewFont->isChecked();
+    for (int i = 1; i <= 5; ++i)
+        lblStatus[i]->setVisible(codes);
+    lblStatus[6]->setVisible(fonts);
+    lblStatus[7]->setVisible(fonts);
+    lblStatus[0]->setVisible(codes || fonts);
+    picStatus->setVisible(codes || fonts);
+    LayoutStatus();
+    Form_Resize();
+    UpdateStatus();
+}
+
+void fomMain::mnuViewCode_Click()
+{
+    invertCheck(m_menu.mnuViewCode);
+    setStripLabelsVisible();
+}
+
+void fomMain::mnuViewFont_Click()
+{
+    invertCheck(m_menu.mnuViewFont);
+    setStripLabelsVisible();
+}
+
+// ---------------------------------------------------------------------------
+// Edit commands
+
+bool fomMain::copySelectionToClipboard(const QString& failureMessage)
+{
+    QString error;
+    const QString selected = PlainLines(visibleTextBox()->textCursor().selectedText());
+    if (m_platform.clearClipboard(&error) && m_platform.setClipboardText(selected, &error))
+        return true;
+    m_platform.messageBox(this, failureMessage + QStringLiteral("\r\n") + error, MessageButtons::Ok,
+                          MessageIcon::None, MessageAnswer::Ok);
+    return false;
+}
+
+void fomMain::mnuEditCopy_Click()
+{
+    copySelectionToClipboard(QStringLiteral("クリップボードへのコピーに失敗しました。"));
+}
+
+void fomMain::mnuEditCut_Click()
+{
+    if (copySelectionToClipboard(QStringLiteral("クリップボードへの切り取りに失敗しました。")))
+        visibleTextBox()->textCursor().removeSelectedText();
+}
+
+void fomMain::mnuEditPeast_Click()
+{
+    const std::optional<QString> text = m_platform.clipboardText();
+    if (text)
+        visibleTextBox()->insertPlainText(*text);
+}
+
+void fomMain::mnuEditAllsel_Click()
+{
+    visibleTextBox()->selectAll();
+}
+
+void fomMain::mnuPopupCopy_Click()
+{
+    const QString caption = lblStatus[PopupLabelIndex]->text();
+    if (caption.size() < 2)
+        return;
+    QString error;
+    if (m_platform.clearClipboard(&error))
+        m_platform.setClipboardText(caption.mid(1, caption.size() - 2), &error);
+}
+
+void fomMain::mnuEditIme_Click()
+{
+    invertCheck(m_menu.mnuEditIme);
+    visibleTextBox()->setImeMode(m_menu.mnuEditIme->isChecked() ? 1 : 0);
+}
+
+void fomMain::mnuEditEsc_Click()
+{
+    invertCheck(m_menu.mnuEditEsc);
+}
+
+void fomMain::mnuEditAutoReturn_Click()
+{
+    invertCheck(m_menu.mnuEditAutoReturn);
+    SwitchTextBox(m_menu.mnuEditAutoReturn->isChecked() ? 0 : 1);
+    LayoutStatus();
+    Form_Resize();
+    UpdateStatus();
+}
+
+void fomMain::mnuEditFont_Click()
+{
+    EnablePresetMenus();
+    ApplyTextFont();
+    ApplyStatusFont();
+    Form_Resize();
+    UpdateStatus();
+}
+
+// ---------------------------------------------------------------------------
+// View commands
+
+void fomMain::applyZoom(std::int16_t size)
+{
+    Settings.FontSize = size;
+    ApplyTextFont();
+    LayoutStatus();
+    Form_Resize();
+    UpdateStatus();
+}
+
+void fomMain::mnuViewZoomUp_Click()
+{
+    if (const std::optional<std::int16_t> size = zoomSizes::Up(Settings.FontSize))
+        applyZoom(*size);
+    else
+        m_platform.beep();
+}
+
+void fomMain::mnuViewZoomDown_Click()
+{
+    if (const std::optional<std::int16_t> size = zoomSizes::Down(Settings.FontSize))
+        applyZoom(*size);
+    else
+        m_platform.beep();
+}
+
+void fomMain::mnuViewBig_Click()
+{
+    invertCheck(m_menu.mnuViewBig);
+    m_view->ViewWindow(m_menu.mnuViewBig->isChecked());
+    UpdateStatus();
+}
+
+void fomMain::mnuViewShortCut_Click(int index)
+{
+    int result = 0;
+    ApplyPreset(index, result);
+    if (result < 0)
+        m_platform.beep();
+}
+
+void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
+{
+    const KeyCommand command = ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(),
+                                           Settings.ShortCutFlg);
+    switch (command.kind) {
+    case KeyCommand::Kind::CloseWindow:
+        mnuFileExit_Click();
+        return;
+    case KeyCommand::Kind::ApplyPreset:
+        mnuViewShortCut_Click(command.presetIndex);
+        break;
+    case KeyCommand::Kind::None:
+        break;
+    }
+    UpdateStatus();
+}
+
+// ---------------------------------------------------------------------------
+// File commands
+
+void fomMain::mnuFileExit_Click()
+{
+    close();
 }

@@ -1,15 +1,128 @@
 #pragma once
 
+#include "main/mainMenu.h"
+
 #include <QMainWindow>
 
+#include <array>
+#include <memory>
+
+class KanjiTextBox;
+class Platform;
+class QFrame;
+class StatusLabel;
+class fomView;
+
 // The main window: a plain text editor whose status strip describes the
-// character before the caret.
+// character before the caret. The rules it follows live in small plain
+// functions beside it (status captions, label flow, zoom sizes, key
+// commands, window placement); the members here are the glue between those
+// rules and the controls.
 class fomMain : public QMainWindow {
     Q_OBJECT
 
 public:
+    // A window on the real desktop.
     explicit fomMain(QWidget* parent = nullptr);
+    // A window whose dialogs, clipboard and program folder come from the
+    // platform given (tests script one).
+    explicit fomMain(Platform& platform, QWidget* parent = nullptr);
+    ~fomMain() override;
+
+    // The status strip.
+    void UpdateStatus();
+    QString CaretChar() const;
+    void InsertText(const QString& text);
+
+    // The text boxes and the fonts.
+    void SwitchTextBox(int index);
+    void ApplyPreset(int index, int& result);
+    void EnablePresetMenus();
+    void ApplyTextFont();
+    void ApplyStatusFont();
+
+    // The layout of the text box and the status strip.
+    void LayoutStatus();
+    int FlowStatusLabels();
+    void Form_Resize();
+
+    // State the window keeps, for those who inspect it.
+    int textIndex() const { return TextIndex; }
+    KanjiTextBox* visibleTextBox() const;
+    int pixelDigits() const { return PixelDigits; }
+    int popupLabelIndex() const { return PopupLabelIndex; }
+    double statusGap() const { return StatusGap; }
+    fomView& magnifier() const { return *m_view; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, QWidget* parent);
+
+    void buildControls();
+    void connectHandlers();
+
     void Form_Load();
+    void Form_QueryUnload();
+    double MeasureBorder(QFrame* box);
+    void placeWindow();
+
+    // Text box events.
+    void txtKanji_Change(int index);
+    void txtKanji_Click(int index);
+    void txtKanji_DblClick(int index);
+    void txtKanji_KeyUp(int index);
+    void txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers);
+
+    // Status label events.
+    void lblStatus_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPosition);
+
+    // Edit menu.
+    void mnuEditCut_Click();
+    void mnuEditCopy_Click();
+    void mnuEditPeast_Click();
+    void mnuEditAllsel_Click();
+    void mnuEditIme_Click();
+    void mnuEditEsc_Click();
+    void mnuEditAutoReturn_Click();
+    void mnuEditFont_Click();
+    void mnuPopupCopy_Click();
+
+    // View menu.
+    void mnuViewZoomUp_Click();
+    void mnuViewZoomDown_Click();
+    void mnuViewCode_Click();
+    void mnuViewFont_Click();
+    void mnuViewBig_Click();
+    void mnuViewShortCut_Click(int index);
+
+    // File menu.
+    void mnuFileExit_Click();
+
+    void applyZoom(std::int16_t size);
+    void setStripLabelsVisible();
+    bool copySelectionToClipboard(const QString& failureMessage);
+
+    std::unique_ptr<Platform> m_ownedPlatform;
+    Platform& m_platform;
+
+    MainMenu m_menu;
+    std::array<KanjiTextBox*, 2> txtKanji{};
+    QWidget* picChar = nullptr;
+    QFrame* picStatus = nullptr;
+    std::array<StatusLabel*, 8> lblStatus{};
+    fomView* m_view = nullptr;
+
+    // Form-level values.
+    int TextIndex = 0;
+    QString DocumentPath;
+    double StatusGap = 0;
+    int PixelDigits = 0;
+    int PopupLabelIndex = 0;
+
+    // The outer size the window should have once its frame is known.
+    QSize m_pendingOuterSize;
 };

@@ -1,0 +1,135 @@
+#include "main/KanjiTextBox.h"
+
+#include "main/caretCharacter.h"
+
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QUrl>
+
+namespace {
+
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+bool isEditMenuShortcut(const QKeyEvent* key)
+{
+    return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
+           key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll);
+}
+
+} // namespace
+
+KanjiTextBox::KanjiTextBox(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+    setAcceptDrops(true);
+}
+
+QString KanjiTextBox::text() const
+{
+    return PlainLines(document()->toRawText());
+}
+
+int KanjiTextBox::selectionStart() const
+{
+    return textCursor().selectionStart();
+}
+
+int KanjiTextBox::selectionLength() const
+{
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void KanjiTextBox::setSelection(int start, int length)
+{
+    QTextCursor cursor = textCursor();
+    const int end = document()->characterCount() - 1;
+    cursor.setPosition(qBound(0, start, end));
+    cursor.setPosition(qBound(0, start + length, end), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+bool KanjiTextBox::event(QEvent* event)
+{
+    // Cut, Copy, Paste and Select all go through the window's Edit menu, so
+    // the keys reach its entries instead of the box's own handling.
+    if (event->type() == QEvent::ShortcutOverride &&
+        isEditMenuShortcut(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void KanjiTextBox::keyPressEvent(QKeyEvent* event)
+{
+    emit keyDown(event->key(), event->modifiers());
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void KanjiTextBox::keyReleaseEvent(QKeyEvent* event)
+{
+    QPlainTextEdit::keyReleaseEvent(event);
+    emit keyUp();
+}
+
+void KanjiTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    emit clicked();
+}
+
+void KanjiTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+void KanjiTextBox::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    // As far as the platform lets a program switch the input method on.
+    if (m_imeMode == 1)
+        QGuiApplication::inputMethod()->show();
+}
+
+void KanjiTextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (localFiles(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void KanjiTextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (localFiles(event->mimeData()).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void KanjiTextBox::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = localFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit filesDropped(paths);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+// One of the main window's two text boxes. It reports its key presses
+// before handling them, its key releases, clicks and double clicks, and
+// hands dropped file lists to the window instead of inserting anything.
+class KanjiTextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit KanjiTextBox(QWidget* parent = nullptr);
+
+    // 1: the input method is switched on whenever the box gets the focus;
+    // 0: the box leaves the input method as the user left it.
+    int imeMode() const { return m_imeMode; }
+    void setImeMode(int mode) { m_imeMode = mode; }
+
+    // The whole text with "\n" line breaks and every character kept.
+    QString text() const;
+    // Selection as start and length, counted in UTF-16 code units.
+    int selectionStart() const;
+    int selectionLength() const;
+    void setSelection(int start, int length);
+
+signals:
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    void keyUp();
+    void clicked();
+    void doubleClicked();
+    void filesDropped(const QStringList& paths);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    int m_imeMode = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+// The main window's menus, each entry named as the window refers to it.
+// Check-mark entries are checkable; the popup menu "ﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰ" is built
+// into the menu bar like the others and taken out of it at start-up.
+struct MainMenu {
+    QMenu* mnuFile = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveas = nullptr;
+    QAction* mnuFileExit = nullptr;
+
+    QMenu* mnuEdit = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPeast = nullptr;
+    QAction* mnuEditAllsel = nullptr;
+    QAction* mnuEditIme = nullptr;
+    QAction* mnuEditEsc = nullptr;
+    QAction* mnuEditAutoReturn = nullptr;
+    QAction* mnuEditFont = nullptr;
+
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewZoomUp = nullptr;
+    QAction* mnuViewZoomDown = nullptr;
+    QAction* mnuViewCode = nullptr;
+    QAction* mnuViewFont = nullptr;
+    QAction* mnuViewBig = nullptr;
+    std::array<QAction*, 5> mnuViewShortCut{};
+
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpHelp = nullptr;
+    QAction* mnuHelpVersion = nullptr;
+
+    QMenu* mnuPopup = nullptr;
+    QAction* mnuPopupCopy = nullptr;
+};
+
+// Builds the menu bar of the window, in the order and with the captions,
+// separators and shortcuts the user sees.
+MainMenu BuildMainMenu(QMainWindow* window);

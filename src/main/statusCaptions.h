@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kanji/modKanji.h"
+
+#include <QString>
+
+#include <array>
+
+// The eight captions of the status strip: the character, its Unicode,
+// Shift-JIS, JIS and EUC-JP codes, its 区点 number, the text font and the
+// character's size in pixels. Every caption begins and ends with a blank.
+namespace statusCaptions {
+
+inline constexpr int LabelCount = 8;
+using Captions = std::array<QString, LabelCount>;
+
+// What the font system says about the text font, and the character's size
+// in that font.
+struct FontFacts {
+    QString name;          // the face name as the settings hold it
+    double pointSize = 0;  // as the font system reports it back
+    int widthPixels = 0;
+    int heightPixels = 0;
+};
+
+// "0x" and two upper-case hexadecimal digits per byte: 0x41, 0x82A0.
+QString HexBytes(const modKanji::ByteString& bytes);
+
+// A point size in its shortest decimal form: 12, 10.5, 14.25.
+QString PointSizeText(double pointSize);
+
+// A pixel figure right-aligned in a field of `digits` characters; a longer
+// number keeps only its last `digits` characters.
+QString PixelField(int value, int digits);
+
+// The Unicode code point in upper-case hexadecimal, at least four digits.
+QString UnicodeDigits(const QString& character);
+
+// The captions when there is no character.
+Captions Placeholders(int pixelDigits);
+
+// The captions for one character (a code point, possibly a surrogate pair).
+// A character that code page 932 cannot encode keeps the placeholders in
+// the Shift-JIS, JIS, EUC and 区点 captions.
+Captions Describe(const QString& character, const FontFacts& font, int pixelDigits);
+
+} // namespace statusCaptions

@@ -1,0 +1,6 @@
+#pragma once
+
+// The settings name the classic Japanese desktop faces ("ＭＳ 明朝",
+// "ＭＳ ゴシック"). Where those are not installed, Qt is told to draw them with
+// the IPA fonts, so the default text and status fonts show Japanese glyphs.
+void InstallFontSubstitutes();

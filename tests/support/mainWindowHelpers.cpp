@@ -1,0 +1,45 @@
+#include "support/mainWindowHelpers.h"
+
+#include "main/KanjiTextBox.h"
+#include "main/fomMain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void typeText(QWidget* target, const QString& text)
+{
+    for (const uint codePoint : text.toUcs4())
+        pressKey(target, 0, Qt::NoModifier, QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+}
+
+MainWindowFixture::MainWindowFixture()
+{
+    platform.folder = folder.path();
+    window = std::make_unique<fomMain>(platform);
+}
+
+MainWindowFixture::~MainWindowFixture() = default;
+
+KanjiTextBox* MainWindowFixture::textBox() const
+{
+    return window->visibleTextBox();
+}
+
+QLabel* MainWindowFixture::label(int index) const
+{
+    return window->findChild<QLabel*>(QStringLiteral("lblStatus(%1)").arg(index));
+}
+
+QString MainWindowFixture::caption(int index) const
+{
+    return label(index)->text();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "support/FakePlatform.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QWidget;
+class QLabel;
+class fomMain;
+class KanjiTextBox;
+
+// Types text as a keyboard does: one key press and release per character,
+// the event carrying the character (QTest::keyClicks only types Latin-1).
+void typeText(QWidget* target, const QString& text);
+
+// Presses one key with modifiers and releases it.
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = {});
+
+// A main window on a scripted platform whose program folder is a fresh
+// temporary folder (so its settings file stays there).
+struct MainWindowFixture {
+    MainWindowFixture();
+    ~MainWindowFixture();
+
+    KanjiTextBox* textBox() const;
+    QLabel* label(int index) const;
+    QString caption(int index) const;
+
+    QTemporaryDir folder;
+    FakePlatform platform;
+    std::unique_ptr<fomMain> window;
+};
