@@ -1,0 +1,64 @@
+// Feeds arbitrary text to ParseCode for every label index around the code
+// kinds, reading the bytes both as UTF-8 and as raw UTF-16 code units (so
+// lone surrogates and any other unit reach the number reader). The
+// sanitizers catch memory and arithmetic faults; the checks below catch a
+// result that is too long, that holds half a character, that comes from
+// text that is not a code number, or that depends on how the number was
+// written.
+#include "main/codeEntry.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+bool hasLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+void checkText(const QString& text)
+{
+    const std::optional<std::int32_t> number = codeEntry::ReadCodeNumber(text);
+    require(!number || *number >= 0);
+    for (int kind = 0; kind <= 6; ++kind) {
+        const QString result = codeEntry::ParseCode(text, kind);
+        const qsizetype longest = kind == 1 ? 1 : codeEntry::IsCodeKind(kind) ? 2 : 0;
+        require(result.size() <= longest);
+        require(!hasLoneSurrogate(result));
+        // Only a code number within 0..65535 gives a character, and the
+        // same number gives the same text however it was written.
+        require(result.isEmpty() || (number && *number <= 0xFFFF));
+        if (number && *number <= 0xFFFF) {
+            require(result == codeEntry::ParseCode(QString::number(*number), kind));
+            require(result == codeEntry::ParseCode(QStringLiteral("0X") + QString::number(*number, 16), kind));
+        }
+        (void)codeEntry::CodeEntryDefault(text, kind);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    checkText(QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    checkText(QString(reinterpret_cast<const QChar*>(data), static_cast<qsizetype>(size / 2)));
+    return 0;
+}

@@ -1,0 +1,266 @@
+#include "main/codeEntry.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace codeEntry;
+
+namespace {
+
+const QString Hiragana_A = QStringLiteral("あ");
+const QString HalfWidth_A = QString(QChar(0xFF71)); // ｱ
+const QString Replacement = QString(QChar(0xFFFD));
+
+QString unit(char16_t u)
+{
+    return QString(QChar(u));
+}
+
+} // namespace
+
+class tst_codeEntry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseCode_data();
+    void parseCode();
+    void readCodeNumberStaysWithinThe32BitRange_data();
+    void readCodeNumberStaysWithinThe32BitRange();
+    void codeEntryDefault_data();
+    void codeEntryDefault();
+    void offeredDefaultParsesBackToTheCharacter_data();
+    void offeredDefaultParsesBackToTheCharacter();
+    void promptAndTitleTexts_data();
+    void promptAndTitleTexts();
+    void onlyLabelsOneToFiveAreCodeKinds();
+};
+
+void tst_codeEntry::parseCode_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+
+    // Unicode: the code is the UTF-16 code unit.
+    QTest::newRow("U 0x3042") << "0x3042" << 1 << Hiragana_A;
+    QTest::newRow("U 12354 decimal") << "12354" << 1 << Hiragana_A;
+    QTest::newRow("U 0xFF71") << "0xFF71" << 1 << HalfWidth_A;
+    QTest::newRow("U 1") << "1" << 1 << unit(0x0001);
+    QTest::newRow("U 0xFFFF largest") << "0xFFFF" << 1 << unit(0xFFFF);
+    QTest::newRow("U 65535 largest") << "65535" << 1 << unit(0xFFFF);
+    QTest::newRow("U 0 no character") << "0" << 1 << QString();
+    QTest::newRow("U 0x0 no character") << "0x0" << 1 << QString();
+    QTest::newRow("U 0xD7FF before surrogates") << "0xD7FF" << 1 << unit(0xD7FF);
+    QTest::newRow("U 0xD800 lone high surrogate") << "0xD800" << 1 << QString();
+    QTest::newRow("U 0xDBFF lone high surrogate") << "0xDBFF" << 1 << QString();
+    QTest::newRow("U 0xDC00 lone low surrogate") << "0xDC00" << 1 << QString();
+    QTest::newRow("U 0xDFFF lone low surrogate") << "0xdfff" << 1 << QString();
+    QTest::newRow("U 55296 lone surrogate decimal") << "55296" << 1 << QString();
+    QTest::newRow("U 0xE000 after surrogates") << "0xE000" << 1 << unit(0xE000);
+
+    // Shift-JIS through FilterSjis.
+    QTest::newRow("SJ 0x82A0") << "0x82A0" << 2 << Hiragana_A;
+    QTest::newRow("SJ 0X82a0 any case") << "0X82a0" << 2 << Hiragana_A;
+    QTest::newRow("SJ 33440 decimal") << "33440" << 2 << Hiragana_A;
+    QTest::newRow("SJ 0x41 one byte") << "0x41" << 2 << "A";
+    QTest::newRow("SJ 0x0041 leading zeros") << "0x0041" << 2 << "A";
+    QTest::newRow("SJ 0xB1 half-width") << "0xB1" << 2 << HalfWidth_A;
+    QTest::newRow("SJ 0x4142 two letters") << "0x4142" << 2 << "AB";
+    QTest::newRow("SJ 0x8120 ill-formed pair") << "0x8120" << 2 << QString();
+    QTest::newRow("SJ 0x0D carriage return") << "0x0D" << 2 << QString();
+    QTest::newRow("SJ 0x0A line feed") << "0x0A" << 2 << QString();
+    QTest::newRow("SJ 0x09 TAB") << "0x09" << 2 << "\t";
+    QTest::newRow("SJ 0x00") << "0x00" << 2 << QString();
+    QTest::newRow("SJ 0xF040 user-defined") << "0xF040" << 2 << unit(0xE000);
+    // Well-formed but unassigned in code page 932: the decoder's replacement.
+    QTest::newRow("SJ 0x8540 unassigned") << "0x8540" << 2 << Replacement;
+
+    // JIS through JisToSjis.
+    QTest::newRow("JIS 0x2422") << "0x2422" << 3 << Hiragana_A;
+    QTest::newRow("JIS 0x4142 one pair") << "0x4142" << 3 << QStringLiteral("疎");
+    QTest::newRow("JIS 0x41 one byte") << "0x41" << 3 << "A";
+    QTest::newRow("JIS 0x0D") << "0x0D" << 3 << QString();
+    QTest::newRow("JIS 0x7F21 user-defined") << "0x7F21" << 3 << unit(0xE000);
+
+    // EUC-JP through EucToSjis.
+    QTest::newRow("EUC 0xA4A2") << "0xA4A2" << 4 << Hiragana_A;
+    QTest::newRow("EUC 0x8EB1 half-width") << "0x8EB1" << 4 << HalfWidth_A;
+    QTest::newRow("EUC 0x4142 two letters") << "0x4142" << 4 << "AB";
+    QTest::newRow("EUC 0xFFA1 user-defined") << "0xFFA1" << 4 << unit(0xE000);
+    QTest::newRow("EUC 0x80A1 nothing") << "0x80A1" << 4 << QString();
+
+    // 区点 through KutenToSjis of the number itself.
+    QTest::newRow("KT 402") << "402" << 5 << Hiragana_A;
+    QTest::newRow("KT 00402 leading zeros, not octal") << "00402" << 5 << Hiragana_A;
+    QTest::newRow("KT 0x192 is 402") << "0x192" << 5 << Hiragana_A;
+    QTest::newRow("KT 9500") << "9500" << 5 << QString();
+    QTest::newRow("KT 100") << "100" << 5 << QString();
+    QTest::newRow("KT 9495") << "9495" << 5 << QString();
+    QTest::newRow("KT 1301 row 13") << "1301" << 5 << QStringLiteral("①");
+    QTest::newRow("KT 901 unassigned row 9") << "901" << 5 << Replacement;
+
+    // What every kind refuses.
+    const QStringList refused{
+        "0x10000", "65536", "-1", "abc", "0x", "0xG1", "", "   ",
+        // Leniency not granted: signs, fractions, separators, inner blanks,
+        // full-width digits, other prefixes, numbers beyond 32 bits.
+        "+65", "-0", "0x-41", "0x+41", "65.0", "65,0", "6 5", "0x 41", "0 x41", "0xx41",
+        "６５", "０x41", "&H41", "#41", "0b1", "41h", "1e2", "4294967361", "0x100000041",
+    };
+    for (int kind = 1; kind <= 5; ++kind) {
+        for (const QString& text : refused)
+            QTest::addRow("kind %d refuses \"%s\"", kind, qPrintable(text)) << text << kind << QString();
+    }
+
+    // Blanks around the number are ignored.
+    QTest::newRow("blanks around hex") << " 0x3042 " << 1 << Hiragana_A;
+    QTest::newRow("TAB and full-width space around decimal")
+        << "\t12354\u3000" << 1 << Hiragana_A;
+    QTest::newRow("line break after the number") << "0x82A0\r\n" << 2 << Hiragana_A;
+    QTest::newRow("many leading zeros") << "000000000000000000065" << 2 << "A";
+
+    // Only the code labels 1 to 5 parse.
+    for (const int kind : {0, 6, 7, -1, 256})
+        QTest::addRow("kind %d gives nothing", kind) << "0x41" << kind << QString();
+}
+
+void tst_codeEntry::parseCode()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+
+    QCOMPARE(ParseCode(text, kind), expected);
+}
+
+void tst_codeEntry::readCodeNumberStaysWithinThe32BitRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<std::int32_t>>("expected");
+
+    const std::optional<std::int32_t> none;
+    QTest::newRow("largest decimal") << "2147483647" << std::optional<std::int32_t>(2147483647);
+    QTest::newRow("beyond decimal") << "2147483648" << none;
+    QTest::newRow("largest hex") << "0x7FFFFFFF" << std::optional<std::int32_t>(0x7FFFFFFF);
+    QTest::newRow("beyond hex") << "0x80000000" << none;
+    QTest::newRow("zero") << "0" << std::optional<std::int32_t>(0);
+    QTest::newRow("hex in lower case") << "0xabcdef" << std::optional<std::int32_t>(0xABCDEF);
+    QTest::newRow("hex digits without prefix") << "3042abc" << none;
+}
+
+void tst_codeEntry::readCodeNumberStaysWithinThe32BitRange()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<std::int32_t>, expected);
+
+    QCOMPARE(ReadCodeNumber(text), expected);
+}
+
+void tst_codeEntry::codeEntryDefault_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("UniCode filled") << " UniCode:0x3042 " << 1 << "0x3042";
+    QTest::newRow("UniCode placeholder") << " UniCode:－ " << 1 << QString();
+    QTest::newRow("Shift-JIS filled") << " Shift-JIS:0x82A0 " << 2 << "0x82A0";
+    QTest::newRow("Shift-JIS one byte") << " Shift-JIS:0x41 " << 2 << "0x41";
+    QTest::newRow("Shift-JIS placeholder") << " Shift-JIS:－ " << 2 << QString();
+    QTest::newRow("JIS filled") << " JIS:0x2422 " << 3 << "0x2422";
+    QTest::newRow("JIS placeholder") << " JIS:－ " << 3 << QString();
+    QTest::newRow("EUC filled") << " EUC:0xA4A2 " << 4 << "0xA4A2";
+    QTest::newRow("EUC half-width") << " EUC:0x8EB1 " << 4 << "0x8EB1";
+    QTest::newRow("EUC placeholder") << " EUC:－ " << 4 << QString();
+    QTest::newRow("区点 leading zeros dropped") << " 区点:00402 " << 5 << "402";
+    QTest::newRow("区点 row 94") << " 区点:09494 " << 5 << "9494";
+    QTest::newRow("区点 row 1") << " 区点:00101 " << 5 << "101";
+    QTest::newRow("区点 placeholder") << " 区点:－ " << 5 << QString();
+    QTest::newRow("emptied caption") << QString() << 2 << QString();
+    QTest::newRow("no colon: whole caption") << " 0x41 " << 2 << "0x41";
+    QTest::newRow("first colon only") << " JIS:a:b " << 3 << "a:b";
+    QTest::newRow("character label") << " あ " << 0 << QString();
+    QTest::newRow("font label") << " FontName:ＭＳ 明朝(12pt) " << 6 << QString();
+}
+
+void tst_codeEntry::codeEntryDefault()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+
+    QCOMPARE(CodeEntryDefault(caption, kind), expected);
+}
+
+// Confirming the offered default puts the described character once more.
+void tst_codeEntry::offeredDefaultParsesBackToTheCharacter_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("character");
+
+    QTest::newRow("あ UniCode") << " UniCode:0x3042 " << 1 << Hiragana_A;
+    QTest::newRow("あ Shift-JIS") << " Shift-JIS:0x82A0 " << 2 << Hiragana_A;
+    QTest::newRow("あ JIS") << " JIS:0x2422 " << 3 << Hiragana_A;
+    QTest::newRow("あ EUC") << " EUC:0xA4A2 " << 4 << Hiragana_A;
+    QTest::newRow("あ 区点") << " 区点:00402 " << 5 << Hiragana_A;
+    QTest::newRow("A Shift-JIS") << " Shift-JIS:0x41 " << 2 << "A";
+    QTest::newRow("A JIS") << " JIS:0x41 " << 3 << "A";
+    QTest::newRow("ｱ UniCode") << " UniCode:0xFF71 " << 1 << HalfWidth_A;
+    QTest::newRow("ｱ EUC") << " EUC:0x8EB1 " << 4 << HalfWidth_A;
+    QTest::newRow("① JIS") << " JIS:0x2D21 " << 3 << QStringLiteral("①");
+    QTest::newRow("① 区点") << " 区点:01301 " << 5 << QStringLiteral("①");
+    QTest::newRow("U+E000 JIS") << " JIS:0x7F21 " << 3 << unit(0xE000);
+    QTest::newRow("TAB EUC") << " EUC:0x09 " << 4 << "\t";
+}
+
+void tst_codeEntry::offeredDefaultParsesBackToTheCharacter()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, kind);
+    QFETCH(QString, character);
+
+    QCOMPARE(ParseCode(CodeEntryDefault(caption, kind), kind), character);
+}
+
+void tst_codeEntry::promptAndTitleTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("1") << 1 << "UniCode";
+    QTest::newRow("2") << 2 << "Shift-JIS";
+    QTest::newRow("3") << 3 << "JIS";
+    QTest::newRow("4") << 4 << "EUC-JP";
+    QTest::newRow("5") << 5 << QStringLiteral("\u533A\u70B9"); // 区点
+}
+
+void tst_codeEntry::promptAndTitleTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+
+    // Written with escapes so that the full-width parentheses, the blank
+    // after the full stop and the line break are checked one by one.
+    const QString request = QStringLiteral(
+        u"\u30B3\u30FC\u30C9\u3092\u5165\u529B\u3057\u3066\u4E0B\u3055\u3044\u3002 ");
+    const QString hint = QStringLiteral(
+        u"\uFF080x \u3092\u982D\u306B\u4ED8\u3051\u308B\u3068" u"16"
+        u"\u9032\u6570\u3068\u306A\u308A\u307E\u3059\uFF09");
+    QCOMPARE(CodeEntryPrompt(kind), name + request + QStringLiteral("\r\n") + hint);
+    QCOMPARE(CodeEntryTitle(), QStringLiteral(u"\u30B3\u30FC\u30C9\u5165\u529B"));
+}
+
+void tst_codeEntry::onlyLabelsOneToFiveAreCodeKinds()
+{
+    for (int kind = -1; kind <= 8; ++kind) {
+        const bool code = kind >= 1 && kind <= 5;
+        QCOMPARE(IsCodeKind(kind), code);
+        QCOMPARE(CodeEntryPrompt(kind).isEmpty(), !code);
+        QCOMPARE(CodeEntryDefault(QStringLiteral(" X:0x41 "), kind).isEmpty(), !code);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_codeEntry)
+#include "tst_codeEntry.moc"
