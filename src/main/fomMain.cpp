@@ -3,6 +3,7 @@
 #include "main/KanjiTextBox.h"
 #include "main/StatusLabel.h"
 #include "main/caretCharacter.h"
+#include "main/codeEntry.h"
 #include "main/keyCommands.h"
 #include "main/statusCaptions.h"
 #include "main/statusLayout.h"
@@ -170,6 +171,7 @@ void fomMain::connectHandlers()
                 [this, i](Qt::MouseButton button, const QPoint& position) {
                     lblStatus_MouseUp(i, button, position);
                 });
+        connect(lblStatus[i], &StatusLabel::doubleClicked, this, [this, i] { lblStatus_DblClick(i); });
     }
 
     const MainMenu& m = m_menu;
@@ -392,6 +394,21 @@ void fomMain::lblStatus_MouseUp(int index, Qt::MouseButton button, const QPoint&
         return;
     PopupLabelIndex = index;
     m_menu.mnuPopup->popup(globalPosition);
+}
+
+// Code entry: the user types a code of the label's kind, offered the code
+// on display, and the character it stands for replaces the selection.
+void fomMain::lblStatus_DblClick(int index)
+{
+    if (!codeEntry::IsCodeKind(index))
+        return;
+    const QString offered = codeEntry::CodeEntryDefault(lblStatus[index]->text(), index);
+    const QString typed = m_platform.inputBox(this, codeEntry::CodeEntryPrompt(index),
+                                              codeEntry::CodeEntryTitle(), offered);
+    if (typed.isEmpty())
+        return;
+    InsertText(codeEntry::ParseCode(typed, index));
+    UpdateStatus();
 }
 
 // ---------------------------------------------------------------------------

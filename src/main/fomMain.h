@@ -79,6 +79,7 @@ private:
 
     // Status label events.
     void lblStatus_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPosition);
+    void lblStatus_DblClick(int index);
 
     // Edit menu.
     void mnuEditCut_Click();
