@@ -1,0 +1,195 @@
+// The small rules of the main window: zoom steps, the keys the text box
+// hands to the window, where the window opens, and the caption pieces.
+#include "main/keyCommands.h"
+#include "main/statusCaptions.h"
+#include "main/windowPlacement.h"
+#include "main/zoomSizes.h"
+
+#include <QTest>
+
+class tst_mainRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zoomSteps_data();
+    void zoomSteps();
+    void keyCommands_data();
+    void keyCommands();
+    void startPlacement_data();
+    void startPlacement();
+    void storedPlacementStaysInSixteenBits();
+    void captionPieces();
+    void placeholdersPadThePixelFigures_data();
+    void placeholdersPadThePixelFigures();
+};
+
+void tst_mainRules::zoomSteps_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("up");    // 0: refused
+    QTest::addColumn<int>("down");
+
+    QTest::newRow("14") << 14 << 24 << 0;
+    QTest::newRow("24") << 24 << 48 << 14;
+    QTest::newRow("30, between entries") << 30 << 48 << 24;
+    QTest::newRow("120") << 120 << 132 << 108;
+    QTest::newRow("480") << 480 << 0 << 360;
+    QTest::newRow("500, beyond the table") << 500 << 0 << 480;
+    QTest::newRow("10, below the table") << 10 << 14 << 0;
+}
+
+void tst_mainRules::zoomSteps()
+{
+    QFETCH(int, size);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    const auto asInt = [](std::optional<std::int16_t> value) { return value ? int(*value) : 0; };
+    QCOMPARE(asInt(zoomSizes::Up(static_cast<std::int16_t>(size))), up);
+    QCOMPARE(asInt(zoomSizes::Down(static_cast<std::int16_t>(size))), down);
+}
+
+void tst_mainRules::keyCommands_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("escapeCloses");
+    QTest::addColumn<bool>("presetsOn");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("preset");
+
+    const int none = int(KeyCommand::Kind::None);
+    const int close = int(KeyCommand::Kind::CloseWindow);
+    const int preset = int(KeyCommand::Kind::ApplyPreset);
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+
+    QTest::newRow("Escape, switch on") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true
+                                       << false << close << -1;
+    QTest::newRow("Escape, switch off") << int(Qt::Key_Escape) << Qt::KeyboardModifiers()
+                                        << false << false << none << -1;
+    QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                  << true << false << none << -1;
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << false << true << preset << 0;
+    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << ctrl << false << true << preset << 2;
+    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << ctrl << false << true << preset << 4;
+    QTest::newRow("Ctrl+keypad 3") << int(Qt::Key_3) << (ctrl | Qt::KeypadModifier) << false
+                                   << true << preset << 2;
+    QTest::newRow("Ctrl+3, presets off") << int(Qt::Key_3) << ctrl << false << false << none << -1;
+    QTest::newRow("Ctrl+Shift+3") << int(Qt::Key_3) << (ctrl | Qt::ShiftModifier) << false << true
+                                  << none << -1;
+    QTest::newRow("Ctrl+Alt+3") << int(Qt::Key_3) << (ctrl | Qt::AltModifier) << false << true
+                                << none << -1;
+    QTest::newRow("3 alone") << int(Qt::Key_3) << Qt::KeyboardModifiers() << false << true << none
+                             << -1;
+    QTest::newRow("Ctrl+6") << int(Qt::Key_6) << ctrl << false << true << none << -1;
+}
+
+void tst_mainRules::keyCommands()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, escapeCloses);
+    QFETCH(bool, presetsOn);
+    QFETCH(int, kind);
+    QFETCH(int, preset);
+
+    const KeyCommand command = ClassifyKey(key, modifiers, escapeCloses, presetsOn);
+    QCOMPARE(int(command.kind), kind);
+    QCOMPARE(command.presetIndex, preset);
+}
+
+void tst_mainRules::startPlacement_data()
+{
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QRect>("outer");
+    QTest::addColumn<int>("expectedState");
+
+    const QRect centred(221, 289, 558, 189);  // on a 1000 × 768 screen
+    QTest::newRow("no saved geometry") << -1 << -1 << -1 << -1 << 0 << centred << 0;
+    QTest::newRow("saved normal") << 10 << 20 << 600 << 300 << 0 << QRect(10, 20, 600, 300) << 0;
+    QTest::newRow("saved maximised") << 10 << 20 << 600 << 300 << 2 << QRect(10, 20, 600, 300)
+                                     << 2;
+    QTest::newRow("saved minimised") << 10 << 20 << 600 << 300 << 1 << QRect(10, 20, 600, 300)
+                                     << 1;
+    QTest::newRow("negative height: centred, normal") << 10 << 20 << 600 << -5 << 2 << centred
+                                                      << 0;
+    QTest::newRow("state 7: normal") << 10 << 20 << 600 << 300 << 7 << QRect(10, 20, 600, 300)
+                                     << 0;
+    QTest::newRow("off the screen stays there") << -3000 << 5000 << 600 << 300 << 0
+                                                << QRect(-3000, 5000, 600, 300) << 0;
+}
+
+void tst_mainRules::startPlacement()
+{
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, state);
+    QFETCH(QRect, outer);
+    QFETCH(int, expectedState);
+
+    SettingsRecord settings;
+    settings.Left = static_cast<std::int16_t>(left);
+    settings.Top = static_cast<std::int16_t>(top);
+    settings.Width = static_cast<std::int16_t>(width);
+    settings.Height = static_cast<std::int16_t>(height);
+    settings.State = static_cast<std::int16_t>(state);
+    const windowPlacement::Placement placement =
+        windowPlacement::StartPlacement(settings, QRect(0, 0, 1000, 768), QSize(558, 189));
+    QCOMPARE(placement.outer, outer);
+    QCOMPARE(int(placement.state), expectedState);
+}
+
+void tst_mainRules::storedPlacementStaysInSixteenBits()
+{
+    SettingsRecord settings;
+    windowPlacement::StorePlacement(
+        {QRect(-40000, 12, 70000, 300), windowPlacement::State::Maximized}, settings);
+    QCOMPARE(settings.Left, std::int16_t{-32768});
+    QCOMPARE(settings.Top, std::int16_t{12});
+    QCOMPARE(settings.Width, std::int16_t{32767});
+    QCOMPARE(settings.Height, std::int16_t{300});
+    QCOMPARE(settings.State, std::int16_t{2});
+}
+
+void tst_mainRules::captionPieces()
+{
+    QCOMPARE(statusCaptions::HexBytes({0x41}), QStringLiteral("0x41"));
+    QCOMPARE(statusCaptions::HexBytes({0x82, 0xA0}), QStringLiteral("0x82A0"));
+    QCOMPARE(statusCaptions::HexBytes({0x09, 0x0F}), QStringLiteral("0x090F"));
+    QCOMPARE(statusCaptions::PointSizeText(12.0), QStringLiteral("12"));
+    QCOMPARE(statusCaptions::PointSizeText(10.5), QStringLiteral("10.5"));
+    QCOMPARE(statusCaptions::PointSizeText(14.25), QStringLiteral("14.25"));
+    QCOMPARE(statusCaptions::PixelField(9, 2), QStringLiteral(" 9"));
+    QCOMPARE(statusCaptions::PixelField(100, 2), QStringLiteral("00"));
+    QCOMPARE(statusCaptions::PixelField(160, 3), QStringLiteral("160"));
+    QCOMPARE(statusCaptions::UnicodeDigits(QStringLiteral("A")), QStringLiteral("0041"));
+    QCOMPARE(statusCaptions::UnicodeDigits(QString::fromUcs4(U"\U00020BB7")),
+             QStringLiteral("20BB7"));
+}
+
+void tst_mainRules::placeholdersPadThePixelFigures_data()
+{
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("3") << 3 << QStringLiteral(" Pixels: －x － ");
+    QTest::newRow("2") << 2 << QStringLiteral(" Pixels:－x－ ");
+    QTest::newRow("1") << 1 << QStringLiteral(" Pixels:－x－ ");
+    QTest::newRow("4") << 4 << QStringLiteral(" Pixels:  －x  － ");
+}
+
+void tst_mainRules::placeholdersPadThePixelFigures()
+{
+    QFETCH(int, digits);
+    QFETCH(QString, caption);
+    QCOMPARE(statusCaptions::Placeholders(digits)[7], caption);
+    QCOMPARE(statusCaptions::Placeholders(digits)[6], QStringLiteral(" Font Name:－ "));
+    QCOMPARE(statusCaptions::Placeholders(digits)[0], QStringLiteral("  "));
+}
+
+QTEST_APPLESS_MAIN(tst_mainRules)
+#include "tst_mainRules.moc"
