@@ -1,0 +1,74 @@
+// One keystroke in the main window: key press (the key handler), the text
+// change and the key release each recompute the status strip. Measured at
+// the end of a small and of a large document; the cost must not grow with
+// the document.
+#include "benchRatios.h"
+#include "main/KanjiTextBox.h"
+#include "main/fomMain.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <memory>
+
+namespace {
+
+fomMain* g_window = nullptr;
+
+void sendKey(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void BM_Keystroke(benchmark::State& state)
+{
+    const auto characters = static_cast<int>(state.range(0));
+    KanjiTextBox* box = g_window->visibleTextBox();
+    QString text;
+    text.reserve(characters);
+    const QString line = QStringLiteral("漢字とかなとASCIIの混じった一行のテキストです。") +
+                         QLatin1Char('\n');
+    while (text.size() < characters)
+        text += line;
+    text.truncate(characters);
+    box->setPlainText(text);
+    box->moveCursor(QTextCursor::End);
+
+    // Each iteration types あ and takes it back: two keystrokes, and the
+    // document keeps its size.
+    for (auto _ : state) {
+        sendKey(box, 0, QStringLiteral("あ"));
+        sendKey(box, Qt::Key_Backspace, QString());
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    state.counters["us_per_keystroke"] = benchmark::Counter(
+        2 * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+        benchmark::Counter::OneK::kIs1000);
+    box->clear();
+}
+
+BENCHMARK(BM_Keystroke)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto window = std::make_unique<fomMain>();
+    window->resize(800, 400);
+    window->show();
+    g_window = window.get();
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({{"BM_Keystroke/1000000", "BM_Keystroke/1000"}},
+                         "Keystroke at the end of 1 000 000 characters over 1 000 characters");
+    benchmark::Shutdown();
+    return 0;
+}
