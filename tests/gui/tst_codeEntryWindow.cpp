@@ -9,18 +9,6 @@
 #include <QTest>
 #include <QTextCursor>
 
-namespace {
-
-void placeCaret(KanjiTextBox* box, int anchor, int position)
-{
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-}
-
-} // namespace
-
 class tst_codeEntryWindow : public QObject {
     Q_OBJECT
 
@@ -78,7 +66,7 @@ void tst_codeEntryWindow::cancelChangesNothing()
 {
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("abc"));
-    placeCaret(f.textBox(), 0, 2);
+    selectRange(f.textBox(), 0, 2);
     f.window->UpdateStatus();
     const QString before = f.caption(0);
 
@@ -94,7 +82,7 @@ void tst_codeEntryWindow::unusableCodeRemovesTheSelection()
 {
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("abc"));
-    placeCaret(f.textBox(), 1, 2);
+    selectRange(f.textBox(), 1, 2);
     f.platform.inputAnswers.enqueue(QStringLiteral("0x8120"));
 
     QTest::mouseDClick(f.label(2), Qt::LeftButton);

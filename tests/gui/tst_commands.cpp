@@ -32,13 +32,6 @@ QWidget* strip(const MainWindowFixture& f)
     return f.window->findChild<QFrame*>(QStringLiteral("picStatus"));
 }
 
-void select(KanjiTextBox* box, int anchor, int position)
-{
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-}
 
 void fillPreset(int slot, const char16_t* name, int size, int statusSize)
 {
@@ -90,7 +83,7 @@ void tst_commands::wordWrapSwitchCarriesTheDocument()
     plain->setGeometry(1, 2, 30, 40);  // wherever the hidden box happens to be
 
     wrapping->setPlainText(QStringLiteral("一行目\n二行目"));
-    select(wrapping, 6, 2);  // caret before the anchor
+    selectRange(wrapping, 6, 2);  // caret before the anchor
     wrapping->setImeMode(1);
     const QRect place = wrapping->geometry();
 
@@ -290,7 +283,7 @@ void tst_commands::copyAndCut()
     action(f, QStringLiteral("mnuEditCopy"))->trigger();
     QCOMPARE(f.platform.clipboard, std::optional<QString>(QString()));
 
-    select(f.textBox(), 1, 4);
+    selectRange(f.textBox(), 1, 4);
     action(f, QStringLiteral("mnuEditCopy"))->trigger();
     QCOMPARE(f.platform.clipboard, std::optional<QString>(QStringLiteral("字\nか")));
     QCOMPARE(f.textBox()->text(), QStringLiteral("漢字\nかな"));
@@ -305,7 +298,7 @@ void tst_commands::clipboardFailuresAreReported()
 {
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("漢字"));
-    select(f.textBox(), 0, 2);
+    selectRange(f.textBox(), 0, 2);
     f.platform.clipboardError = QStringLiteral("使用中です");
 
     action(f, QStringLiteral("mnuEditCopy"))->trigger();
@@ -332,7 +325,7 @@ void tst_commands::pasteAndSelectAll()
 {
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("abc"));
-    select(f.textBox(), 1, 2);
+    selectRange(f.textBox(), 1, 2);
     f.platform.clipboard = QStringLiteral("①");
 
     action(f, QStringLiteral("mnuEditPeast"))->trigger();

@@ -32,13 +32,6 @@ QStringList codeCaptions(const MainWindowFixture& f)
     return captions;
 }
 
-void select(KanjiTextBox* box, int anchor, int position)
-{
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(anchor);
-    cursor.setPosition(position, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-}
 
 } // namespace
 
@@ -129,7 +122,7 @@ void tst_inspector::stripDescribesTheCharacter()
 
     MainWindowFixture f;
     f.textBox()->setPlainText(text);
-    select(f.textBox(), anchor, position);
+    selectRange(f.textBox(), anchor, position);
     f.window->UpdateStatus();
 
     QCOMPARE(codeCaptions(f), expected);
@@ -145,7 +138,7 @@ void tst_inspector::fontAndPixelCaptions()
     QCOMPARE(f.caption(7), QStringLiteral(" Pixels:%1－x%1－ ").arg(padding));
 
     f.textBox()->setPlainText(QStringLiteral("あ"));
-    select(f.textBox(), 1, 1);
+    selectRange(f.textBox(), 1, 1);
     f.window->UpdateStatus();
     QCOMPARE(f.caption(6), QStringLiteral(" FontName:ＭＳ 明朝(120pt) "));
     const QRegularExpression pixels(QStringLiteral("^ Pixels:( *\\d+)x( *\\d+) $"));
@@ -175,7 +168,7 @@ void tst_inspector::insertTextReplacesTheSelection()
 {
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("abc"));
-    select(f.textBox(), 1, 2);
+    selectRange(f.textBox(), 1, 2);
     f.window->InsertText(QStringLiteral("①あ"));
 
     QCOMPARE(f.textBox()->text(), QStringLiteral("a①あc"));
@@ -184,7 +177,7 @@ void tst_inspector::insertTextReplacesTheSelection()
     QCOMPARE(f.caption(0), QStringLiteral(" あ "));
 
     // The empty text removes the selection and inserts nothing.
-    select(f.textBox(), 0, 2);
+    selectRange(f.textBox(), 0, 2);
     f.window->InsertText(QString());
     QCOMPARE(f.textBox()->text(), QStringLiteral("あc"));
     QCOMPARE(codeCaptions(f), Placeholders);
@@ -202,7 +195,7 @@ void tst_inspector::rightClickOpensThePopupOnlyWhenACodeIsShown()
     QVERIFY(!popup->isVisible());
 
     f.textBox()->setPlainText(QStringLiteral("A"));
-    select(f.textBox(), 1, 1);
+    selectRange(f.textBox(), 1, 1);
     f.window->UpdateStatus();
 
     // The 区点 placeholder opens nothing, a left click neither.
@@ -221,11 +214,11 @@ void tst_inspector::magnifierIsHandedTheCharacter()
 {
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("xあ"));
-    select(f.textBox(), 2, 2);
+    selectRange(f.textBox(), 2, 2);
     f.window->UpdateStatus();
     QCOMPARE(f.window->magnifier().viewText(), QStringLiteral("あ"));
 
-    select(f.textBox(), 0, 0);
+    selectRange(f.textBox(), 0, 0);
     f.window->UpdateStatus();
     QCOMPARE(f.window->magnifier().viewText(), QString());
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTextCursor>
 
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
@@ -19,6 +20,14 @@ void typeText(QWidget* target, const QString& text)
 {
     for (const uint codePoint : text.toUcs4())
         pressKey(target, 0, Qt::NoModifier, QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+}
+
+void selectRange(KanjiTextBox* box, int anchor, int position)
+{
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
 }
 
 MainWindowFixture::MainWindowFixture()

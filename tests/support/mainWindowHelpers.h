@@ -20,6 +20,9 @@ void typeText(QWidget* target, const QString& text);
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               const QString& text = {});
 
+// Selects from anchor to position in the text box (equal: just the caret).
+void selectRange(KanjiTextBox* box, int anchor, int position);
+
 // A main window on a scripted platform whose program folder is a fresh
 // temporary folder (so its settings file stays there).
 struct MainWindowFixture {
