@@ -8,7 +8,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using modShellEx::ShowCommand;
+namespace {
+
+// Makes an empty file; false when that fails.
+bool createFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+} // namespace
 
 // The Help command, the document opener behind it, and the version texts.
 class tst_help : public QObject {
@@ -76,9 +85,7 @@ void tst_help::shellOpenHandsTheFileToTheDesktop()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("memo.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(createFile(path));
 
     FakePlatform platform;
     QVERIFY(modShellEx::ShellOpen(platform, path, 1) > 32);
@@ -112,9 +119,7 @@ void tst_help::shellOpenReportsFailure()
     QFETCH(int, openings);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QFile file(folder.filePath(QStringLiteral("memo.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(createFile(folder.filePath(QStringLiteral("memo.txt"))));
 
     FakePlatform platform;
     platform.openDocumentResult = desktopOpens;
@@ -128,10 +133,7 @@ void tst_help::openReadmeOpensTheReadmeBesideTheProgram()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString readme = folder.filePath(QStringLiteral("Quorvin.txt"));
-    QFile file(readme);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("manual\n");
-    file.close();
+    QVERIFY(createFile(readme));
 
     // Whether the desktop manages to open it or not, nothing is said.
     for (const bool desktopOpens : {true, false}) {
