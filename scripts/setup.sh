@@ -3,11 +3,13 @@
 
 QUORVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs.
+# What building and running the program needs; xdg-utils lets the Help
+# command open the manual with the desktop's text viewer.
 QUORVIN_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libicu-dev
     fonts-ipafont-mincho fonts-ipafont-gothic
+    xdg-utils
 )
 # What the test suite needs on top: a virtual X display and a small window
 # manager for the real-window tests, python3 with Xlib to drive them, clang
