@@ -11,8 +11,11 @@
 #include "main/zoomSizes.h"
 #include "settings/SettingsRecord.h"
 #include "support/QtPlatform.h"
+#include "support/appIcon.h"
 #include "support/appTitle.h"
+#include "support/fomVersion.h"
 #include "support/fontSubstitutes.h"
+#include "support/modShellEx.h"
 #include "support/twips.h"
 #include "view/fomView.h"
 
@@ -94,6 +97,7 @@ fomMain::fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, QW
     , m_platform(platform ? *platform : *m_ownedPlatform)
 {
     setObjectName(QStringLiteral("fomMain"));
+    setWindowIcon(appIcon());
     InstallFontSubstitutes();
     buildControls();
     connectHandlers();
@@ -196,6 +200,9 @@ void fomMain::connectHandlers()
         connect(m.mnuViewShortCut[i], &QAction::triggered, this,
                 [this, i] { mnuViewShortCut_Click(i); });
     }
+
+    connect(m.mnuHelpHelp, &QAction::triggered, this, &fomMain::mnuHelpHelp_Click);
+    connect(m.mnuHelpVersion, &QAction::triggered, this, &fomMain::mnuHelpVersion_Click);
 
     connect(m_view, &fomView::userClosed, this, &fomMain::mnuViewBig_Click);
 }
@@ -718,4 +725,18 @@ void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
 void fomMain::mnuFileExit_Click()
 {
     close();
+}
+
+// ---------------------------------------------------------------------------
+// Help commands
+
+void fomMain::mnuHelpHelp_Click()
+{
+    modShellEx::OpenReadme(m_platform, this);
+}
+
+void fomMain::mnuHelpVersion_Click()
+{
+    fomVersion dialog(this);
+    dialog.exec();
 }

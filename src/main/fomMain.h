@@ -103,6 +103,10 @@ private:
     // File menu.
     void mnuFileExit_Click();
 
+    // Help menu.
+    void mnuHelpHelp_Click();
+    void mnuHelpVersion_Click();
+
     void applyZoom(std::int16_t size);
     void setStripLabelsVisible();
     bool copySelectionToClipboard(const QString& failureMessage);
