@@ -64,11 +64,6 @@ void closeByUser(fomView& view)
     QApplication::instance()->notify(view.windowHandle(), &request);
 }
 
-QImage ownCopy(const QImage& image)
-{
-    return image.copy();
-}
-
 } // namespace
 
 class tst_fomView : public QObject {
@@ -240,7 +235,7 @@ void tst_fomView::zeroSizedClientAreaDrawsNothing()
     QFETCH(QSize, client);
     showWithClientSize({300, 240});
     m_view->View(CharacterA);
-    const QImage before = ownCopy(m_view->picture());
+    const QImage before = m_view->picture();
     const QRect surface = picText()->geometry();
 
     m_view->resize(client);
@@ -254,7 +249,7 @@ void tst_fomView::fontAppliedWhileClosedShowsAtNextOpening()
 {
     showWithClientSize({300, 300});
     m_view->View(CharacterA);
-    const QImage mincho = ownCopy(m_view->picture());
+    const QImage mincho = m_view->picture();
     m_view->ViewWindow(false);
 
     m_view->FontSet(Gothic);
@@ -273,7 +268,7 @@ void tst_fomView::emptyFontNameKeepsTheSurfaceFont()
     showWithClientSize({300, 300});
     m_view->FontSet(Gothic);
     m_view->View(CharacterA);
-    const QImage gothic = ownCopy(m_view->picture());
+    const QImage gothic = m_view->picture();
     const qint64 drawn = m_view->picture().cacheKey();
 
     m_view->FontSet(QString());
