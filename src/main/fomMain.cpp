@@ -330,7 +330,7 @@ void fomMain::Form_QueryUnload()
     Settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
 
     // From here on nothing may stop the window from closing.
-    m_view->ViewWindow(false);
+    m_view->closeForShutdown();
 }
 
 // ---------------------------------------------------------------------------

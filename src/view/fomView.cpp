@@ -1,24 +1,304 @@
 #include "view/fomView.h"
 
+#include "settings/SettingsRecord.h"
+#include "support/Platform.h"
+#include "view/ViewSurface.h"
+#include "view/characterPicture.h"
+#include "view/modForeWindow.h"
+#include "view/mouseKeyState.h"
+#include "view/viewGeometry.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace {
+
+constexpr Qt::WindowFlags ToolWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+
+} // namespace
+
 fomView::fomView(Platform& platform, QWidget* owner)
-    : QWidget(owner, Qt::Tool)
+    : QWidget(owner, ToolWindowFlags)
     , m_platform(platform)
 {
     setObjectName(QStringLiteral("fomView"));
     setWindowTitle(QStringLiteral("拡大ウィンドウ"));
+
+    picText = new ViewSurface(this);
+    picText->setObjectName(QStringLiteral("picText"));
+    connect(picText, &ViewSurface::mouseDown, this, &fomView::picText_MouseDown);
+    connect(picText, &ViewSurface::clicked, this, &fomView::picText_Click);
+
+    buildMenu();
+}
+
+void fomView::buildMenu()
+{
+    mnuPopup = new QMenu(QStringLiteral("ポップアップ"), this);
+    mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+
+    mnuForeWindow = mnuPopup->addAction(QStringLiteral("常に手前に表示する(&F)"));
+    mnuForeWindow->setObjectName(QStringLiteral("mnuForeWindow"));
+    mnuForeWindow->setCheckable(true);
+    connect(mnuForeWindow, &QAction::triggered, this, &fomView::applyForeWindow);
+
+    mnuPart = mnuPopup->addSeparator();
+    mnuPart->setObjectName(QStringLiteral("mnuPart"));
+
+    mnuEditCopy = mnuPopup->addAction(QStringLiteral("画像としてクリップボードにコピーする(&C)"));
+    mnuEditCopy->setObjectName(QStringLiteral("mnuEditCopy"));
+    // Shown in the menu; the window's key handler runs the command for
+    // Ctrl+C, so the shortcut itself acts only inside the open menu.
+    mnuEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuEditCopy->setShortcutContext(Qt::WidgetShortcut);
+    connect(mnuEditCopy, &QAction::triggered, this, &fomView::mnuEditCopy_Click);
 }
 
 void fomView::ViewWindow(bool show)
 {
-    setVisible(show);
+    ensureLoaded();
+    if (!show) {
+        if (isVisible())
+            closeByProgram();
+        return;
+    }
+    if (isVisible())
+        return;
+    QWidget::show();
+    if (Settings.ViewFrontFlg)
+        mnuForeWindow_Click();
+    ApplyViewFont();
+    DrawCharacter();
 }
 
 void fomView::FontSet(const QString& name)
 {
-    m_viewFontName = name;
+    ensureLoaded();
+    ViewFontName = name;
+    ApplyViewFont();
+    DrawCharacter();
 }
 
 void fomView::View(const QString& text)
 {
-    m_viewText = text;
+    ensureLoaded();
+    ViewText = text;
+    DrawCharacter();
+}
+
+void fomView::closeForShutdown()
+{
+    if (m_loaded)
+        closeByProgram();
+}
+
+const QImage& fomView::picture() const
+{
+    return picText->image();
+}
+
+// --- creation and closing ----------------------------------------------------
+
+void fomView::ensureLoaded()
+{
+    if (!m_loaded)
+        Form_Load();
+}
+
+void fomView::Form_Load()
+{
+    m_loaded = true;
+    mnuForeWindow->setChecked(false);
+    ForeWindowOff(this);
+    picText->setFont(QFont());
+    picText->image() = QImage();
+    placeAtDefaultGeometry();
+}
+
+void fomView::closeByProgram()
+{
+    if (m_closing)
+        return;   // already closing: the close in progress finishes the job
+    if (!isVisible()) {
+        unload(CloseReason::Program);
+        return;
+    }
+    m_programClosing = true;
+    close();
+    m_programClosing = false;
+}
+
+void fomView::closeEvent(QCloseEvent* event)
+{
+    event->accept();   // the close is never refused
+    if (m_closing || !m_loaded)
+        return;
+    const bool byUser = event->spontaneous() && !m_programClosing;
+    unload(byUser ? CloseReason::User : CloseReason::Program);
+}
+
+void fomView::unload(CloseReason reason)
+{
+    m_closing = true;
+    Form_QueryUnload(reason);
+    m_loaded = false;
+    m_placementPending = false;
+    m_closing = false;
+}
+
+void fomView::Form_QueryUnload(CloseReason reason)
+{
+    if (reason == CloseReason::User)
+        emit userClosed();
+    // A window that was never shown since its creation is still where it
+    // was created.
+    viewGeometry::record(isVisible() ? frameGeometry() : m_defaultFrame, Settings);
+}
+
+// --- placement ---------------------------------------------------------------
+
+void fomView::placeAtDefaultGeometry()
+{
+    m_defaultFrame = viewGeometry::defaultFrame(m_platform.screenGeometry(),
+                                                picText->frameThickness(),
+                                                m_platform.pixelsPerInch());
+    fitToDefaultFrame();
+    m_placementPending = true;
+}
+
+void fomView::fitToDefaultFrame()
+{
+    m_placedDecoration = decoration();
+    move(m_defaultFrame.topLeft());
+    resize(m_defaultFrame.size().shrunkBy(m_placedDecoration));
+}
+
+// The window system frames a window only when it first shows it; the
+// default size is meant for the outer frame, so it is corrected once the
+// frame is known.
+void fomView::refitWhenFrameKnown()
+{
+    if (!m_placementPending || !isVisible() || decoration() == m_placedDecoration)
+        return;
+    m_placementPending = false;
+    fitToDefaultFrame();
+}
+
+QMargins fomView::decoration() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
+void fomView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    refitWhenFrameKnown();
+}
+
+void fomView::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    refitWhenFrameKnown();
+}
+
+void fomView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refitWhenFrameKnown();
+    Form_Resize();
+}
+
+void fomView::Form_Resize()
+{
+    const int clientWidth = width();
+    const int clientHeight = height();
+    if (clientWidth <= 0 || clientHeight <= 0)
+        return;
+    picText->setGeometry(0, 0, clientWidth, clientHeight);
+    DrawCharacter();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void fomView::ApplyViewFont()
+{
+    if (!isVisible() || ViewFontName.isEmpty())
+        return;
+    QFont font = picText->font();
+    font.setFamily(ViewFontName);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    font.setUnderline(false);
+    picText->setFont(font);
+}
+
+void fomView::DrawCharacter()
+{
+    if (!isVisible() || picText->contentsRect().isEmpty())
+        return;
+    picText->resizeImage();
+    const QPalette& palette = picText->palette();
+    characterPicture::paint(picText->image(), ViewText, picText->font(),
+                            m_platform.pixelsPerInch().y(), palette.color(QPalette::Base),
+                            palette.color(QPalette::Text));
+    picText->update();
+}
+
+// --- keyboard, mouse and menu ------------------------------------------------
+
+void fomView::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(event->key(), mouseKeyState::shiftState(event->modifiers()));
+    event->ignore();   // the handler looks at keys without taking them
+}
+
+void fomView::Form_KeyDown(int keyCode, std::int16_t shift)
+{
+    if (keyCode == Qt::Key_C && shift == mouseKeyState::CtrlMask)
+        mnuEditCopy_Click();
+}
+
+void fomView::picText_MouseDown(std::int16_t button, std::int16_t shift)
+{
+    LastButton = button;
+    LastShift = shift;
+}
+
+void fomView::picText_Click(const QPoint& globalPosition)
+{
+    if (LastButton == mouseKeyState::RightButton && LastShift == 0)
+        mnuPopup->popup(globalPosition);
+}
+
+// Runs the always-on-top switch as a click on its menu entry does: the
+// entry inverts its own check mark, then applyForeWindow follows it.
+void fomView::mnuForeWindow_Click()
+{
+    mnuForeWindow->trigger();
+}
+
+void fomView::applyForeWindow()
+{
+    const bool onTop = mnuForeWindow->isChecked();
+    Settings.ViewFrontFlg = onTop;
+    if (onTop)
+        ForeWindowOn(this);
+    else
+        ForeWindowOff(this);
+}
+
+void fomView::mnuEditCopy_Click()
+{
+    QString error;
+    if (m_platform.clearClipboard(&error) && m_platform.setClipboardImage(picture(), &error))
+        return;
+    m_platform.messageBox(this, QStringLiteral("クリップボードへのコピーに失敗しました。\r\n") + error,
+                          MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok);
 }

@@ -1,0 +1,101 @@
+// Redrawing the magnifier: how long one character takes to draw into the
+// persistent picture, and to reach the window, at the sizes a large
+// magnifier on a desktop screen uses.
+#include "benchRatios.h"
+#include "settings/SettingsRecord.h"
+#include "support/QtPlatform.h"
+#include "view/fomView.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+const QStringList Characters{QStringLiteral("あ"), QStringLiteral("漢")};
+
+// A shown magnifier whose client area is width × height pixels.
+class Magnifier {
+public:
+    Magnifier(int width, int height)
+        : m_view(m_platform, &m_owner)
+    {
+        SetDefaults(Settings);
+        m_view.FontSet(QStringLiteral("IPAMincho"));
+        m_view.ViewWindow(true);
+        m_view.resize(width, height);
+    }
+
+    // Hands in the next character, which redraws the picture.
+    void redraw()
+    {
+        m_view.View(Characters.at(m_next));
+        m_next = 1 - m_next;
+    }
+
+    // Paints the surface from the picture now, as the window system's
+    // next repaint does.
+    void repaintSurface()
+    {
+        m_view.findChild<QWidget*>(QStringLiteral("picText"))->repaint();
+    }
+
+private:
+    QtPlatform m_platform;
+    QWidget m_owner;
+    fomView m_view;
+    qsizetype m_next = 0;
+};
+
+// The client height at which the surface's inside (2 pixels of frame on
+// each side) is as tall as a character of that many points.
+int clientHeightFor(double points)
+{
+    const double pixelsPerInch = QtPlatform().pixelsPerInch().y();
+    return static_cast<int>(std::lround(points * pixelsPerInch / 72.0)) + 4;
+}
+
+void BM_Redraw1000Square(benchmark::State& state)
+{
+    Magnifier magnifier(1000, 1000);
+    for (auto _ : state)
+        magnifier.redraw();
+}
+
+void BM_Redraw480Points(benchmark::State& state)
+{
+    Magnifier magnifier(1000, clientHeightFor(480.0));
+    for (auto _ : state)
+        magnifier.redraw();
+}
+
+void BM_RedrawAndPaint1000Square(benchmark::State& state)
+{
+    Magnifier magnifier(1000, 1000);
+    for (auto _ : state) {
+        magnifier.redraw();
+        magnifier.repaintSurface();
+    }
+}
+
+BENCHMARK(BM_Redraw1000Square)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Redraw480Points)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawAndPaint1000Square)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({{"BM_RedrawAndPaint1000Square", "BM_Redraw1000Square"},
+                          {"BM_Redraw1000Square", "BM_Redraw480Points"}},
+                         "Drawing and painting over drawing alone; 747 points over 480 points");
+    benchmark::Shutdown();
+    return 0;
+}

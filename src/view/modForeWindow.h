@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Switches a window's always-on-top state; its place and size stay as they
+// are, and a shown window stays shown.
+void ForeWindowOn(QWidget* window);
+void ForeWindowOff(QWidget* window);

@@ -1,0 +1,517 @@
+#include "settings/SettingsRecord.h"
+#include "support/FakePlatform.h"
+#include "view/fomView.h"
+#include "view/viewGeometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString Mincho = QStringLiteral("IPAMincho");
+const QString Gothic = QStringLiteral("IPAGothic");
+const QString CharacterA = QStringLiteral("あ");
+
+// The bounding box of the ink: pixels darker than mid-grey.
+QRect inkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(line[x]) < 128)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// Where the ink of the text must be when its line box (advance width ×
+// ascent + descent, whole pixels) is centred on a surface of the given size
+// and its em height is the surface's shorter side.
+QRectF centredInk(const QString& text, const QString& family, const QSize& surface,
+                  double pixelsPerInch)
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    QFont font(family);
+    font.setPixelSize(std::min(surface.width(), surface.height()));
+    const QFontMetricsF metrics(font, &device);
+    const QSizeF line(std::round(metrics.horizontalAdvance(text)), std::round(metrics.height()));
+    const QPointF lineTopLeft((surface.width() - line.width()) / 2.0,
+                              (surface.height() - line.height()) / 2.0);
+    return metrics.tightBoundingRect(text).translated(lineTopLeft +
+                                                      QPointF(0.0, metrics.ascent()));
+}
+
+// The window system's close box: a spontaneous close request to the window.
+// (QCoreApplication::sendEvent would mark the event as the program's own.)
+void closeByUser(fomView& view)
+{
+    QCloseEvent request;
+    QApplication::instance()->notify(view.windowHandle(), &request);
+}
+
+} // namespace
+
+class tst_fomView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void drawsTheCharacterCentredAtTheShorterSide_data();
+    void drawsTheCharacterCentredAtTheShorterSide();
+    void glyphSizeFollowsTheShorterSide();
+    void emptyTextClearsThePicture();
+    void zeroSizedClientAreaDrawsNothing_data();
+    void zeroSizedClientAreaDrawsNothing();
+    void fontAppliedWhileClosedShowsAtNextOpening();
+    void emptyFontNameKeepsTheSurfaceFont();
+
+    void copyPutsThePictureOnTheClipboard();
+    void copyFailureIsReported();
+    void onlyCtrlCCopies_data();
+    void onlyCtrlCCopies();
+
+    void closeRecordsGeometryAndReportsOnlyTheUser_data();
+    void closeRecordsGeometryAndReportsOnlyTheUser();
+    void shutdownOfAHiddenWindowRecordsItsDefaultPlace();
+    void everyCreationUsesTheDefaultGeometry();
+
+    void foreWindowStateFollowsViewFrontFlg();
+    void showingAShownWindowDoesNothing();
+    void onlyAPlainRightClickOpensTheMenu_data();
+    void onlyAPlainRightClickOpensTheMenu();
+
+private:
+    void showWithClientSize(const QSize& client);
+    QWidget* picText() const;
+    QAction* action(const char* name) const;
+    double pixelsPerInchY() const;
+
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<QWidget> m_owner;
+    fomView* m_view = nullptr;
+};
+
+void tst_fomView::initTestCase()
+{
+    QVERIFY2(QFontDatabase::families().contains(Mincho), "the IPA fonts must be installed");
+    QVERIFY(QFontDatabase::families().contains(Gothic));
+}
+
+void tst_fomView::init()
+{
+    SetDefaults(Settings);
+    m_platform = std::make_unique<FakePlatform>();
+    m_owner = std::make_unique<QWidget>();
+    m_view = new fomView(*m_platform, m_owner.get());
+}
+
+void tst_fomView::cleanup()
+{
+    m_owner.reset();
+    m_view = nullptr;
+    m_platform.reset();
+}
+
+void tst_fomView::showWithClientSize(const QSize& client)
+{
+    m_view->FontSet(Mincho);
+    m_view->ViewWindow(true);
+    m_view->resize(client);
+    QCOMPARE(m_view->size(), client);
+}
+
+QWidget* tst_fomView::picText() const
+{
+    return m_view->findChild<QWidget*>(QStringLiteral("picText"));
+}
+
+QAction* tst_fomView::action(const char* name) const
+{
+    return m_view->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+double tst_fomView::pixelsPerInchY() const
+{
+    return m_platform->pixelsPerInch().y();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void tst_fomView::drawsTheCharacterCentredAtTheShorterSide_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("wide") << QSize(520, 340);
+    QTest::newRow("tall") << QSize(300, 470);
+    QTest::newRow("square") << QSize(400, 400);
+}
+
+void tst_fomView::drawsTheCharacterCentredAtTheShorterSide()
+{
+    QFETCH(QSize, client);
+    showWithClientSize(client);
+    m_view->View(CharacterA);
+
+    const QImage& picture = m_view->picture();
+    // The picture is the inside of the surface, which fills the window.
+    QCOMPARE(picText()->geometry(), QRect(QPoint(0, 0), client));
+    QCOMPARE(picture.size(), picText()->contentsRect().size());
+
+    const QRect ink = inkBounds(picture);
+    QVERIFY(!ink.isEmpty());
+    const QRectF expected = centredInk(CharacterA, Mincho, picture.size(), pixelsPerInchY());
+    QVERIFY2(std::abs(ink.left() - expected.left()) <= 2 &&
+                 std::abs(ink.right() + 1 - expected.right()) <= 2 &&
+                 std::abs(ink.top() - expected.top()) <= 2 &&
+                 std::abs(ink.bottom() + 1 - expected.bottom()) <= 2,
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4, expected %5,%6 %7x%8")
+                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
+                            .arg(expected.x()).arg(expected.y())
+                            .arg(expected.width()).arg(expected.height())));
+    // あ sits in the middle of its advance, so across it is centred outright.
+    QVERIFY(std::abs((ink.left() + ink.right() + 1) / 2.0 - picture.width() / 2.0) <= 2.0);
+}
+
+void tst_fomView::glyphSizeFollowsTheShorterSide()
+{
+    showWithClientSize({304, 304});
+    m_view->View(CharacterA);
+    const QRect square = inkBounds(m_view->picture());
+
+    // Only the shorter side counts: a longer window draws the same glyph.
+    m_view->resize(604, 304);
+    const QRect wide = inkBounds(m_view->picture());
+    QCOMPARE(wide.size(), square.size());
+    QCOMPARE(wide.top(), square.top());
+    QCOMPARE(wide.left(), square.left() + 150);
+
+    // A side 1.5 times as long draws a glyph 1.5 times as tall.
+    m_view->resize(604, 454);
+    const QRect larger = inkBounds(m_view->picture());
+    QVERIFY(std::abs(larger.height() - 1.5 * square.height()) <= 2.0);
+    // The em is the side: the ink of あ takes most of it.
+    QVERIFY(square.height() > 0.75 * 300 && square.height() < 300);
+}
+
+void tst_fomView::emptyTextClearsThePicture()
+{
+    showWithClientSize({300, 200});
+    m_view->View(CharacterA);
+    QVERIFY(!inkBounds(m_view->picture()).isEmpty());
+
+    m_view->View(QString());
+
+    QImage blank(m_view->picture().size(), QImage::Format_RGB32);
+    blank.fill(picText()->palette().color(QPalette::Base));
+    QCOMPARE(m_view->picture(), blank);
+}
+
+void tst_fomView::zeroSizedClientAreaDrawsNothing_data()
+{
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("no width") << QSize(0, 300);
+    QTest::newRow("no height") << QSize(300, 0);
+}
+
+void tst_fomView::zeroSizedClientAreaDrawsNothing()
+{
+    QFETCH(QSize, client);
+    showWithClientSize({300, 240});
+    m_view->View(CharacterA);
+    const QImage before = m_view->picture();
+    const QRect surface = picText()->geometry();
+
+    m_view->resize(client);
+
+    QCOMPARE(m_view->size(), client);
+    QCOMPARE(picText()->geometry(), surface);
+    QCOMPARE(m_view->picture(), before);
+}
+
+void tst_fomView::fontAppliedWhileClosedShowsAtNextOpening()
+{
+    showWithClientSize({300, 300});
+    m_view->View(CharacterA);
+    const QImage mincho = m_view->picture();
+    m_view->ViewWindow(false);
+
+    m_view->FontSet(Gothic);
+    QVERIFY(!m_view->isVisible());
+    m_view->ViewWindow(true);
+    m_view->resize(300, 300);
+
+    QCOMPARE(QFontInfo(picText()->font()).family(), Gothic);
+    const QImage gothic = m_view->picture();
+    QVERIFY(!inkBounds(gothic).isEmpty());
+    QVERIFY(gothic != mincho);
+}
+
+void tst_fomView::emptyFontNameKeepsTheSurfaceFont()
+{
+    showWithClientSize({300, 300});
+    m_view->FontSet(Gothic);
+    m_view->View(CharacterA);
+    const QImage gothic = m_view->picture();
+    const qint64 drawn = m_view->picture().cacheKey();
+
+    m_view->FontSet(QString());
+
+    QCOMPARE(QFontInfo(picText()->font()).family(), Gothic);
+    QVERIFY(m_view->picture().cacheKey() != drawn);   // drawn again,
+    QCOMPARE(m_view->picture(), gothic);               // in the same face
+}
+
+// --- copy --------------------------------------------------------------------
+
+void tst_fomView::copyPutsThePictureOnTheClipboard()
+{
+    showWithClientSize({320, 280});
+    m_view->View(CharacterA);
+
+    action("mnuEditCopy")->trigger();
+
+    QCOMPARE(m_platform->clipboardClears, 1);
+    QVERIFY(!inkBounds(m_platform->clipboardImage).isEmpty());
+    QCOMPARE(m_platform->clipboardImage, m_view->picture());
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+void tst_fomView::copyFailureIsReported()
+{
+    showWithClientSize({320, 280});
+    m_view->View(CharacterA);
+    m_platform->clipboardError = QStringLiteral("クリップボードを開けません。");
+
+    action("mnuEditCopy")->trigger();
+
+    QCOMPARE(m_platform->messages.size(), 1);
+    const FakePlatform::Message& message = m_platform->messages.constFirst();
+    QCOMPARE(message.text,
+             QStringLiteral("クリップボードへのコピーに失敗しました。\r\nクリップボードを開けません。"));
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(message.icon, MessageIcon::None);
+}
+
+void tst_fomView::onlyCtrlCCopies_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("copies");
+
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+    QTest::newRow("Ctrl+Shift+C")
+        << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 0;
+    QTest::newRow("Ctrl+Alt+C")
+        << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 0;
+    QTest::newRow("C") << int(Qt::Key_C) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+}
+
+void tst_fomView::onlyCtrlCCopies()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, copies);
+    showWithClientSize({300, 300});
+    m_view->View(CharacterA);
+
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(m_view, &press);
+
+    QCOMPARE(m_platform->clipboardClears, copies);
+    QCOMPARE(m_platform->clipboardImage.isNull(), copies == 0);
+    QVERIFY(!press.isAccepted());   // the handler only looks at the key
+}
+
+// --- closing and placement ---------------------------------------------------
+
+void tst_fomView::closeRecordsGeometryAndReportsOnlyTheUser_data()
+{
+    QTest::addColumn<bool>("byUser");
+    QTest::newRow("close box") << true;
+    QTest::newRow("ViewWindow(false)") << false;
+}
+
+void tst_fomView::closeRecordsGeometryAndReportsOnlyTheUser()
+{
+    QFETCH(bool, byUser);
+    showWithClientSize({280, 250});
+    m_view->move(40, 60);
+    const QRect frame = m_view->frameGeometry();
+    action("mnuForeWindow")->trigger();
+    QVERIFY(action("mnuForeWindow")->isChecked());
+
+    // The main window answers the user's close as its magnifier command
+    // does: it closes the window through ViewWindow(false).
+    QSignalSpy userClosed(m_view, &fomView::userClosed);
+    int callbacks = 0;
+    connect(m_view, &fomView::userClosed, m_view, [&] {
+        ++callbacks;
+        m_view->ViewWindow(false);
+    });
+
+    if (byUser)
+        closeByUser(*m_view);
+    else
+        m_view->ViewWindow(false);
+
+    QVERIFY(!m_view->isVisible());
+    QCOMPARE(userClosed.count(), byUser ? 1 : 0);
+    QCOMPARE(callbacks, byUser ? 1 : 0);
+    const QRect recorded(Settings.BigLeft, Settings.BigTop, Settings.BigWidth, Settings.BigHeight);
+    QCOMPARE(recorded, frame);
+
+    // Closing destroyed the window's menu state, not the flag it set.
+    m_view->View(CharacterA);
+    QVERIFY(!action("mnuForeWindow")->isChecked());
+    QVERIFY(Settings.ViewFrontFlg);
+}
+
+void tst_fomView::shutdownOfAHiddenWindowRecordsItsDefaultPlace()
+{
+    QSignalSpy userClosed(m_view, &fomView::userClosed);
+    m_view->closeForShutdown();   // nothing created yet: nothing to close
+    QCOMPARE(Settings.BigLeft, std::int16_t(-1));
+
+    m_view->FontSet(Mincho);      // creates the window, hidden
+    m_view->closeForShutdown();
+
+    const QRect expected = viewGeometry::defaultFrame(m_platform->screenGeometry(), 4,
+                                                      m_platform->pixelsPerInch());
+    const QRect recorded(Settings.BigLeft, Settings.BigTop, Settings.BigWidth, Settings.BigHeight);
+    QCOMPARE(recorded, expected);
+    QCOMPARE(userClosed.count(), 0);
+}
+
+void tst_fomView::everyCreationUsesTheDefaultGeometry()
+{
+    const QRect expected = viewGeometry::defaultFrame(m_platform->screenGeometry(), 4,
+                                                      m_platform->pixelsPerInch());
+    QCOMPARE(expected.topRight(), m_platform->screenGeometry().topRight());
+
+    for (int opening = 0; opening < 3; ++opening) {
+        m_view->ViewWindow(true);
+        QCOMPARE(m_view->frameGeometry(), expected);
+        m_view->setGeometry(30 + opening, 40, 500, 200);
+        if (opening % 2 == 0)
+            closeByUser(*m_view);
+        else
+            m_view->ViewWindow(false);
+        QCOMPARE(Settings.BigWidth, std::int16_t(m_view->frameGeometry().width()));
+        QVERIFY(Settings.BigWidth != expected.width());
+    }
+}
+
+// --- the always-on-top switch and the menu -----------------------------------
+
+void tst_fomView::foreWindowStateFollowsViewFrontFlg()
+{
+    QAction* foreWindow = action("mnuForeWindow");
+    const auto onTop = [this] {
+        return m_view->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    };
+
+    m_view->ViewWindow(true);
+    QVERIFY(!foreWindow->isChecked());
+    QVERIFY(!onTop());
+
+    foreWindow->trigger();
+    QVERIFY(foreWindow->isChecked());
+    QVERIFY(Settings.ViewFrontFlg);
+    QVERIFY(onTop());
+    QVERIFY(m_view->isVisible());
+
+    // Each showing restores the state from the flag.
+    for (int opening = 0; opening < 2; ++opening) {
+        m_view->ViewWindow(false);
+        m_view->ViewWindow(true);
+        QVERIFY(foreWindow->isChecked());
+        QVERIFY(onTop());
+    }
+
+    foreWindow->trigger();
+    QVERIFY(!foreWindow->isChecked());
+    QVERIFY(!Settings.ViewFrontFlg);
+    QVERIFY(!onTop());
+
+    m_view->ViewWindow(false);
+    m_view->ViewWindow(true);
+    QVERIFY(!foreWindow->isChecked());
+    QVERIFY(!onTop());
+}
+
+void tst_fomView::showingAShownWindowDoesNothing()
+{
+    Settings.ViewFrontFlg = true;
+    showWithClientSize({300, 300});
+    m_view->View(CharacterA);
+    QVERIFY(action("mnuForeWindow")->isChecked());
+    const qint64 drawn = m_view->picture().cacheKey();
+
+    m_view->ViewWindow(true);
+
+    QVERIFY(action("mnuForeWindow")->isChecked());
+    QVERIFY(Settings.ViewFrontFlg);
+    QCOMPARE(m_view->picture().cacheKey(), drawn);
+}
+
+void tst_fomView::onlyAPlainRightClickOpensTheMenu_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << true;
+    QTest::newRow("Shift+right")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl+right")
+        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+    QTest::newRow("Alt+right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << false;
+}
+
+void tst_fomView::onlyAPlainRightClickOpensTheMenu()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, opens);
+    showWithClientSize({300, 300});
+    auto* menu = m_view->findChild<QMenu*>(QStringLiteral("mnuPopup"));
+    QVERIFY(menu);
+    QCOMPARE(menu->title(), QStringLiteral("ポップアップ"));
+
+    QTest::mouseClick(picText(), button, modifiers, QPoint(100, 120));
+
+    QCOMPARE(menu->isVisible(), opens);
+    if (opens) {
+        const QList<QAction*> entries = menu->actions();
+        QCOMPARE(entries.size(), 3);
+        QCOMPARE(entries.at(0)->objectName(), QStringLiteral("mnuForeWindow"));
+        QCOMPARE(entries.at(1)->objectName(), QStringLiteral("mnuPart"));
+        QVERIFY(entries.at(1)->isSeparator());
+        QCOMPARE(entries.at(2)->objectName(), QStringLiteral("mnuEditCopy"));
+        QCOMPARE(entries.at(2)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        menu->hide();
+    }
+}
+
+QTEST_MAIN(tst_fomView)
+#include "tst_fomView.moc"

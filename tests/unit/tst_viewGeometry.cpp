@@ -1,0 +1,78 @@
+#include "settings/SettingsRecord.h"
+#include "view/viewGeometry.h"
+
+#include <QTest>
+
+class tst_viewGeometry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultFrame_data();
+    void defaultFrame();
+    void recordKeepsFieldRange_data();
+    void recordKeepsFieldRange();
+};
+
+void tst_viewGeometry::defaultFrame_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("surfaceFrame");
+    QTest::addColumn<QPointF>("pixelsPerInch");
+    QTest::addColumn<QRect>("expected");
+
+    // 2 pixels a border at 96 dpi: 4 × 60 + 4800 = 5040 twips = 336 pixels.
+    QTest::newRow("96 dpi") << QRect(0, 0, 1920, 1080) << 4 << QPointF(96, 96)
+                            << QRect(1920 - 336, 0, 336, 336);
+    // 4 pixels at 120 dpi are 48 twips: 4992 twips = 416 pixels.
+    QTest::newRow("120 dpi") << QRect(0, 0, 1280, 1024) << 4 << QPointF(120, 120)
+                             << QRect(1280 - 416, 0, 416, 416);
+    // The frame is measured across, so with the horizontal resolution:
+    // 4 pixels at 144 dpi are 40 twips, 4960 twips = 496 pixels across and
+    // 330.67 → 331 pixels down at 96 dpi.
+    QTest::newRow("unequal resolutions") << QRect(0, 0, 2000, 1000) << 4 << QPointF(144, 96)
+                                         << QRect(2000 - 496, 0, 496, 331);
+    // A screen that does not start at the origin: its own top-right corner.
+    QTest::newRow("offset screen") << QRect(1920, 100, 1280, 1024) << 4 << QPointF(96, 96)
+                                   << QRect(1920 + 1280 - 336, 100, 336, 336);
+    // Without a surface border the side is 4800 twips = 320 pixels.
+    QTest::newRow("no border") << QRect(0, 0, 800, 600) << 0 << QPointF(96, 96)
+                               << QRect(800 - 320, 0, 320, 320);
+}
+
+void tst_viewGeometry::defaultFrame()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, surfaceFrame);
+    QFETCH(QPointF, pixelsPerInch);
+    QFETCH(QRect, expected);
+
+    QCOMPARE(viewGeometry::defaultFrame(screen, surfaceFrame, pixelsPerInch), expected);
+}
+
+void tst_viewGeometry::recordKeepsFieldRange_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("ordinary") << QRect(1584, 0, 336, 361) << QList<int>{1584, 0, 336, 361};
+    QTest::newRow("off screen to the left")
+        << QRect(-200, -30, 336, 336) << QList<int>{-200, -30, 336, 336};
+    QTest::newRow("beyond 16 bits")
+        << QRect(40000, -40000, 70000, 336) << QList<int>{32767, -32768, 32767, 336};
+}
+
+void tst_viewGeometry::recordKeepsFieldRange()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QList<int>, expected);
+
+    SettingsRecord record;
+    SetDefaults(record);
+    viewGeometry::record(frame, record);
+
+    const QList<int> recorded{record.BigLeft, record.BigTop, record.BigWidth, record.BigHeight};
+    QCOMPARE(recorded, expected);
+}
+
+QTEST_APPLESS_MAIN(tst_viewGeometry)
+#include "tst_viewGeometry.moc"
