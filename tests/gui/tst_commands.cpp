@@ -421,6 +421,15 @@ void tst_commands::magnifierSwitch()
     big->trigger();
     QVERIFY(!big->isChecked());
     QVERIFY(!f.window->findChild<QWidget*>(QStringLiteral("fomView"))->isVisible());
+
+    // Closed by its own close box, the magnifier clears the check mark.
+    big->trigger();
+    auto* view = f.window->findChild<QWidget*>(QStringLiteral("fomView"));
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    closeAsWindowSystem(view);
+    QVERIFY(!view->isVisible());
+    QVERIFY(!big->isChecked());
+    QCOMPARE(Settings.BigWidth, std::int16_t(view->frameGeometry().width()));
 }
 
 void tst_commands::imeSwitchSetsTheVisibleBox()

@@ -1,5 +1,6 @@
 #include "settings/SettingsRecord.h"
 #include "support/FakePlatform.h"
+#include "support/mainWindowHelpers.h"
 #include "view/fomView.h"
 #include "view/viewGeometry.h"
 
@@ -54,14 +55,6 @@ QRectF centredInk(const QString& text, const QString& family, const QSize& surfa
                               (surface.height() - line.height()) / 2.0);
     return metrics.tightBoundingRect(text).translated(lineTopLeft +
                                                       QPointF(0.0, metrics.ascent()));
-}
-
-// The window system's close box: a spontaneous close request to the window.
-// (QCoreApplication::sendEvent would mark the event as the program's own.)
-void closeByUser(fomView& view)
-{
-    QCloseEvent request;
-    QApplication::instance()->notify(view.windowHandle(), &request);
 }
 
 } // namespace
@@ -368,7 +361,7 @@ void tst_fomView::closeRecordsGeometryAndReportsOnlyTheUser()
     });
 
     if (byUser)
-        closeByUser(*m_view);
+        closeAsWindowSystem(m_view);
     else
         m_view->ViewWindow(false);
 
@@ -411,7 +404,7 @@ void tst_fomView::everyCreationUsesTheDefaultGeometry()
         QCOMPARE(m_view->frameGeometry(), expected);
         m_view->setGeometry(30 + opening, 40, 500, 200);
         if (opening % 2 == 0)
-            closeByUser(*m_view);
+            closeAsWindowSystem(m_view);
         else
             m_view->ViewWindow(false);
         QCOMPARE(Settings.BigWidth, std::int16_t(m_view->frameGeometry().width()));

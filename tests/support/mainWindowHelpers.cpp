@@ -4,9 +4,11 @@
 #include "main/fomMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextCursor>
+#include <QWindow>
 
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
@@ -20,6 +22,12 @@ void typeText(QWidget* target, const QString& text)
 {
     for (const uint codePoint : text.toUcs4())
         pressKey(target, 0, Qt::NoModifier, QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+}
+
+void closeAsWindowSystem(QWidget* window)
+{
+    QCloseEvent request;
+    QApplication::instance()->notify(window->windowHandle(), &request);
 }
 
 void selectRange(KanjiTextBox* box, int anchor, int position)

@@ -20,6 +20,10 @@ void typeText(QWidget* target, const QString& text);
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               const QString& text = {});
 
+// Closes a window as its close box does: a close request from the window
+// system, which the widget sees as a spontaneous close event.
+void closeAsWindowSystem(QWidget* window);
+
 // Selects from anchor to position in the text box (equal: just the caret).
 void selectRange(KanjiTextBox* box, int anchor, int position);
 
