@@ -1,6 +1,7 @@
 #include "settings/settingsFile.h"
 
 #include "support/cp932.h"
+#include "support/settingsFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,41 +61,6 @@ SettingsRecord readRecord(const std::function<void(SettingsRecord&)>& change = {
     if (change)
         change(record);
     return record;
-}
-
-// A record in which every field, every preset slot included, differs from
-// its default.
-SettingsRecord everyFieldSet()
-{
-    SettingsRecord r;
-    r.Version = QStringLiteral("1.4");
-    r.FontName = QStringLiteral("ＭＳ ゴシック ");
-    r.FontSize = 480;
-    r.StFontSize = 18;
-    r.ShortCutFlg = true;
-    r.ImeFlg = false;
-    r.EscFlg = true;
-    r.AutoReturn = false;
-    r.ViewCodeFlg = false;
-    r.ViewFontFlg = true;
-    r.ViewBigFlg = true;
-    r.ViewFrontFlg = true;
-    r.FileName = QStringLiteral("/home/花子/メモ 1.txt");
-    r.Left = -32768;
-    r.Top = 32767;
-    r.Width = 600;
-    r.Height = 300;
-    r.State = 2;
-    r.BigLeft = 1000;
-    r.BigTop = -20;
-    r.BigWidth = 250;
-    r.BigHeight = 260;
-    for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
-        r.FontName_F[slot] = QStringLiteral("IPA明朝 %1").arg(slot + 1);
-        r.FontSize_F[slot] = static_cast<std::int16_t>(14 + slot);
-        r.StFontSize_F[slot] = static_cast<std::int16_t>(8 + slot);
-    }
-    return r;
 }
 
 // The file the defaults write, line by line.
