@@ -26,6 +26,7 @@
 char* toString(const SettingsRecord& record)
 {
     QString text = cp932::decode(SettingsFileBytes(record));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot)
         text += QStringLiteral("slot %1 sizes %2/%3\n")
                     .arg(slot)
@@ -584,7 +585,8 @@ void tst_settingsFile::readOnlyFolderKeepsOldFile()
     QVERIFY(setMode(path, 0666));
     QVERIFY(setMode(folder.path(), 0555));
 
-    const int status = runInChild(RunAs::Nobody, [&] { return saveStatus(defaults(), folder.path()); });
+    const int status =
+        runInChild(RunAs::Nobody, [&] { return saveStatus(defaults(), folder.path()); });
     QVERIFY(setMode(folder.path(), 0755));
     QCOMPARE(status, NotSaved);
     QCOMPARE(readBytes(path), old);
