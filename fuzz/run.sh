@@ -12,6 +12,7 @@ build_dir=${1:-$fuzz_dir/../build-fuzz}
 targets=(
     "fuzz_modKanji 30"
     "fuzz_parseCode 15"
+    "fuzz_settings 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -1,5 +1,7 @@
 #include "settings/SettingsRecord.h"
 
+#include "support/settingsFixtures.h"
+
 #include <QTest>
 
 class tst_SettingsRecord : public QObject {
@@ -12,28 +14,7 @@ private slots:
 void tst_SettingsRecord::setDefaultsSetsEveryField()
 {
     // Start from a record where every field differs from its default.
-    SettingsRecord record;
-    record.Version = QStringLiteral("9.9");
-    record.FontName = QStringLiteral("x");
-    record.FontSize = 1;
-    record.StFontSize = 1;
-    record.ShortCutFlg = true;
-    record.ImeFlg = false;
-    record.EscFlg = true;
-    record.AutoReturn = false;
-    record.ViewCodeFlg = false;
-    record.ViewFontFlg = true;
-    record.ViewBigFlg = true;
-    record.ViewFrontFlg = true;
-    record.FileName = QStringLiteral("/tmp/a.txt");
-    record.Left = record.Top = record.Width = record.Height = 5;
-    record.State = 2;
-    record.BigLeft = record.BigTop = record.BigWidth = record.BigHeight = 5;
-    for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
-        record.FontName_F[slot] = QStringLiteral("f");
-        record.FontSize_F[slot] = 7;
-        record.StFontSize_F[slot] = 7;
-    }
+    SettingsRecord record = everyFieldSet();
 
     SetDefaults(record);
 

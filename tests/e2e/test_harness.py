@@ -1,0 +1,72 @@
+"""The harness itself, on a window of its own: keys sent through XTest and
+close requests arrive as a user's and a window manager's would."""
+
+import time
+
+from Xlib import X, XK
+
+from quorvin_e2e import WINDOW_TIMEOUT, Window, check, run_cases, wait_until
+
+
+def own_window(display):
+    """A mapped window of the test's own that takes key events and speaks
+    the WM_DELETE_WINDOW protocol."""
+    screen = display.screen()
+    window = screen.root.create_window(
+        10, 10, 200, 100, 0, screen.root_depth,
+        event_mask=X.KeyPressMask | X.StructureNotifyMask)
+    window.set_wm_protocols([display.intern_atom("WM_DELETE_WINDOW")])
+    window.map()
+    display.sync()
+    check(next_event(display, lambda e: e.type == X.MapNotify), "the window was not mapped")
+    return window
+
+
+def next_event(display, wanted, timeout=WINDOW_TIMEOUT):
+    """The next event that satisfies wanted, or None when none comes."""
+    def poll():
+        while display.pending_events():
+            event = display.next_event()
+            if wanted(event):
+                return event
+        return None
+    return wait_until(poll, timeout)
+
+
+def keys_reach_window(session):
+    display = session.xserver.display
+    window = own_window(display)
+    Window(display, window).send_keys("a", "A", "ctrl+1", "Escape")
+
+    modifiers = {XK.XK_Shift_L, XK.XK_Control_L}
+    received = []
+    while len(received) < 4:
+        event = next_event(display, lambda e: e.type == X.KeyPress, timeout=2)
+        check(event is not None, f"only these keys arrived: {received}")
+        shifted = 1 if event.state & X.ShiftMask else 0
+        keysym = display.keycode_to_keysym(event.detail, shifted)
+        if keysym not in modifiers:
+            received.append((keysym, bool(event.state & X.ControlMask)))
+    expected = [(XK.XK_a, False), (XK.XK_A, False), (XK.XK_1, True), (XK.XK_Escape, False)]
+    check(received == expected, f"the keys arrived as {received}, expected {expected}")
+
+
+def close_request_reaches_window(session):
+    display = session.xserver.display
+    window = own_window(display)
+    started = time.monotonic()
+    Window(display, window).request_close()
+    event = next_event(display, lambda e: e.type == X.ClientMessage)
+    check(event is not None, "no client message arrived")
+    check(event.client_type == display.intern_atom("WM_PROTOCOLS"),
+          f"the message is of type {display.get_atom_name(event.client_type)}")
+    check(event.data[1][0] == display.intern_atom("WM_DELETE_WINDOW"),
+          f"the message carries {display.get_atom_name(event.data[1][0])}")
+    check(time.monotonic() - started < WINDOW_TIMEOUT, "the message came late")
+
+
+if __name__ == "__main__":
+    run_cases({
+        "keys_reach_window": keys_reach_window,
+        "close_request_reaches_window": close_request_reaches_window,
+    })
