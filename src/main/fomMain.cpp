@@ -10,6 +10,7 @@
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
 #include "settings/SettingsRecord.h"
+#include "settings/settingsFile.h"
 #include "support/QtPlatform.h"
 #include "support/appIcon.h"
 #include "support/appTitle.h"
@@ -214,7 +215,7 @@ void fomMain::Form_Load()
 {
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
-    SetDefaults(Settings);
+    LoadSettings(Settings, m_platform.programFolder());
 
     placeWindow();
     StatusGap = MeasureBorder(picStatus);
@@ -329,8 +330,11 @@ void fomMain::Form_QueryUnload()
     Settings.ViewFontFlg = m_menu.mnuViewFont->isChecked();
     Settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
 
-    // From here on nothing may stop the window from closing.
+    // From here on nothing may stop the window from closing: a magnifier
+    // that cannot close or a settings file that cannot be written loses
+    // this run's settings, nothing more.
     m_view->closeForShutdown();
+    SaveSettings(Settings, m_platform.programFolder());
 }
 
 // ---------------------------------------------------------------------------
