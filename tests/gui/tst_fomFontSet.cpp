@@ -78,6 +78,9 @@ private:
     QString presetCaption(int row) const { return control<QLabel>(indexed("lblFInf", row))->text(); }
 
     void open();
+    // Gives the control the keyboard focus in the active dialog, as a user's
+    // typing has it.
+    void focus(QWidget* target);
     void click(const QString& buttonName);
     void typeInto(QComboBox* box, const QString& keys);
     // Runs the dialog modally; `whileOpen` runs once it is up.
@@ -113,6 +116,14 @@ void tst_fomFontSet::open()
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
 }
 
+void tst_fomFontSet::focus(QWidget* target)
+{
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    target->setFocus();
+    QVERIFY(target->hasFocus());
+}
+
 void tst_fomFontSet::click(const QString& buttonName)
 {
     QTest::mouseClick(button(buttonName), Qt::LeftButton);
@@ -120,6 +131,7 @@ void tst_fomFontSet::click(const QString& buttonName)
 
 void tst_fomFontSet::typeInto(QComboBox* sizeBox, const QString& keys)
 {
+    focus(sizeBox);
     sizeBox->lineEdit()->selectAll();
     QTest::keyClicks(sizeBox, keys);
 }
@@ -343,6 +355,7 @@ void tst_fomFontSet::typedFontSizeIsJudgedOnEveryKeystroke()
 
     open();
     QComboBox* sizes = box("cboFontSize");
+    focus(sizes);
     sizes->lineEdit()->selectAll();
     QString typed;
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -576,7 +589,6 @@ void tst_fomFontSet::enterInTheSizeBoxReturnsWithTheTypedSize()
 {
     const int result = runModal([&] {
         QComboBox* sizes = box("cboFontSize");
-        sizes->setFocus();
         typeInto(sizes, QStringLiteral("36"));
         QTest::keyClick(sizes, Qt::Key_Return);
     });
