@@ -102,24 +102,24 @@ QLabel* columnHeading(QWidget* parent, const QString& name, const QString& text,
     return label;
 }
 
+// The value of an entry of a size list; every entry is a size in range.
+std::int16_t entrySize(const QComboBox* box, int index)
+{
+    return static_cast<std::int16_t>(box->itemText(index).toInt());
+}
+
 // The first entry whose value is the size is selected; without one, the
 // size is put into the text part and no entry is selected.
 void selectSize(QComboBox* box, int size)
 {
     for (int index = 0; index < box->count(); ++index) {
-        if (box->itemText(index).toInt() == size) {
+        if (entrySize(box, index) == size) {
             box->setCurrentIndex(index);
             return;
         }
     }
     box->setCurrentIndex(-1);
     box->setEditText(QString::number(size));
-}
-
-// The value of an entry of a size list; every entry is a size in range.
-std::int16_t entrySize(const QComboBox* box, int index)
-{
-    return static_cast<std::int16_t>(box->itemText(index).toInt());
 }
 
 } // namespace
