@@ -161,14 +161,31 @@ bool QtPlatform::openDocument(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+// Qt offers no count of its font families without building their list, so
+// the count is kept from the last list. Every change of Qt's font database
+// (fonts of the application added or removed, the desktop's fonts changed)
+// is reported by fontDatabaseChanged, which drops the kept count.
 int QtPlatform::screenFontCount()
 {
-    return static_cast<int>(QFontDatabase::families().size());
+    if (!m_fontCount)
+        screenFonts();
+    return *m_fontCount;
 }
 
 QStringList QtPlatform::screenFonts()
 {
-    return QFontDatabase::families();
+    watchFontDatabase();
+    QStringList families = QFontDatabase::families();
+    m_fontCount = static_cast<int>(families.size());
+    return families;
+}
+
+void QtPlatform::watchFontDatabase()
+{
+    // A connection ends with the application; a new one is watched anew.
+    if (!m_fontWatchConnection && qGuiApp)
+        m_fontWatchConnection = QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged,
+                                                 &m_fontWatch, [this] { m_fontCount.reset(); });
 }
 
 QRect QtPlatform::screenGeometry() const

@@ -2,6 +2,10 @@
 
 #include "support/Platform.h"
 
+#include <QObject>
+
+#include <optional>
+
 // The desktop as Qt offers it.
 class QtPlatform : public Platform {
 public:
@@ -27,4 +31,14 @@ public:
 
     QString programFolder() const override;
     QString argumentString() const override;
+
+private:
+    void watchFontDatabase();
+
+    // The number of font families Qt offers, counted when the list was last
+    // read and forgotten whenever Qt reports that its font database changed.
+    std::optional<int> m_fontCount;
+    // Receives that report; the connection ends with this object.
+    QObject m_fontWatch;
+    QMetaObject::Connection m_fontWatchConnection;
 };

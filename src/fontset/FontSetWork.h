@@ -1,0 +1,54 @@
+#pragma once
+
+#include "settings/SettingsRecord.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// What the font dialog edits: copies of the text font, the status font size,
+// the preset switch and every preset slot, taken from the settings record
+// when the dialog opens and written back only when the user leaves it with
+// "戻る". Rows 0–4 of the dialog show slots 0–4; slot 5 only travels through.
+struct FontSetWork {
+    static constexpr int Slots = SettingsRecord::PresetSlots;
+    static constexpr int PresetRows = 5;
+
+    QString WorkFontName;
+    std::int16_t WorkFontSize = 0;
+    std::int16_t WorkStFontSize = 0;
+    bool WorkShortCutFlg = false;
+    std::array<QString, Slots> WorkFontName_F;
+    std::array<std::int16_t, Slots> WorkFontSize_F{};
+    std::array<std::int16_t, Slots> WorkStFontSize_F{};
+
+    static FontSetWork fromSettings(const SettingsRecord& record);
+    // Writes the four settings and every preset slot into the record.
+    void writeTo(SettingsRecord& record) const;
+
+    // A slot is empty exactly when its name is empty.
+    bool presetEmpty(int slot) const;
+    // The current name and sizes into the slot, and back.
+    void storePreset(int slot);
+    void loadPreset(int slot);
+    // Empties the five rows; slot 5 keeps what it holds.
+    void clearPresetRows();
+};
+
+// The sizes the two size boxes offer, in points.
+inline constexpr std::array<std::int16_t, 15> FontSizeList = {14,  24,  48,  60,  72,  84,  96, 108,
+                                                              120, 132, 156, 180, 240, 360, 480};
+inline constexpr std::array<std::int16_t, 7> StFontSizeList = {8, 9, 10, 12, 14, 16, 18};
+
+// The bounds of a size typed into either size box, both inclusive.
+inline constexpr std::int16_t MinTypedSize = 1;
+inline constexpr std::int16_t MaxTypedSize = 1000;
+
+// The value of a typed size, or nothing when CheckRange refuses the text.
+std::optional<std::int16_t> acceptedSize(const QString& text);
+
+// The caption of a preset row: the name with the text size in parentheses,
+// "ＭＳ 明朝(24)"; empty for an empty slot.
+QString presetCaption(const QString& name, std::int16_t size);
