@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/SettingsRecord.h"
+#include "settings/fontSizeLists.h"
 
 #include <QString>
 
@@ -36,11 +37,6 @@ struct FontSetWork {
     // Empties the five rows; slot 5 keeps what it holds.
     void clearPresetRows();
 };
-
-// The sizes the two size boxes offer, in points.
-inline constexpr std::array<std::int16_t, 15> FontSizeList = {14,  24,  48,  60,  72,  84,  96, 108,
-                                                              120, 132, 156, 180, 240, 360, 480};
-inline constexpr std::array<std::int16_t, 7> StFontSizeList = {8, 9, 10, 12, 14, 16, 18};
 
 // The bounds of a size typed into either size box, both inclusive.
 inline constexpr std::int16_t MinTypedSize = 1;

@@ -165,7 +165,7 @@ void fomFontSet::buildControls()
     Label2 = boxCaption(Frame1, QStringLiteral("Label2"), QStringLiteral("フォント名："), 120,
                         cboFontName, scale);
 
-    cboFontSize = sizeBox(Frame1, QStringLiteral("cboFontSize"), FontSizeList);
+    cboFontSize = sizeBox(Frame1, QStringLiteral("cboFontSize"), fontSizeLists::TextFontSizes);
     placeBox(cboFontSize, 1680, 720, 3135, scale);
     Label1 = boxCaption(Frame1, QStringLiteral("Label1"), QStringLiteral("フォントサイズ："), 240,
                         cboFontSize, scale);
@@ -181,7 +181,7 @@ void fomFontSet::buildControls()
     lblPreView->setAutoFillBackground(true);
     lblPreView->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 120));
 
-    cboStFontSize = sizeBox(Frame1, QStringLiteral("cboStFontSize"), StFontSizeList);
+    cboStFontSize = sizeBox(Frame1, QStringLiteral("cboStFontSize"), fontSizeLists::StatusFontSizes);
     placeBox(cboStFontSize, 1800, 3840, 3015, scale);
     Label3 = boxCaption(Frame1, QStringLiteral("Label3"), QStringLiteral("文字コードサイズ："), 120,
                         cboStFontSize, scale);

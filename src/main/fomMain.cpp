@@ -1,5 +1,6 @@
 #include "main/fomMain.h"
 
+#include "fontset/fomFontSet.h"
 #include "main/KanjiTextBox.h"
 #include "main/StatusLabel.h"
 #include "main/caretCharacter.h"
@@ -656,6 +657,11 @@ void fomMain::mnuEditAutoReturn_Click()
 
 void fomMain::mnuEditFont_Click()
 {
+    if (!m_fontSet)
+        m_fontSet = new fomFontSet(m_platform, this);
+    m_fontSet->showModal();
+    // Whichever button closed the dialog, the window takes the settings as
+    // they now are.
     EnablePresetMenus();
     ApplyTextFont();
     ApplyStatusFont();

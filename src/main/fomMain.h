@@ -11,6 +11,7 @@ class KanjiTextBox;
 class Platform;
 class QFrame;
 class StatusLabel;
+class fomFontSet;
 class fomView;
 
 // The main window: a plain text editor whose status strip describes the
@@ -120,6 +121,8 @@ private:
     QFrame* picStatus = nullptr;
     std::array<StatusLabel*, 8> lblStatus{};
     fomView* m_view = nullptr;
+    // Created at its first use; it keeps the list of screen fonts for the run.
+    fomFontSet* m_fontSet = nullptr;
 
     // Form-level values.
     int TextIndex = 0;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
+#include "settings/fontSizeLists.h"
+
 #include <cstdint>
 #include <optional>
 
 // The text font sizes that "文字を大きく" and "文字を小さく" step along.
 namespace zoomSizes {
 
-inline constexpr std::array<std::int16_t, 15> Table = {14,  24,  48,  60,  72,  84,  96, 108,
-                                                       120, 132, 156, 180, 240, 360, 480};
+inline constexpr const auto& Table = fontSizeLists::TextFontSizes;
 
 // The next larger size in the table; a size between two entries goes to the
 // upper one, a size below the table to its first entry. Nothing at or

@@ -7,6 +7,11 @@
 #include "support/mainWindowHelpers.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
@@ -71,6 +76,7 @@ private slots:
     void narrowingWrapsTheStripAndShortensTheText();
     void magnifierSwitch();
     void imeSwitchSetsTheVisibleBox();
+    void fontCommandReappliesWhicheverButtonCloses();
 };
 
 void tst_commands::wordWrapSwitchCarriesTheDocument()
@@ -442,6 +448,38 @@ void tst_commands::imeSwitchSetsTheVisibleBox()
     QVERIFY(!ime->isChecked());
     QCOMPARE(f.textBox()->imeMode(), 0);
     QCOMPARE(box(f, 1)->imeMode(), 0);
+}
+
+void tst_commands::fontCommandReappliesWhicheverButtonCloses()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QAction* font = action(f, QStringLiteral("mnuEditFont"));
+
+    // "戻る" with a typed size: the editor takes it.
+    QTimer::singleShot(0, this, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("fomFontSet"));
+        auto* size = dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
+        size->lineEdit()->clear();
+        QTest::keyClicks(size->lineEdit(), QStringLiteral("36"));
+        dialog->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+    });
+    font->trigger();
+    QCOMPARE(int(Settings.FontSize), 36);
+    QCOMPARE(f.textBox()->font().pointSize(), 36);
+
+    // Cancel writes nothing, yet the window re-applies the settings as they are.
+    Settings.FontSize = 48;
+    Settings.ShortCutFlg = true;
+    Settings.FontName_F[0] = QStringLiteral("IPAGothic");
+    QTimer::singleShot(0, this, [] {
+        QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    font->trigger();
+    QCOMPARE(f.textBox()->font().pointSize(), 48);
+    QVERIFY(action(f, QStringLiteral("mnuViewShortCut(0)"))->isEnabled());
 }
 
 QTEST_MAIN(tst_commands)
