@@ -228,6 +228,27 @@ class Window:
         for code in reversed(held + [keycode]):
             xtest.fake_input(self.display, X.KeyRelease, code)
 
+    def type_text(self, text):
+        """Types each character as a key that produces it: the character's
+        keysym is put on a spare key of the keyboard for the moment, so
+        Japanese text arrives as a keyboard with that key would send it."""
+        self.focus()
+        spare = self.display.display.info.max_keycode
+        original = self.display.get_keyboard_mapping(spare, 1)
+        try:
+            for character in text:
+                code = ord(character)
+                keysym = code if code < 0x100 else 0x01000000 + code
+                self.display.change_keyboard_mapping(spare, [(keysym, keysym)])
+                self.display.sync()
+                time.sleep(0.1)  # the client reads the new keyboard map
+                xtest.fake_input(self.display, X.KeyPress, spare)
+                xtest.fake_input(self.display, X.KeyRelease, spare)
+                self.display.sync()
+        finally:
+            self.display.change_keyboard_mapping(spare, original)
+            self.display.sync()
+
     def request_close(self):
         """Asks the window to close exactly as a window manager does: a
         WM_PROTOCOLS client message carrying WM_DELETE_WINDOW."""
