@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QInputDialog>
@@ -50,6 +52,37 @@ QScreen* primaryScreen()
 {
     return QGuiApplication::primaryScreen();
 }
+
+// The file dialog with the folder check that QFileDialog lacks: with
+// pathMustExist, a name in a folder that does not exist is refused with a
+// message and the dialog stays open. (An open dialog that needs an
+// existing file refuses a missing one by itself, in ExistingFile mode.)
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, const FileDialogRequest& request)
+        : QFileDialog(owner, request.title, request.initialFolder)
+        , m_pathMustExist(request.pathMustExist)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (m_pathMustExist && !files.isEmpty()) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QDir::toNativeSeparators(chosen.absolutePath()) +
+                                         QStringLiteral("\nフォルダが見つかりません。"));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_pathMustExist;
+};
 
 } // namespace
 
@@ -132,13 +165,18 @@ bool QtPlatform::setClipboardImage(const QImage& image, QString* error)
 
 FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner, request.title, request.initialFolder);
+    // Qt's own dialog on every desktop, so that the existence checks below
+    // hold everywhere (a desktop's native dialog closes before we can check).
+    FileDialog dialog(owner, request);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The type list shows the display names only, as they are given.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    // The program asks about overwriting itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const bool open = request.mode == FileDialogRequest::Mode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-    // The program asks about overwriting itself.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(request.filters);
     if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
         dialog.selectNameFilter(request.filters.at(request.filterIndex - 1));
