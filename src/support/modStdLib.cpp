@@ -161,7 +161,11 @@ qint64 WriteFileBytes(const QString& path, const QByteArray& bytes)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return -1;
-    if (file.write(bytes) != bytes.size()) {
+    // commit() does not report a failure of the final flush of the write
+    // buffer (it then renames a truncated file into place), so flush and
+    // check first.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return -1;
     }
