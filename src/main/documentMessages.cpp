@@ -17,7 +17,9 @@ QString WindowTitle(const QString& documentPath)
 {
     if (documentPath.isEmpty())
         return appTitle();
-    return appTitle() + QStringLiteral(" \uFF0D ") + modStdLib::PathFileName(documentPath);
+    // Blank, U+FF0D FULLWIDTH HYPHEN-MINUS, blank.
+    const QString separator = QStringLiteral(" \uFF0D ");
+    return appTitle() + separator + modStdLib::PathFileName(documentPath);
 }
 
 QString OverwriteQuestion(const QString& path)

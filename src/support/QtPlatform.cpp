@@ -71,9 +71,9 @@ public:
         if (m_pathMustExist && !files.isEmpty()) {
             const QFileInfo chosen(files.constFirst());
             if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+                const QString folder = QDir::toNativeSeparators(chosen.absolutePath());
                 QMessageBox::warning(this, windowTitle(),
-                                     QDir::toNativeSeparators(chosen.absolutePath()) +
-                                         QStringLiteral("\nフォルダが見つかりません。"));
+                                     folder + QStringLiteral("\nフォルダが見つかりません。"));
                 return;
             }
         }

@@ -1,72 +1,17 @@
 #include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 #include "support/modStdLib.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 using modStdLib::ReadStatus;
 
-namespace {
-
-// A folder of files for one test, removed afterwards. Its permission bits
-// are set explicitly, since some tests read and write it as another user.
-class Folder {
-public:
-    Folder() { QVERIFY(m_dir.isValid()); setMode(m_dir.path(), 0777); }
-    ~Folder() { setMode(m_dir.path(), 0700); }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString root() const { return m_dir.path(); }
-
-    QString file(const QString& name, const QByteArray& bytes, mode_t mode = 0644) const
-    {
-        const QString filePath = path(name);
-        QFile file(filePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the test file");
-        file.close();
-        setMode(filePath, mode);
-        return filePath;
-    }
-
-    static void setMode(const QString& path, mode_t mode)
-    {
-        ::chmod(QFile::encodeName(path).constData(), mode);
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(unreadable)";
-    return file.readAll();
-}
-
-mode_t modeOf(const QString& path)
-{
-    struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
-
-} // namespace
 
 class tst_modStdLib : public QObject {
     Q_OBJECT
@@ -203,7 +148,7 @@ void tst_modStdLib::readsFractionsInTheUsersLocale()
 
 void tst_modStdLib::isFileOnlyForRegularFiles()
 {
-    Folder folder;
+    TestFolder folder;
     const QString file = folder.file(QStringLiteral("a.txt"), "x");
     QVERIFY(QFile::link(file, folder.path(QStringLiteral("link.txt"))));
     QVERIFY(QFile::link(folder.path(QStringLiteral("gone.txt")),
@@ -220,7 +165,7 @@ void tst_modStdLib::isFileOnlyForRegularFiles()
 
 void tst_modStdLib::readsTheWholeFileFromCodePage932()
 {
-    Folder folder;
+    TestFolder folder;
     // "漢字ｶﾅ" CR LF "①" LF, then a lead byte that ends the file.
     const QString path = folder.file(QStringLiteral("a.txt"),
                                      QByteArray::fromHex("8ABF8E9AB6C50D0A87400A82"));
@@ -232,7 +177,7 @@ void tst_modStdLib::readsTheWholeFileFromCodePage932()
 
 void tst_modStdLib::emptyFileGivesEmptyTextNotFallback()
 {
-    Folder folder;
+    TestFolder folder;
     const QString path = folder.file(QStringLiteral("empty.txt"), QByteArray());
     ReadStatus status = ReadStatus::Missing;
     QCOMPARE(modStdLib::ReadFileText(path, QStringLiteral("fallback"), &status), QString());
@@ -241,7 +186,7 @@ void tst_modStdLib::emptyFileGivesEmptyTextNotFallback()
 
 void tst_modStdLib::missingAndUnreadablePathsGiveFallback()
 {
-    Folder folder;
+    TestFolder folder;
     const QString fallback = QStringLiteral("fallback");
     ReadStatus status = ReadStatus::Read;
 
@@ -260,7 +205,7 @@ void tst_modStdLib::missingAndUnreadablePathsGiveFallback()
 
 void tst_modStdLib::readsInPiecesAndStopsWhenAsked()
 {
-    Folder folder;
+    TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), QByteArray(10, 'x'));
 
     QList<QByteArray> pieces;
@@ -295,18 +240,18 @@ void tst_modStdLib::readsInPiecesAndStopsWhenAsked()
 
 void tst_modStdLib::writesCodePage932AndCountsBytes()
 {
-    Folder folder;
+    TestFolder folder;
     const QString path = folder.path(QStringLiteral("new.txt"));
     // 𠮷 and the wave dash are not in code page 932: one "?" each.
     const QString text = QStringLiteral("あｱ\r\nA") + QString::fromUcs4(U"\U00020BB7") +
                          QChar(0x301C);
     QCOMPARE(modStdLib::WriteFileText(path, text), qint64(8));
-    QCOMPARE(contentOf(path), QByteArray::fromHex("82A0B10D0A413F3F"));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray::fromHex("82A0B10D0A413F3F"));
 }
 
 void tst_modStdLib::emptyTextLeavesAnEmptyFile()
 {
-    Folder folder;
+    TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), "old content");
     QCOMPARE(modStdLib::WriteFileText(path, QString()), qint64(0));
     QVERIFY(QFileInfo::exists(path));
@@ -315,53 +260,53 @@ void tst_modStdLib::emptyTextLeavesAnEmptyFile()
 
 void tst_modStdLib::replacesTheFileAndKeepsItsPermissions()
 {
-    Folder folder;
+    TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), "a much longer old content", 0640);
     QCOMPARE(modStdLib::WriteFileText(path, QStringLiteral("new")), qint64(3));
-    QCOMPARE(contentOf(path), QByteArray("new"));
-    QCOMPARE(modeOf(path), mode_t(0640));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("new"));
+    QCOMPARE(TestFolder::modeOf(path), mode_t(0640));
     // No temporary file is left beside it.
-    QCOMPARE(entriesOf(folder.root()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
 }
 
 void tst_modStdLib::writesThroughSymbolicLinks()
 {
-    Folder folder;
+    TestFolder folder;
     const QString target = folder.file(QStringLiteral("target.txt"), "old", 0600);
     const QString link = folder.path(QStringLiteral("link.txt"));
     QVERIFY(QFile::link(target, link));
 
     QCOMPARE(modStdLib::WriteFileText(link, QStringLiteral("new")), qint64(3));
     QVERIFY(QFileInfo(link).isSymbolicLink());
-    QCOMPARE(contentOf(target), QByteArray("new"));
-    QCOMPARE(modeOf(target), mode_t(0600));
+    QCOMPARE(TestFolder::contentOf(target), QByteArray("new"));
+    QCOMPARE(TestFolder::modeOf(target), mode_t(0600));
 
     // A link to a file not yet there creates that file and stays a link.
     const QString dangling = folder.path(QStringLiteral("dangling.txt"));
     QVERIFY(QFile::link(folder.path(QStringLiteral("later.txt")), dangling));
     QCOMPARE(modStdLib::WriteFileText(dangling, QStringLiteral("later")), qint64(5));
     QVERIFY(QFileInfo(dangling).isSymbolicLink());
-    QCOMPARE(contentOf(folder.path(QStringLiteral("later.txt"))), QByteArray("later"));
+    QCOMPARE(TestFolder::contentOf(folder.path(QStringLiteral("later.txt"))), QByteArray("later"));
 }
 
 void tst_modStdLib::refusesReadOnlyFilesEvenForRoot()
 {
-    Folder folder;
+    TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), "keep me", 0444);
     QCOMPARE(modStdLib::WriteFileText(path, QStringLiteral("new")), qint64(-1));
-    QCOMPARE(contentOf(path), QByteArray("keep me"));
-    QCOMPARE(modeOf(path), mode_t(0444));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("keep me"));
+    QCOMPARE(TestFolder::modeOf(path), mode_t(0444));
 
     // Through a link the file it points to decides.
     const QString link = folder.path(QStringLiteral("link.txt"));
     QVERIFY(QFile::link(path, link));
     QCOMPARE(modStdLib::WriteFileText(link, QStringLiteral("new")), qint64(-1));
-    QCOMPARE(contentOf(path), QByteArray("keep me"));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("keep me"));
 }
 
 void tst_modStdLib::refusesWhatIsNoRegularFile()
 {
-    Folder folder;
+    TestFolder folder;
     QVERIFY(QDir(folder.root()).mkdir(QStringLiteral("sub")));
     QCOMPARE(modStdLib::WriteFileText(folder.path(QStringLiteral("sub")), QStringLiteral("x")),
              qint64(-1));
@@ -374,7 +319,7 @@ void tst_modStdLib::refusesWhatIsNoRegularFile()
 
 void tst_modStdLib::keepsTheOldFileWhenTheWriteFailsHalfWay()
 {
-    Folder folder;
+    TestFolder folder;
     const QByteArray old(3000, 'o');
     const QString path = folder.file(QStringLiteral("a.txt"), old);
 
@@ -384,8 +329,8 @@ void tst_modStdLib::keepsTheOldFileWhenTheWriteFailsHalfWay()
         return modStdLib::WriteFileText(path, QString(5000, u'n')) == -1 ? 0 : 1;
     });
     QCOMPARE(result, 0);
-    QCOMPARE(contentOf(path), old);
-    QCOMPARE(entriesOf(folder.root()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(TestFolder::contentOf(path), old);
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
 }
 
 void tst_modStdLib::unprivilegedUserCannotReplaceOrRead_data()
@@ -410,10 +355,10 @@ void tst_modStdLib::unprivilegedUserCannotReplaceOrRead()
     if (ownerMatters && geteuid() != 0)
         QSKIP("needs root, to run the child as another user than the file's owner");
 
-    Folder folder;
+    TestFolder folder;
     const QByteArray old = QByteArray::fromHex("8ABF8E9A0D0A");
     const QString path = folder.file(QStringLiteral("a.txt"), old, fileMode);
-    Folder::setMode(folder.root(), folderMode);
+    TestFolder::setMode(folder.root(), folderMode);
 
     // Bit 0: the write failed. Bit 1: reading failed as unreadable.
     const int result = RunInChild(ChildConditions::asNobody(), [&] {
@@ -422,13 +367,13 @@ void tst_modStdLib::unprivilegedUserCannotReplaceOrRead()
         modStdLib::ReadFileText(path, QString(), &status);
         return (writeFailed ? 1 : 0) | (status == ReadStatus::Unreadable ? 2 : 0);
     });
-    Folder::setMode(folder.root(), 0777);
+    TestFolder::setMode(folder.root(), 0777);
 
     const bool readable = (fileMode & 0004) != 0;
     QCOMPARE(result, readable ? 1 : 3);
-    QCOMPARE(contentOf(path), old);
-    QCOMPARE(modeOf(path), fileMode);
-    QCOMPARE(entriesOf(folder.root()), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(TestFolder::contentOf(path), old);
+    QCOMPARE(TestFolder::modeOf(path), fileMode);
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
 }
 
 QTEST_GUILESS_MAIN(tst_modStdLib)
