@@ -53,6 +53,18 @@ QScreen* primaryScreen()
     return QGuiApplication::primaryScreen();
 }
 
+// The index of the filter that the dialog names as selected: the whole
+// filter "Name (*.txt)", or only its name when the dialog hides the patterns.
+qsizetype filterIndexOf(const QStringList& filters, const QString& selected)
+{
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters.at(i);
+        if (filter == selected || filter.left(filter.lastIndexOf(QLatin1String(" ("))) == selected)
+            return i;
+    }
+    return -1;
+}
+
 // The file dialog with the folder check that QFileDialog lacks: with
 // pathMustExist, a name in a folder that does not exist is refused with a
 // message and the dialog stays open. (An open dialog that needs an
@@ -188,7 +200,7 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return answer;
     answer.path = dialog.selectedFiles().constFirst();
-    const qsizetype chosen = request.filters.indexOf(dialog.selectedNameFilter());
+    const qsizetype chosen = filterIndexOf(request.filters, dialog.selectedNameFilter());
     if (chosen >= 0)
         answer.filterIndex = static_cast<int>(chosen) + 1;
     return answer;
