@@ -11,6 +11,7 @@ build_dir=${1:-$fuzz_dir/../build-fuzz}
 # target  seconds
 targets=(
     "fuzz_modKanji 30"
+    "fuzz_textDocument 30"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
