@@ -4,9 +4,22 @@
 
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 const QString TextFileTypes = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(txt)|*.txt|全てのﾌｧｲﾙ(*.*)|*.*");
+
+// What a dialog that `setUp` prepared asks of the platform when it runs.
+FileDialogRequest requestAfter(const std::function<void(clsComDlg&)>& setUp,
+                               std::int16_t action)
+{
+    FakePlatform platform;
+    clsComDlg dialog(platform);
+    setUp(dialog);
+    dialog.setAction(action);
+    return platform.fileDialogRequests.value(0);
+}
 
 } // namespace
 
@@ -92,12 +105,10 @@ void tst_clsComDlg::splitsTheInitialPath()
     QFETCH(QString, folder);
     QFETCH(QString, name);
 
-    FakePlatform platform;
-    clsComDlg dialog(platform);
-    dialog.setFileName(fileName);
-    dialog.setAction(clsComDlg::ActionSave);
-    QCOMPARE(platform.fileDialogRequests.constFirst().initialFolder, folder);
-    QCOMPARE(platform.fileDialogRequests.constFirst().initialName, name);
+    const FileDialogRequest request = requestAfter(
+        [&](clsComDlg& dialog) { dialog.setFileName(fileName); }, clsComDlg::ActionSave);
+    QCOMPARE(request.initialFolder, folder);
+    QCOMPARE(request.initialName, name);
 }
 
 void tst_clsComDlg::flagsChooseTheExistenceChecks_data()
@@ -120,12 +131,10 @@ void tst_clsComDlg::flagsChooseTheExistenceChecks()
     QFETCH(bool, fileMustExist);
     QFETCH(bool, pathMustExist);
 
-    FakePlatform platform;
-    clsComDlg dialog(platform);
-    dialog.setFlags(flags);
-    dialog.setAction(clsComDlg::ActionOpen);
-    QCOMPARE(platform.fileDialogRequests.constFirst().fileMustExist, fileMustExist);
-    QCOMPARE(platform.fileDialogRequests.constFirst().pathMustExist, pathMustExist);
+    const FileDialogRequest request = requestAfter(
+        [&](clsComDlg& dialog) { dialog.setFlags(flags); }, clsComDlg::ActionOpen);
+    QCOMPARE(request.fileMustExist, fileMustExist);
+    QCOMPARE(request.pathMustExist, pathMustExist);
 }
 
 void tst_clsComDlg::confirmedRunGivesPathAndType()
