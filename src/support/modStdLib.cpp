@@ -63,6 +63,8 @@ QString driveRoot(const QString& path)
 // The file that the path finally names when symbolic links are followed;
 // the path itself when it is no link. A link to nothing gives the path it
 // points to, so writing there creates the file and keeps the link.
+// (QSaveFile of Qt 6.4 follows links by itself too, but its documentation
+// does not promise it.)
 QString finalTarget(const QString& path)
 {
     constexpr int MaxLinks = 40;
