@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -79,6 +83,19 @@ bool grantsWrite(const QFileInfo& file)
     constexpr QFileDevice::Permissions anyWriteBit =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return file.isWritable() && (file.permissions() & anyWriteBit);
+}
+
+// Gives the new file (still under its temporary name) the old file's owner
+// and group, as far as the user may: root always, others only a group
+// they belong to. Otherwise the new file keeps the user's own.
+void keepOwner([[maybe_unused]] const QSaveFile& file, [[maybe_unused]] const QFileInfo& old)
+{
+#ifdef Q_OS_UNIX
+    if (::fchown(file.handle(), old.ownerId(), old.groupId()) != 0 &&
+        ::fchown(file.handle(), static_cast<uid_t>(-1), old.groupId()) != 0) {
+        // Not allowed: the new file stays the user's.
+    }
+#endif
 }
 
 } // namespace
@@ -163,6 +180,8 @@ qint64 WriteFileBytes(const QString& path, const QByteArray& bytes)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return -1;
+    if (existing.exists())
+        keepOwner(file, existing);
     // commit() does not report a failure of the final flush of the write
     // buffer (it then renames a truncated file into place), so flush and
     // check first.

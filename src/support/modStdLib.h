@@ -69,7 +69,8 @@ QString ReadFileText(const QString& path, const QString& fallback,
 // where something other than a regular file stands, and files the user may
 // not write or whose permission bits grant no write access at all (even to
 // root). A symbolic link is followed: the file it points to is written and
-// the link stays. The old file's permissions are kept.
+// the link stays. The old file's permissions are kept, and so are its owner
+// and group as far as the user may set them (root always).
 qint64 WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // The text encoded in code page 932 (a character the code page lacks

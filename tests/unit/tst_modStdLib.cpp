@@ -36,6 +36,7 @@ private slots:
     void writesCodePage932AndCountsBytes();
     void emptyTextLeavesAnEmptyFile();
     void replacesTheFileAndKeepsItsPermissions();
+    void keepsTheOwnerWhenRootWrites();
     void writesThroughSymbolicLinks();
     void refusesReadOnlyFilesEvenForRoot();
     void refusesWhatIsNoRegularFile();
@@ -267,6 +268,21 @@ void tst_modStdLib::replacesTheFileAndKeepsItsPermissions()
     QCOMPARE(TestFolder::modeOf(path), mode_t(0640));
     // No temporary file is left beside it.
     QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
+}
+
+void tst_modStdLib::keepsTheOwnerWhenRootWrites()
+{
+    if (geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("a.txt"), "old", 0664);
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+
+    QCOMPARE(modStdLib::WriteFileText(path, QStringLiteral("new")), qint64(3));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("new"));
+    QCOMPARE(QFileInfo(path).ownerId(), 65534u);
+    QCOMPARE(QFileInfo(path).groupId(), 65534u);
+    QCOMPARE(TestFolder::modeOf(path), mode_t(0664));
 }
 
 void tst_modStdLib::writesThroughSymbolicLinks()
