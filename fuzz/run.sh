@@ -13,6 +13,7 @@ targets=(
     "fuzz_modKanji 30"
     "fuzz_parseCode 15"
     "fuzz_settings 15"
+    "fuzz_textDocument 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QInputDialog>
@@ -50,6 +52,49 @@ QScreen* primaryScreen()
 {
     return QGuiApplication::primaryScreen();
 }
+
+// The index of the filter that the dialog names as selected: the whole
+// filter "Name (*.txt)", or only its name when the dialog hides the patterns.
+qsizetype filterIndexOf(const QStringList& filters, const QString& selected)
+{
+    for (qsizetype i = 0; i < filters.size(); ++i) {
+        const QString& filter = filters.at(i);
+        if (filter == selected || filter.left(filter.lastIndexOf(QLatin1String(" ("))) == selected)
+            return i;
+    }
+    return -1;
+}
+
+// The file dialog with the folder check that QFileDialog lacks: with
+// pathMustExist, a name in a folder that does not exist is refused with a
+// message and the dialog stays open. (An open dialog that needs an
+// existing file refuses a missing one by itself, in ExistingFile mode.)
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* owner, const FileDialogRequest& request)
+        : QFileDialog(owner, request.title, request.initialFolder)
+        , m_pathMustExist(request.pathMustExist)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (m_pathMustExist && !files.isEmpty()) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+                const QString folder = QDir::toNativeSeparators(chosen.absolutePath());
+                QMessageBox::warning(this, windowTitle(),
+                                     folder + QStringLiteral("\nフォルダが見つかりません。"));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool m_pathMustExist;
+};
 
 } // namespace
 
@@ -132,13 +177,18 @@ bool QtPlatform::setClipboardImage(const QImage& image, QString* error)
 
 FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner, request.title, request.initialFolder);
+    // Qt's own dialog on every desktop, so that the existence checks below
+    // hold everywhere (a desktop's native dialog closes before we can check).
+    FileDialog dialog(owner, request);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The type list shows the display names only, as they are given.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    // The program asks about overwriting itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const bool open = request.mode == FileDialogRequest::Mode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
                                                      : QFileDialog::AnyFile);
-    // The program asks about overwriting itself.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilters(request.filters);
     if (request.filterIndex >= 1 && request.filterIndex <= request.filters.size())
         dialog.selectNameFilter(request.filters.at(request.filterIndex - 1));
@@ -150,7 +200,7 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return answer;
     answer.path = dialog.selectedFiles().constFirst();
-    const qsizetype chosen = request.filters.indexOf(dialog.selectedNameFilter());
+    const qsizetype chosen = filterIndexOf(request.filters, dialog.selectedNameFilter());
     if (chosen >= 0)
         answer.filterIndex = static_cast<int>(chosen) + 1;
     return answer;

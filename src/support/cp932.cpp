@@ -3,6 +3,8 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 namespace cp932 {
@@ -101,21 +103,54 @@ QString decode(const QByteArray& bytes)
 {
     if (bytes.isEmpty())
         return {};
-    const Converter converter = openConverter();
-    if (!converter)
+    Decoder decoder;
+    if (!decoder.decode(bytes, true))
         return {};
+    return decoder.text();
+}
+
+void Decoder::Closer::operator()(UConverter* converter) const
+{
+    ucnv_close(converter);
+}
+
+Decoder::Decoder(qsizetype keepUnits)
+    : m_converter(openConverter().release())
+    , m_keepUnits(keepUnits)
+{
+    if (!m_converter)
+        return;
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_setToUCallBack(converter.get(), writeReplacementCharacter, nullptr, nullptr, nullptr,
+    ucnv_setToUCallBack(m_converter.get(), writeReplacementCharacter, nullptr, nullptr, nullptr,
                         &status);
-    QString out;
-    const auto convert = [&](QString& buffer, UErrorCode& error) {
-        return ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(buffer.data()),
-                             static_cast<int32_t>(buffer.size()), bytes.constData(),
-                             static_cast<int32_t>(bytes.size()), &error);
-    };
-    if (U_FAILURE(status) || !convertWhole(converter.get(), out, bytes.size(), convert))
-        return {};
-    return out;
+    if (U_FAILURE(status))
+        m_converter.reset();
+}
+
+Decoder::~Decoder() = default;
+
+bool Decoder::decode(QByteArrayView bytes, bool last)
+{
+    if (!m_converter)
+        return false;
+    if (m_text.isEmpty())
+        m_text.reserve(std::min(m_keepUnits, bytes.size()));
+    const char* source = bytes.data();
+    const char* const sourceEnd = source + bytes.size();
+    std::array<UChar, 8192> buffer;
+    for (;;) {
+        UChar* target = buffer.data();
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_toUnicode(m_converter.get(), &target, buffer.data() + buffer.size(), &source,
+                       sourceEnd, nullptr, last, &status);
+        const qsizetype produced = target - buffer.data();
+        m_length += produced;
+        const qsizetype room = m_keepUnits - m_text.size();
+        if (room > 0)
+            m_text.append(reinterpret_cast<const QChar*>(buffer.data()), std::min(room, produced));
+        if (status != U_BUFFER_OVERFLOW_ERROR)
+            return U_SUCCESS(status);
+    }
 }
 
 std::optional<QByteArray> encodeCharacter(const QString& character)

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
+#include <limits>
+#include <memory>
 #include <optional>
+
+struct UConverter;
 
 // Code page 932 (Shift-JIS as Windows-31J): the code page of every
 // conversion between text and bytes in this program — the status strip,
@@ -17,6 +22,38 @@ QByteArray encode(const QString& text);
 
 // Whole byte string to text. Bytes that form no character become U+FFFD.
 QString decode(const QByteArray& bytes);
+
+// Decodes a byte stream that arrives in pieces, exactly as decode() decodes
+// the whole: a character split between two pieces is joined. It keeps only
+// the first keepUnits UTF-16 code units of the text but counts them all, so
+// a large file can be measured without holding its whole text.
+class Decoder {
+public:
+    static constexpr qsizetype KeepAll = std::numeric_limits<qsizetype>::max();
+
+    explicit Decoder(qsizetype keepUnits = KeepAll);
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // Decodes the next piece; `last` ends the stream, so that a lead byte
+    // left over at its end becomes U+FFFD. False when the converter failed.
+    bool decode(QByteArrayView bytes, bool last);
+
+    // The first keepUnits code units of the text decoded so far.
+    const QString& text() const { return m_text; }
+    // The length of the whole text decoded so far, in UTF-16 code units.
+    qsizetype length() const { return m_length; }
+
+private:
+    struct Closer {
+        void operator()(UConverter* converter) const;
+    };
+    std::unique_ptr<UConverter, Closer> m_converter;
+    qsizetype m_keepUnits;
+    QString m_text;
+    qsizetype m_length = 0;
+};
 
 // One character (one code point, a surrogate pair included) to its bytes,
 // or nothing when the code page cannot encode it. Never substitutes.

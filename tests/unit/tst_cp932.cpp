@@ -14,6 +14,9 @@ private slots:
     void bytesThatFormNoCharacterDecodeToReplacement();
     void wholeTextKeepsLineEnds();
     void emptyInEmptyOut();
+    void decoderJoinsPieces_data();
+    void decoderJoinsPieces();
+    void decoderKeepsTheHeadAndCountsAll();
 };
 
 void tst_cp932::charactersOfTheCodePage_data()
@@ -96,6 +99,48 @@ void tst_cp932::emptyInEmptyOut()
     QCOMPARE(cp932::encode(QString()), QByteArray());
     QCOMPARE(cp932::decode(QByteArray()), QString());
     QCOMPARE(cp932::encodeCharacter(QString()), std::nullopt);
+}
+
+void tst_cp932::decoderJoinsPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Two-byte characters, half-width katakana, CR LF, a bad trail byte,
+    // an unassigned pair and a lead byte at the very end.
+    QTest::newRow("mixed") << QByteArray::fromHex("8ABF8E9AB6C50D0A874041812085404182");
+    QTest::newRow("user-defined") << QByteArray::fromHex("F040F9FC0A");
+    QTest::newRow("single bytes the page lacks") << QByteArray::fromHex("80A0FDFEFF41");
+}
+
+void tst_cp932::decoderJoinsPieces()
+{
+    QFETCH(QByteArray, bytes);
+    const QString whole = cp932::decode(bytes);
+    QVERIFY(!whole.isEmpty());
+
+    for (qsizetype pieceSize = 1; pieceSize <= 4; ++pieceSize) {
+        cp932::Decoder decoder;
+        for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+            const bool last = at + pieceSize >= bytes.size();
+            const qsizetype size = std::min(pieceSize, bytes.size() - at);
+            QVERIFY(decoder.decode(QByteArrayView(bytes).sliced(at, size), last));
+        }
+        QCOMPARE(decoder.text(), whole);
+        QCOMPARE(decoder.length(), whole.size());
+    }
+}
+
+void tst_cp932::decoderKeepsTheHeadAndCountsAll()
+{
+    // 20000 characters, more than one pass through the decoder's buffer.
+    QByteArray bytes;
+    for (int i = 0; i < 10000; ++i)
+        bytes += QByteArray::fromHex("82A041");
+    cp932::Decoder decoder(5);
+    QVERIFY(decoder.decode(bytes.first(bytes.size() / 2 + 1), false));
+    QVERIFY(decoder.decode(bytes.sliced(bytes.size() / 2 + 1), true));
+    QCOMPARE(decoder.text(), QStringLiteral("あAあAあ"));
+    QCOMPARE(decoder.length(), qsizetype(20000));
 }
 
 QTEST_APPLESS_MAIN(tst_cp932)

@@ -1,0 +1,144 @@
+// Opening a 100 MB Shift-JIS text file the way the editor does (read,
+// decode, apply the text limit), against reading and decoding the whole
+// file, and the bare decoding speed.
+//
+// The editor shows at most 16383 characters, and the message's percentage
+// is 0 for any text of 1 638 351 characters or more, so LoadDocument stops
+// reading once it has counted that many: it decodes about 3 MB of a large
+// file, not all of it, and never builds the whole text. The other figures
+// show what the whole file would cost.
+#include "benchRatios.h"
+#include "main/textDocument.h"
+#include "support/cp932.h"
+#include "support/modStdLib.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+
+constexpr qsizetype FileBytes = 100 * 1000 * 1000;
+
+// Lines of ASCII, half-width katakana and two-byte characters of rows
+// 1–94, each ended by CR LF, until the buffer is full.
+QByteArray shiftJisText()
+{
+    QByteArray bytes;
+    bytes.reserve(FileBytes + 64);
+    int lead = 0x88;
+    int trail = 0x9F;
+    while (bytes.size() < FileBytes) {
+        bytes.append("Line ");
+        bytes.append(static_cast<char>(0xB1 + bytes.size() % 40));
+        for (int k = 0; k < 30; ++k) {
+            bytes.append(static_cast<char>(lead));
+            bytes.append(static_cast<char>(trail));
+            if (++trail == 0x7F)
+                ++trail;
+            if (trail > 0xFC) {
+                trail = 0x40;
+                lead = lead == 0x9F ? 0xE0 : (lead == 0xEA ? 0x88 : lead + 1);
+            }
+        }
+        bytes.append("\r\n");
+    }
+    bytes.truncate(FileBytes);
+    return bytes;
+}
+
+// The bytes, and a file holding them, made once for all benchmarks.
+struct TestFile {
+    TestFile()
+        : bytes(shiftJisText())
+        , path(folder.filePath(QStringLiteral("large.txt")))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the benchmark file");
+    }
+
+    QTemporaryDir folder;
+    QByteArray bytes;
+    QString path;
+};
+
+const TestFile& testFile()
+{
+    static const TestFile file;
+    return file;
+}
+
+void setThroughput(benchmark::State& state)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * FileBytes);
+}
+
+void BM_LoadDocument(benchmark::State& state)
+{
+    const QString& path = testFile().path;
+    for (auto _ : state) {
+        const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path);
+        if (loaded.shownPercent != 0)
+            state.SkipWithError("the text limit was not applied");
+        benchmark::DoNotOptimize(loaded.editorText.constData());
+    }
+    setThroughput(state);
+}
+
+void BM_ReadFileTextWhole(benchmark::State& state)
+{
+    const QString& path = testFile().path;
+    for (auto _ : state) {
+        const QString text = modStdLib::ReadFileText(path, QString());
+        benchmark::DoNotOptimize(text.constData());
+    }
+    setThroughput(state);
+}
+
+void BM_ReadBytesOnly(benchmark::State& state)
+{
+    const QString& path = testFile().path;
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the benchmark file");
+        const QByteArray bytes = file.readAll();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    setThroughput(state);
+}
+
+// Decoding alone, in memory: every character counted, the first 16383 kept.
+void BM_DecodeAndCount(benchmark::State& state)
+{
+    const QByteArray& bytes = testFile().bytes;
+    for (auto _ : state) {
+        cp932::Decoder decoder(textDocument::MaxShownCharacters);
+        decoder.decode(bytes, true);
+        benchmark::DoNotOptimize(decoder.length());
+    }
+    setThroughput(state);
+}
+
+BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileTextWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeAndCount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    testFile();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({{"BM_ReadFileTextWhole", "BM_LoadDocument"},
+                          {"BM_DecodeAndCount", "BM_LoadDocument"},
+                          {"BM_ReadFileTextWhole", "BM_ReadBytesOnly"}},
+                         "Time over time (above 1: the second is faster)");
+    benchmark::Shutdown();
+    return 0;
+}

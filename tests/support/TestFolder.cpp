@@ -1,0 +1,55 @@
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+TestFolder::TestFolder()
+{
+    if (!m_dir.isValid())
+        qFatal("cannot create a temporary folder");
+    setMode(m_dir.path(), 0777);
+}
+
+TestFolder::~TestFolder()
+{
+    setMode(m_dir.path(), 0700);
+}
+
+QString TestFolder::file(const QString& name, const QByteArray& bytes, mode_t mode) const
+{
+    const QString filePath = path(name);
+    QFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file");
+    file.close();
+    setMode(filePath, mode);
+    return filePath;
+}
+
+QStringList TestFolder::entries() const
+{
+    return QDir(root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+void TestFolder::setMode(const QString& path, mode_t mode)
+{
+    ::chmod(QFile::encodeName(path).constData(), mode);
+}
+
+mode_t TestFolder::modeOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+QByteArray TestFolder::contentOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(unreadable)";
+    return file.readAll();
+}
