@@ -5,6 +5,8 @@
 #include "main/StatusLabel.h"
 #include "main/caretCharacter.h"
 #include "main/codeEntry.h"
+#include "main/documentDialogs.h"
+#include "main/documentMessages.h"
 #include "main/keyCommands.h"
 #include "main/statusCaptions.h"
 #include "main/statusLayout.h"
@@ -15,9 +17,11 @@
 #include "support/QtPlatform.h"
 #include "support/appIcon.h"
 #include "support/appTitle.h"
+#include "support/clsComDlg.h"
 #include "support/fomVersion.h"
 #include "support/fontSubstitutes.h"
 #include "support/modShellEx.h"
+#include "support/modStdLib.h"
 #include "support/twips.h"
 #include "view/fomView.h"
 
@@ -171,6 +175,8 @@ void fomMain::connectHandlers()
                 [this, i](int key, Qt::KeyboardModifiers modifiers) {
                     txtKanji_KeyDown(i, key, modifiers);
                 });
+        connect(box, &KanjiTextBox::filesDropped, this,
+                [this, i](const QStringList& paths) { txtKanji_OLEDragDrop(i, paths); });
     }
     for (int i = 0; i < statusCaptions::LabelCount; ++i) {
         connect(lblStatus[i], &StatusLabel::mouseUp, this,
@@ -181,6 +187,10 @@ void fomMain::connectHandlers()
     }
 
     const MainMenu& m = m_menu;
+    connect(m.mnuFileNew, &QAction::triggered, this, &fomMain::mnuFileNew_Click);
+    connect(m.mnuFileOpen, &QAction::triggered, this, &fomMain::mnuFileOpen_Click);
+    connect(m.mnuFileSave, &QAction::triggered, this, &fomMain::mnuFileSave_Click);
+    connect(m.mnuFileSaveas, &QAction::triggered, this, &fomMain::mnuFileSaveas_Click);
     connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
 
     connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
@@ -214,6 +224,7 @@ void fomMain::connectHandlers()
 
 void fomMain::Form_Load()
 {
+    m_comDlg = std::make_unique<clsComDlg>(m_platform);
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
     LoadSettings(Settings, m_platform.programFolder());
@@ -241,7 +252,13 @@ void fomMain::Form_Load()
     ApplyStatusFont();
     UpdateStatus();
 
+    // The whole argument string is one path; anything that names no file
+    // leaves the editor empty.
+    DocumentPath.clear();
     setWindowTitle(appTitle());
+    const QString argument = m_platform.argumentString();
+    if (!argument.isEmpty() && modStdLib::IsFile(argument))
+        openDocument(argument);
 }
 
 void fomMain::placeWindow()
@@ -730,7 +747,111 @@ void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
 }
 
 // ---------------------------------------------------------------------------
-// File commands
+// Text documents
+
+std::optional<QString> fomMain::LoadTextFile(const QString& path)
+{
+    textDocument::LoadedDocument loaded = textDocument::LoadDocument(path);
+    if (loaded.status == modStdLib::ReadStatus::Unreadable) {
+        // A file that is there but cannot be read must not cost the
+        // editor its text: nothing changes.
+        m_platform.messageBox(this, documentMessages::ReadFailureMessage(path), MessageButtons::Ok,
+                              MessageIcon::Exclamation, MessageAnswer::Ok);
+        return std::nullopt;
+    }
+    setWindowTitle(documentMessages::WindowTitle(path));
+    if (loaded.shownPercent) {
+        m_platform.messageBox(this, textDocument::TooLargeMessage(*loaded.shownPercent),
+                              MessageButtons::Ok, MessageIcon::Critical, MessageAnswer::Ok);
+    }
+    m_documentFile = std::move(loaded.file);
+    m_documentCut = loaded.shownPercent.has_value();
+    return loaded.editorText;
+}
+
+void fomMain::openDocument(const QString& path)
+{
+    const std::optional<QString> text = LoadTextFile(path);
+    if (!text)
+        return;
+    DocumentPath = path;
+    visibleTextBox()->setPlainText(*text);
+}
+
+void fomMain::SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed)
+{
+    if (modStdLib::IsFile(path) && !overwriteAllowed) {
+        const MessageAnswer answer = m_platform.messageBox(
+            this, documentMessages::OverwriteQuestion(path), MessageButtons::YesNo,
+            MessageIcon::Information, MessageAnswer::No);
+        if (answer != MessageAnswer::Yes)
+            return;
+    }
+    const QByteArray bytes = textDocument::BytesToSave(text, m_documentFile);
+    if (modStdLib::WriteFileBytes(path, bytes) < 0) {
+        m_platform.messageBox(this, documentMessages::WriteFailureMessage(path),
+                              MessageButtons::Ok, MessageIcon::Exclamation, MessageAnswer::Ok);
+        return;
+    }
+    Settings.FileName = path;
+    // The file now holds this text: saving it unchanged again writes the
+    // same bytes, and the document is whole.
+    m_documentFile.shownText = text;
+    m_documentFile.bytes = bytes;
+    m_documentCut = false;
+}
+
+void fomMain::mnuFileNew_Click()
+{
+    visibleTextBox()->clear();
+    DocumentPath.clear();
+    m_documentFile = {};
+    m_documentCut = false;
+    setWindowTitle(appTitle());
+}
+
+void fomMain::mnuFileOpen_Click()
+{
+    OpenTextFile();
+}
+
+void fomMain::OpenTextFile()
+{
+    documentDialogs::PrepareOpenDialog(*m_comDlg, this, DocumentPath);
+    m_comDlg->setAction(clsComDlg::ActionOpen);
+    const QString chosen = m_comDlg->FileName();
+    if (!chosen.isEmpty())
+        openDocument(chosen);
+}
+
+void fomMain::txtKanji_OLEDragDrop(int, const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        openDocument(paths.constFirst());
+}
+
+void fomMain::mnuFileSave_Click()
+{
+    // A document cut to the text limit is never written over its file
+    // without the user choosing the name and confirming the overwrite.
+    if (DocumentPath.isEmpty() || m_documentCut) {
+        mnuFileSaveas_Click();
+        return;
+    }
+    SaveTextFile(DocumentPath, visibleTextBox()->text(), true);
+}
+
+void fomMain::mnuFileSaveas_Click()
+{
+    documentDialogs::PrepareSaveAsDialog(*m_comDlg, this, DocumentPath, Settings.FileName);
+    m_comDlg->setAction(clsComDlg::ActionSave);
+    const QString chosen = m_comDlg->FileName();
+    if (chosen.isEmpty())
+        return;
+    DocumentPath = documentDialogs::WithTxtExtension(chosen);
+    setWindowTitle(documentMessages::WindowTitle(DocumentPath));
+    SaveTextFile(DocumentPath, visibleTextBox()->text(), false);
+}
 
 void fomMain::mnuFileExit_Click()
 {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "main/mainMenu.h"
+#include "main/textDocument.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class KanjiTextBox;
+class clsComDlg;
 class Platform;
 class QFrame;
 class StatusLabel;
@@ -47,8 +50,13 @@ public:
     int FlowStatusLabels();
     void Form_Resize();
 
+    // Text documents.
+    std::optional<QString> LoadTextFile(const QString& path);
+    void SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
+
     // State the window keeps, for those who inspect it.
     int textIndex() const { return TextIndex; }
+    QString documentPath() const { return DocumentPath; }
     KanjiTextBox* visibleTextBox() const;
     int pixelDigits() const { return PixelDigits; }
     int popupLabelIndex() const { return PopupLabelIndex; }
@@ -101,8 +109,15 @@ private:
     void mnuViewBig_Click();
     void mnuViewShortCut_Click(int index);
 
-    // File menu.
+    // File menu and dropped files.
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveas_Click();
     void mnuFileExit_Click();
+    void OpenTextFile();
+    void txtKanji_OLEDragDrop(int index, const QStringList& paths);
+    void openDocument(const QString& path);
 
     // Help menu.
     void mnuHelpHelp_Click();
@@ -121,6 +136,7 @@ private:
     QFrame* picStatus = nullptr;
     std::array<StatusLabel*, 8> lblStatus{};
     fomView* m_view = nullptr;
+    std::unique_ptr<clsComDlg> m_comDlg;
     // Created at its first use; it keeps the list of screen fonts for the run.
     fomFontSet* m_fontSet = nullptr;
 
@@ -130,6 +146,11 @@ private:
     double StatusGap = 0;
     int PixelDigits = 0;
     int PopupLabelIndex = 0;
+
+    // What the current document remembers of its file, so that saving an
+    // unchanged text gives back its bytes; and whether loading cut it.
+    textDocument::DocumentFile m_documentFile;
+    bool m_documentCut = false;
 
     // The outer size the window should have once its frame is known.
     QSize m_pendingOuterSize;

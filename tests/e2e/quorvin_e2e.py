@@ -302,7 +302,7 @@ class Program:
     fails. With unprivileged=True the program runs as nobody when the tests
     run as root; an ordinary user already is unprivileged."""
 
-    def __init__(self, xserver, folder, args=(), unprivileged=False):
+    def __init__(self, xserver, folder, args=(), unprivileged=False, environment=None):
         self.xserver = xserver
         self.folder = folder
         self._private = tempfile.mkdtemp(prefix="quorvin-e2e-run-")
@@ -310,6 +310,7 @@ class Program:
         os.mkdir(runtime, 0o700)
         env = xserver.environment()
         env.update(XDG_RUNTIME_DIR=runtime, HOME=runtime)
+        env.update(environment or {})
         identity = {}
         if unprivileged and os.geteuid() == 0:
             os.chmod(self._private, 0o755)
@@ -395,10 +396,11 @@ class Session:
         self._folders.append(folder)
         return folder
 
-    def start(self, folder, *args, unprivileged=False):
+    def start(self, folder, *args, unprivileged=False, environment=None):
         """Starts the program in the folder with the arguments given; with
-        unprivileged=True as a user for whom permission bits count."""
-        program = Program(self.xserver, folder, args, unprivileged)
+        unprivileged=True as a user for whom permission bits count; with
+        environment, those variables set on top of the display's."""
+        program = Program(self.xserver, folder, args, unprivileged, environment)
         self._programs.append(program)
         return program
 
