@@ -2,7 +2,7 @@
 
 #include "settings/SettingsRecord.h"
 #include "support/Platform.h"
-#include "support/twips.h"
+#include "support/twipsScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,25 +31,6 @@ constexpr int CommandHeight = 375;
 // Space between a right-aligned caption and the box it names.
 constexpr int CaptionGap = 60;
 
-// Converts design twips to pixels of the screen the dialog is shown on.
-class TwipsScale {
-public:
-    explicit TwipsScale(QPointF pixelsPerInch)
-        : m_pixelsPerInch(pixelsPerInch)
-    {
-    }
-
-    int x(int twips) const { return qRound(twips::toPixels(twips, m_pixelsPerInch.x())); }
-    int y(int twips) const { return qRound(twips::toPixels(twips, m_pixelsPerInch.y())); }
-    QRect rect(int left, int top, int width, int height) const
-    {
-        return {x(left), y(top), x(width), y(height)};
-    }
-
-private:
-    QPointF m_pixelsPerInch;
-};
-
 template <typename Widget>
 Widget* named(Widget* widget, const QString& name)
 {
@@ -77,7 +58,7 @@ QComboBox* sizeBox(QWidget* parent, const QString& name, const auto& sizes)
 
 // A caption ending just before the box it names, level with it.
 QLabel* boxCaption(QWidget* parent, const QString& name, const QString& text, int left,
-                   const QComboBox* box, const TwipsScale& scale)
+                   const QComboBox* box, const twips::Scale& scale)
 {
     auto* label = named(new QLabel(text, parent), name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -87,13 +68,13 @@ QLabel* boxCaption(QWidget* parent, const QString& name, const QString& text, in
 }
 
 // Places a combo box at its design position and width, at its own height.
-void placeBox(QComboBox* box, int left, int top, int width, const TwipsScale& scale)
+void placeBox(QComboBox* box, int left, int top, int width, const twips::Scale& scale)
 {
     box->setGeometry(scale.x(left), scale.y(top), scale.x(width), box->sizeHint().height());
 }
 
 QLabel* columnHeading(QWidget* parent, const QString& name, const QString& text, int left,
-                      const TwipsScale& scale)
+                      const twips::Scale& scale)
 {
     auto* label = named(new QLabel(text, parent), name);
     label->setAlignment(Qt::AlignCenter);
@@ -154,7 +135,7 @@ void fomFontSet::Form_Load()
 
 void fomFontSet::buildControls()
 {
-    const TwipsScale scale(m_platform.pixelsPerInch());
+    const twips::Scale scale(m_platform.pixelsPerInch());
     setFixedSize(scale.x(DialogWidth), scale.y(DialogHeight));
 
     Frame1 = named(new QGroupBox(QStringLiteral("文字の設定"), this), QStringLiteral("Frame1"));

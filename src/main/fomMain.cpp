@@ -22,7 +22,7 @@
 #include "support/fontSubstitutes.h"
 #include "support/modShellEx.h"
 #include "support/modStdLib.h"
-#include "support/twips.h"
+#include "support/twipsScale.h"
 #include "view/fomView.h"
 
 #include <QAction>
@@ -263,9 +263,8 @@ void fomMain::Form_Load()
 
 void fomMain::placeWindow()
 {
-    const QPointF ppi = m_platform.pixelsPerInch();
-    const QSize designed(qRound(twips::toPixels(DesignedWidthTwips, ppi.x())),
-                         qRound(twips::toPixels(DesignedHeightTwips, ppi.y())));
+    const QSize designed =
+        twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
     const windowPlacement::Placement placement =
         windowPlacement::StartPlacement(Settings, m_platform.screenGeometry(), designed);
 

@@ -1,7 +1,7 @@
 #include "support/fomVersion.h"
 
 #include "support/appIcon.h"
-#include "support/twipsGeometry.h"
+#include "support/twipsScale.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +35,7 @@ fomVersion::fomVersion(QWidget* owner, const VersionInfo& info)
     setObjectName(QStringLiteral("fomVersion"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setModal(true);
-    setFixedSize(twips::toPixelSize(*this, ClientWidth, ClientHeight));
+    setFixedSize(twips::Scale::of(*this).size(ClientWidth, ClientHeight));
     buildControls();
     Form_Load(info);
 }
@@ -52,20 +52,20 @@ void fomVersion::buildControls()
     white.setColor(QPalette::Window, Qt::white);
     picIcon->setPalette(white);
     picIcon->setGeometry(
-        twips::toPixelRect(*this, IconBox[0], IconBox[1], IconBox[2], IconBox[3]));
+        twips::Scale::of(*this).rect(IconBox[0], IconBox[1], IconBox[2], IconBox[3]));
 
     for (int i = 0; i < static_cast<int>(lblText.size()); ++i) {
         lblText[i] = new QLabel(this);
         lblText[i]->setObjectName(indexedName("lblText", i));
         lblText[i]->setAlignment(Qt::AlignCenter);
         lblText[i]->setGeometry(
-            twips::toPixelRect(*this, TextLeft, TextTops[i], TextWidth, TextHeight));
+            twips::Scale::of(*this).rect(TextLeft, TextTops[i], TextWidth, TextHeight));
     }
 
     cmdExit = new QPushButton(QStringLiteral("OK"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setDefault(true);
-    cmdExit->setGeometry(twips::toPixelRect(*this, ExitButton[0], ExitButton[1], ExitButton[2],
+    cmdExit->setGeometry(twips::Scale::of(*this).rect(ExitButton[0], ExitButton[1], ExitButton[2],
                                             ExitButton[3]));
     // Enter presses the default button; Esc and the close box reject the
     // dialog, which closes it just the same.

@@ -1,6 +1,6 @@
 #include "support/appIcon.h"
 #include "support/fomVersion.h"
-#include "support/twipsGeometry.h"
+#include "support/twipsScale.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,16 +86,16 @@ void tst_fomVersion::isAFixedDialogLaidOutFromItsDesign()
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    const QSize client = twips::toPixelSize(dialog, 4335, 1575);
+    const QSize client = twips::Scale::of(dialog).size(4335, 1575);
     QCOMPARE(dialog.size(), client);
     QCOMPARE(dialog.minimumSize(), client);
     QCOMPARE(dialog.maximumSize(), client);
 
-    QCOMPARE(label(dialog, "picIcon")->geometry(), twips::toPixelRect(dialog, 120, 120, 540, 540));
-    QCOMPARE(label(dialog, "lblText(0)")->geometry(), twips::toPixelRect(dialog, 720, 120, 3495, 255));
-    QCOMPARE(label(dialog, "lblText(1)")->geometry(), twips::toPixelRect(dialog, 720, 360, 3495, 255));
-    QCOMPARE(label(dialog, "lblText(2)")->geometry(), twips::toPixelRect(dialog, 720, 600, 3495, 255));
-    QCOMPARE(exitButton(dialog)->geometry(), twips::toPixelRect(dialog, 1800, 1080, 975, 375));
+    QCOMPARE(label(dialog, "picIcon")->geometry(), twips::Scale::of(dialog).rect(120, 120, 540, 540));
+    QCOMPARE(label(dialog, "lblText(0)")->geometry(), twips::Scale::of(dialog).rect(720, 120, 3495, 255));
+    QCOMPARE(label(dialog, "lblText(1)")->geometry(), twips::Scale::of(dialog).rect(720, 360, 3495, 255));
+    QCOMPARE(label(dialog, "lblText(2)")->geometry(), twips::Scale::of(dialog).rect(720, 600, 3495, 255));
+    QCOMPARE(exitButton(dialog)->geometry(), twips::Scale::of(dialog).rect(1800, 1080, 975, 375));
     // At 96 pixels per inch the design is 289 × 105 pixels.
     if (dialog.logicalDpiX() == 96 && dialog.logicalDpiY() == 96)
         QCOMPARE(client, QSize(289, 105));
