@@ -1,11 +1,13 @@
 // One keystroke in the main window: key press (the key handler), the text
 // change and the key release each recompute the status strip. Measured at
-// the end of a small and of a large document; the cost must not grow with
-// the document.
+// the end of a small and of a large document (the cost must not grow with
+// the document), and with the magnifier shown, which redraws the character
+// on every recomputation.
 #include "benchRatios.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -23,9 +25,17 @@ void sendKey(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
+void setMagnifierShown(bool shown)
+{
+    QAction* big = g_window->findChild<QAction*>(QStringLiteral("mnuViewBig"));
+    if (big->isChecked() != shown)
+        big->trigger();
+}
+
 void BM_Keystroke(benchmark::State& state)
 {
     const auto characters = static_cast<int>(state.range(0));
+    setMagnifierShown(state.range(1) != 0);
     KanjiTextBox* box = g_window->visibleTextBox();
     QString text;
     text.reserve(characters);
@@ -49,9 +59,15 @@ void BM_Keystroke(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
         benchmark::Counter::OneK::kIs1000);
     box->clear();
+    setMagnifierShown(false);
 }
 
-BENCHMARK(BM_Keystroke)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+// Arguments: document length in characters, magnifier shown (1) or not.
+BENCHMARK(BM_Keystroke)
+    ->Args({1'000, 0})
+    ->Args({1'000'000, 0})
+    ->Args({1'000, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -67,8 +83,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_Keystroke/1000000", "BM_Keystroke/1000"}},
+    reporter.printRatios({{"BM_Keystroke/1000000/0", "BM_Keystroke/1000/0"}},
                          "Keystroke at the end of 1 000 000 characters over 1 000 characters");
+    reporter.printRatios({{"BM_Keystroke/1000/1", "BM_Keystroke/1000/0"}},
+                         "Keystroke with the magnifier shown over without it");
     benchmark::Shutdown();
     return 0;
 }

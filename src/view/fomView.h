@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QMargins>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
 class Platform;
 class QAction;
@@ -94,6 +97,19 @@ private:
     QString ViewFontName;
     std::int16_t LastButton = 0;
     std::int16_t LastShift = 0;
+
+    // What the persistent picture shows, so that it is drawn only when
+    // something it depends on changed.
+    struct DrawnPicture {
+        QString text;
+        QFont font;
+        QSize size;
+        double pixelsPerInch = 0;
+        QColor background;
+        QColor foreground;
+        bool operator==(const DrawnPicture&) const = default;
+    };
+    std::optional<DrawnPicture> m_drawn;
 
     bool m_loaded = false;
     bool m_closing = false;

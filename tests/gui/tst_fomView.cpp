@@ -75,6 +75,7 @@ private slots:
     void zeroSizedClientAreaDrawsNothing();
     void fontAppliedWhileClosedShowsAtNextOpening();
     void emptyFontNameKeepsTheSurfaceFont();
+    void samePictureIsNotDrawnTwice();
 
     void copyPutsThePictureOnTheClipboard();
     void copyFailureIsReported();
@@ -262,13 +263,38 @@ void tst_fomView::emptyFontNameKeepsTheSurfaceFont()
     m_view->FontSet(Gothic);
     m_view->View(CharacterA);
     const QImage gothic = m_view->picture();
-    const qint64 drawn = m_view->picture().cacheKey();
 
     m_view->FontSet(QString());
 
     QCOMPARE(QFontInfo(picText()->font()).family(), Gothic);
-    QVERIFY(m_view->picture().cacheKey() != drawn);   // drawn again,
-    QCOMPARE(m_view->picture(), gothic);               // in the same face
+    QCOMPARE(m_view->picture(), gothic);   // the character still in the same face
+
+    // The next character is drawn in that face too.
+    m_view->View(QStringLiteral("B"));
+    m_view->FontSet(QString());
+    m_view->View(CharacterA);
+    QCOMPARE(m_view->picture(), gothic);
+}
+
+// The status strip hands the same character over several times per
+// keystroke: a picture that already shows it is not drawn again, and any
+// change it depends on draws it anew.
+void tst_fomView::samePictureIsNotDrawnTwice()
+{
+    showWithClientSize({300, 200});
+    m_view->FontSet(Gothic);
+    m_view->View(CharacterA);
+    const qint64 drawn = m_view->picture().cacheKey();
+
+    m_view->View(CharacterA);
+    m_view->FontSet(Gothic);
+    QCOMPARE(m_view->picture().cacheKey(), drawn);
+
+    m_view->View(QStringLiteral("B"));
+    QVERIFY(m_view->picture().cacheKey() != drawn);
+    const qint64 redrawn = m_view->picture().cacheKey();
+    m_view->FontSet(Mincho);
+    QVERIFY(m_view->picture().cacheKey() != redrawn);
 }
 
 // --- copy --------------------------------------------------------------------
