@@ -5,5 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
 quorvin_install_packages "${QUORVIN_RUN_PACKAGES[@]}"
-quorvin_build "$QUORVIN_ROOT/build"
+quorvin_configure "$QUORVIN_ROOT/build"
+# The program alone; ./test.sh builds the tests.
+cmake --build "$QUORVIN_ROOT/build" --parallel "$(nproc)" --target quorvin
 exec "$QUORVIN_ROOT/build/quorvin" "$@"

@@ -44,10 +44,16 @@ quorvin_install_packages() {
     quorvin_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds into the folder given, with any extra CMake options.
-quorvin_build() {
+# Configures the folder given, with any extra CMake options.
+quorvin_configure() {
     local build_dir=$1
     shift
     cmake -S "$QUORVIN_ROOT" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
-    cmake --build "$build_dir" --parallel "$(nproc)"
+}
+
+# Configures and builds everything into the folder given, with any extra
+# CMake options.
+quorvin_build() {
+    quorvin_configure "$@"
+    cmake --build "$1" --parallel "$(nproc)"
 }
