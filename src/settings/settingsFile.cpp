@@ -1,10 +1,10 @@
 #include "settings/settingsFile.h"
 
 #include "support/cp932.h"
+#include "support/modStdLib.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringView>
 
 #include <algorithm>
@@ -177,19 +177,6 @@ std::optional<QByteArray> readSettingsFile(const QString& path)
     return bytes;
 }
 
-// An existing settings file that must not be replaced: something other
-// than a plain file, or a file that its permission bits keep from being
-// written — for every user, the superuser included.
-bool isProtected(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return false;
-    constexpr QFileDevice::Permissions anyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return !info.isFile() || !info.isWritable() || !(info.permissions() & anyWrite);
-}
-
 } // namespace
 
 QString SettingsFilePath(const QString& programFolder)
@@ -239,21 +226,10 @@ void LoadSettings(SettingsRecord& record, const QString& programFolder)
 
 bool SaveSettings(const SettingsRecord& record, const QString& programFolder)
 {
-    const QString path = SettingsFilePath(programFolder);
     const QByteArray bytes = SettingsFileBytes(record);
-    // An empty result means that the code page converter failed.
-    if (bytes.isEmpty() || isProtected(path))
-        return false;
-    // The new contents go to a temporary file beside the old one, which
-    // replaces the old file only once it is complete. Unbuffered, so that
-    // a short write (a full disk, a file size limit) shows here: the save
-    // file itself would take a short write for a complete one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // An empty result means that the code page converter failed. The file
+    // is written as text files are: it replaces the old one only once it is
+    // complete, and a file no one may write is left alone.
+    return !bytes.isEmpty() &&
+           modStdLib::WriteFileBytes(SettingsFilePath(programFolder), bytes) >= 0;
 }
