@@ -54,15 +54,6 @@ int KanjiTextBox::selectionLength() const
     return cursor.selectionEnd() - cursor.selectionStart();
 }
 
-void KanjiTextBox::setSelection(int start, int length)
-{
-    QTextCursor cursor = textCursor();
-    const int end = document()->characterCount() - 1;
-    cursor.setPosition(qBound(0, start, end));
-    cursor.setPosition(qBound(0, start + length, end), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-}
-
 bool KanjiTextBox::event(QEvent* event)
 {
     // Cut, Copy, Paste and Select all go through the window's Edit menu, so

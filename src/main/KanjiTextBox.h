@@ -22,7 +22,6 @@ public:
     // Selection as start and length, counted in UTF-16 code units.
     int selectionStart() const;
     int selectionLength() const;
-    void setSelection(int start, int length);
 
 signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -1,16 +1,7 @@
 #include "main/windowPlacement.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace windowPlacement {
 namespace {
-
-std::int16_t clamped(int value)
-{
-    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
-                                                     std::numeric_limits<std::int16_t>::max()));
-}
 
 State stateFromCode(std::int16_t code)
 {
@@ -41,10 +32,10 @@ Placement StartPlacement(const SettingsRecord& settings, const QRect& screen,
 void StorePlacement(const Placement& placement, SettingsRecord& settings)
 {
     settings.State = static_cast<std::int16_t>(placement.state);
-    settings.Left = clamped(placement.outer.x());
-    settings.Top = clamped(placement.outer.y());
-    settings.Width = clamped(placement.outer.width());
-    settings.Height = clamped(placement.outer.height());
+    settings.Left = ClampToInt16(placement.outer.x());
+    settings.Top = ClampToInt16(placement.outer.y());
+    settings.Width = ClampToInt16(placement.outer.width());
+    settings.Height = ClampToInt16(placement.outer.height());
 }
 
 } // namespace windowPlacement

@@ -1,5 +1,8 @@
 #include "settings/SettingsRecord.h"
 
+#include <algorithm>
+#include <limits>
+
 SettingsRecord Settings;
 
 void SetDefaults(SettingsRecord& record)
@@ -31,4 +34,10 @@ void SetDefaults(SettingsRecord& record)
         record.FontSize_F[slot] = 0;
         record.StFontSize_F[slot] = 0;
     }
+}
+
+std::int16_t ClampToInt16(int value)
+{
+    return static_cast<std::int16_t>(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
+                                                     std::numeric_limits<std::int16_t>::max()));
 }

@@ -51,3 +51,7 @@ extern SettingsRecord Settings;
 
 // Sets every field, all preset slots included, to its default.
 void SetDefaults(SettingsRecord& record);
+
+// A number held to the range of the record's 16-bit fields, such as a
+// window coordinate beyond ±32767 pixels.
+std::int16_t ClampToInt16(int value);

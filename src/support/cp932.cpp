@@ -10,10 +10,7 @@
 namespace cp932 {
 namespace {
 
-struct ConverterCloser {
-    void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+using Converter = std::unique_ptr<UConverter, Decoder::Closer>;
 
 Converter openConverter()
 {
@@ -58,26 +55,6 @@ const UChar* unitsOf(const QString& text)
     return reinterpret_cast<const UChar*>(text.utf16());
 }
 
-// Runs a whole-string conversion into a buffer that is grown once when the
-// first guess at its size was too small.
-template <typename Buffer, typename Convert>
-bool convertWhole(UConverter* converter, Buffer& out, qsizetype guess, Convert convert)
-{
-    out.resize(guess);
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = convert(out, status);
-    if (status == U_BUFFER_OVERFLOW_ERROR) {
-        ucnv_reset(converter);
-        out.resize(length);
-        status = U_ZERO_ERROR;
-        length = convert(out, status);
-    }
-    if (U_FAILURE(status))
-        return false;
-    out.resize(length);
-    return true;
-}
-
 } // namespace
 
 QByteArray encode(const QString& text)
@@ -89,13 +66,16 @@ QByteArray encode(const QString& text)
         return {};
     UErrorCode status = U_ZERO_ERROR;
     ucnv_setFromUCallBack(converter.get(), writeQuestionMark, nullptr, nullptr, nullptr, &status);
-    QByteArray out;
-    const auto convert = [&](QByteArray& buffer, UErrorCode& error) {
-        return ucnv_fromUChars(converter.get(), buffer.data(), static_cast<int32_t>(buffer.size()),
-                               unitsOf(text), static_cast<int32_t>(text.size()), &error);
-    };
-    if (U_FAILURE(status) || !convertWhole(converter.get(), out, 2 * text.size(), convert))
+    if (U_FAILURE(status))
         return {};
+    // Every UTF-16 unit gives at most two bytes, so the buffer always fits.
+    QByteArray out(2 * text.size(), Qt::Uninitialized);
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), out.data(), static_cast<int32_t>(out.size()),
+                        unitsOf(text), static_cast<int32_t>(text.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    out.truncate(length);
     return out;
 }
 
@@ -115,7 +95,7 @@ void Decoder::Closer::operator()(UConverter* converter) const
 }
 
 Decoder::Decoder(qsizetype keepUnits)
-    : m_converter(openConverter().release())
+    : m_converter(openConverter())
     , m_keepUnits(keepUnits)
 {
     if (!m_converter)

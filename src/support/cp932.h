@@ -45,10 +45,12 @@ public:
     // The length of the whole text decoded so far, in UTF-16 code units.
     qsizetype length() const { return m_length; }
 
-private:
+    // Closes an ICU converter; every converter of this codec is held by it.
     struct Closer {
         void operator()(UConverter* converter) const;
     };
+
+private:
     std::unique_ptr<UConverter, Closer> m_converter;
     qsizetype m_keepUnits;
     QString m_text;
