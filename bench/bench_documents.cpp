@@ -8,7 +8,7 @@
 // file, not all of it, and never builds the whole text. The other figures
 // show what the whole file would cost.
 #include "benchRatios.h"
-#include "main/textDocument.h"
+#include "document/textDocument.h"
 #include "support/cp932.h"
 #include "support/modStdLib.h"
 

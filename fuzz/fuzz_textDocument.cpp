@@ -3,7 +3,7 @@
 // checks below catch a stream decoded in pieces that differs from the same
 // bytes decoded whole, a kept head that is not the start of the text, and
 // line-end conversions that do not give the text back.
-#include "main/textDocument.h"
+#include "document/textDocument.h"
 #include "support/cp932.h"
 
 #include <QByteArray>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/DocumentModel.h"
+
 #include <QString>
 
 // The window title that names the document, and the messages of loading
@@ -9,6 +11,12 @@ namespace documentMessages {
 
 // "Quorvin" for a new document, else "Quorvin － " and the file's name.
 QString WindowTitle(const QString& documentPath);
+// The same, followed by the encoding in parentheses when it is not
+// Shift-JIS: "Quorvin － a.txt (UTF-8)".
+QString WindowTitle(const QString& documentPath, textEncoding::Encoding encoding);
+
+// "変更を保存しますか？": asked before unsaved changes would be dropped.
+QString SaveChangesQuestion();
 
 // "\"a.txt\" はすでに存在します。上書きしますか？"
 QString OverwriteQuestion(const QString& path);
@@ -16,5 +24,13 @@ QString OverwriteQuestion(const QString& path);
 QString WriteFailureMessage(const QString& path);
 // "\"a.txt\" の読み込みに失敗しました。"
 QString ReadFailureMessage(const QString& path);
+
+// The question saving asks before it writes: overwrite an existing file, a
+// file changed by another program, the source of a cut document, or
+// characters the encoding lacks.
+QString SaveQuestionText(const DocumentModel::SaveQuestion& question);
+
+// How many lost characters the lossy-save question names one by one.
+inline constexpr qsizetype LostCharactersNamed = 5;
 
 } // namespace documentMessages

@@ -123,6 +123,11 @@ KanjiTextBox* fomMain::visibleTextBox() const
 void fomMain::buildControls()
 {
     m_menu = BuildMainMenu(this);
+    {
+        const QList<QAction*> fileEntries = m_menu.mnuFile->actions();
+        QAction* exitSeparator = fileEntries.at(fileEntries.indexOf(m_menu.mnuFileExit) - 1);
+        m_encodingMenu = BuildEncodingMenu(m_menu.mnuFile, exitSeparator);
+    }
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -192,6 +197,14 @@ void fomMain::connectHandlers()
     connect(m.mnuFileSave, &QAction::triggered, this, &fomMain::mnuFileSave_Click);
     connect(m.mnuFileSaveas, &QAction::triggered, this, &fomMain::mnuFileSaveas_Click);
     connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
+    for (const auto& [action, encoding] : m_encodingMenu.reopen) {
+        connect(action, &QAction::triggered, this,
+                [this, encoding] { reopenDocument(encoding); });
+    }
+    for (const auto& [action, encoding] : m_encodingMenu.save) {
+        connect(action, &QAction::triggered, this,
+                [this, encoding] { chooseSaveEncoding(encoding); });
+    }
 
     connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
     connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
@@ -255,7 +268,8 @@ void fomMain::Form_Load()
     // The whole argument string is one path; anything that names no file
     // leaves the editor empty.
     DocumentPath.clear();
-    setWindowTitle(appTitle());
+    m_document.clear();
+    showDocumentTitle();
     const QString argument = m_platform.argumentString();
     if (!argument.isEmpty() && modStdLib::IsFile(argument))
         openDocument(argument);
@@ -320,6 +334,12 @@ double fomMain::MeasureBorder(QFrame* box)
 
 void fomMain::closeEvent(QCloseEvent* event)
 {
+    // Unsaved changes are asked about first; キャンセル keeps the window
+    // open and runs nothing of shutdown.
+    if (!confirmDiscard()) {
+        event->ignore();
+        return;
+    }
     Form_QueryUnload();
     event->accept();
 }
@@ -394,8 +414,10 @@ void fomMain::InsertText(const QString& text)
     box->setTextCursor(cursor);
 }
 
-void fomMain::txtKanji_Change(int)
+void fomMain::txtKanji_Change(int index)
 {
+    if (index == TextIndex)
+        markModified();
     UpdateStatus();
 }
 
@@ -665,7 +687,11 @@ void fomMain::mnuEditEsc_Click()
 void fomMain::mnuEditAutoReturn_Click()
 {
     invertCheck(m_menu.mnuEditAutoReturn);
+    // Moving the text to the other box is no change of the document.
+    const bool modified = m_document.isModified();
     SwitchTextBox(m_menu.mnuEditAutoReturn->isChecked() ? 0 : 1);
+    m_document.setModified(modified);
+    showDocumentTitle();
     LayoutStatus();
     Form_Resize();
     UpdateStatus();
@@ -748,70 +774,135 @@ void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
 // ---------------------------------------------------------------------------
 // Text documents
 
-std::optional<QString> fomMain::LoadTextFile(const QString& path)
+std::optional<QString> fomMain::LoadTextFile(const QString& path,
+                                             std::optional<textEncoding::Encoding> encoding)
 {
-    textDocument::LoadedDocument loaded = textDocument::LoadDocument(path);
-    if (loaded.status == modStdLib::ReadStatus::Unreadable) {
+    const DocumentModel::OpenOutcome opened = m_document.open(path, encoding);
+    if (opened.status == modStdLib::ReadStatus::Unreadable) {
         // A file that is there but cannot be read must not cost the
         // editor its text: nothing changes.
         m_platform.messageBox(this, documentMessages::ReadFailureMessage(path), MessageButtons::Ok,
                               MessageIcon::Exclamation, MessageAnswer::Ok);
         return std::nullopt;
     }
-    setWindowTitle(documentMessages::WindowTitle(path));
-    if (loaded.shownPercent) {
-        m_platform.messageBox(this, textDocument::TooLargeMessage(*loaded.shownPercent),
+    showDocumentTitle();
+    if (opened.shownPercent) {
+        m_platform.messageBox(this, textDocument::TooLargeMessage(*opened.shownPercent),
                               MessageButtons::Ok, MessageIcon::Critical, MessageAnswer::Ok);
     }
-    m_documentFile = std::move(loaded.file);
-    m_documentCut = loaded.shownPercent.has_value();
-    return loaded.editorText;
+    return opened.editorText;
 }
 
-void fomMain::openDocument(const QString& path)
+void fomMain::openDocument(const QString& path, std::optional<textEncoding::Encoding> encoding)
 {
-    const std::optional<QString> text = LoadTextFile(path);
+    const std::optional<QString> text = LoadTextFile(path, encoding);
     if (!text)
         return;
     DocumentPath = path;
     visibleTextBox()->setPlainText(*text);
+    m_document.setModified(false);
+    showDocumentTitle();
 }
 
-void fomMain::SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed)
+void fomMain::reopenDocument(textEncoding::Encoding encoding)
 {
-    if (modStdLib::IsFile(path) && !overwriteAllowed) {
-        const MessageAnswer answer = m_platform.messageBox(
-            this, documentMessages::OverwriteQuestion(path), MessageButtons::YesNo,
-            MessageIcon::Information, MessageAnswer::No);
-        if (answer != MessageAnswer::Yes)
-            return;
+    if (DocumentPath.isEmpty() || !confirmDiscard())
+        return;
+    openDocument(DocumentPath, encoding);
+}
+
+void fomMain::chooseSaveEncoding(textEncoding::Encoding encoding)
+{
+    if (encoding != m_document.encoding()) {
+        m_document.setEncoding(encoding);
+        m_document.setModified(true);
     }
-    const QByteArray bytes = textDocument::BytesToSave(text, m_documentFile);
-    if (modStdLib::WriteFileBytes(path, bytes) < 0) {
+    showDocumentTitle();
+}
+
+bool fomMain::SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed)
+{
+    const auto ask = [this](const DocumentModel::SaveQuestion& question) {
+        return askSaveQuestion(question);
+    };
+    const DocumentModel::SaveOutcome outcome =
+        overwriteAllowed && path == m_document.path() ? m_document.save(text, ask)
+                                                      : m_document.saveAs(path, text, ask);
+    switch (outcome) {
+    case DocumentModel::SaveOutcome::Declined:
+        return false;
+    case DocumentModel::SaveOutcome::Failed:
         m_platform.messageBox(this, documentMessages::WriteFailureMessage(path),
                               MessageButtons::Ok, MessageIcon::Exclamation, MessageAnswer::Ok);
-        return;
+        return false;
+    case DocumentModel::SaveOutcome::Saved:
+        break;
     }
+    // Only a file written takes the document's name.
     Settings.FileName = path;
-    // The file now holds this text: saving it unchanged again writes the
-    // same bytes, and the document is whole.
-    m_documentFile.shownText = text;
-    m_documentFile.bytes = bytes;
-    m_documentCut = false;
+    DocumentPath = path;
+    showDocumentTitle();
+    return true;
+}
+
+bool fomMain::askSaveQuestion(const DocumentModel::SaveQuestion& question)
+{
+    // Every question before a write has No preselected.
+    const MessageIcon icon = question.kind == DocumentModel::SaveQuestion::Kind::Overwrite
+                                 ? MessageIcon::Information
+                                 : MessageIcon::Exclamation;
+    return m_platform.messageBox(this, documentMessages::SaveQuestionText(question),
+                                 MessageButtons::YesNo, icon,
+                                 MessageAnswer::No) == MessageAnswer::Yes;
+}
+
+bool fomMain::confirmDiscard()
+{
+    if (!m_document.hasUnsavedChanges(visibleTextBox()->text()))
+        return true;
+    switch (m_platform.messageBox(this, documentMessages::SaveChangesQuestion(),
+                                  MessageButtons::YesNoCancel, MessageIcon::Exclamation,
+                                  MessageAnswer::Yes)) {
+    case MessageAnswer::Yes:
+        return saveDocument();
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void fomMain::markModified()
+{
+    if (m_document.isModified())
+        return;
+    m_document.setModified(true);
+    setWindowModified(true);
+}
+
+void fomMain::showDocumentTitle()
+{
+    // "[*]" is where Qt shows the "*" of unsaved changes.
+    setWindowTitle(documentMessages::WindowTitle(DocumentPath, m_document.encoding()) +
+                   QStringLiteral("[*]"));
+    setWindowModified(m_document.isModified());
+    m_encodingMenu.show(m_document.encoding(), !DocumentPath.isEmpty());
 }
 
 void fomMain::mnuFileNew_Click()
 {
+    if (!confirmDiscard())
+        return;
     visibleTextBox()->clear();
     DocumentPath.clear();
-    m_documentFile = {};
-    m_documentCut = false;
-    setWindowTitle(appTitle());
+    m_document.clear();
+    showDocumentTitle();
 }
 
 void fomMain::mnuFileOpen_Click()
 {
-    OpenTextFile();
+    if (confirmDiscard())
+        OpenTextFile();
 }
 
 void fomMain::OpenTextFile()
@@ -825,31 +916,38 @@ void fomMain::OpenTextFile()
 
 void fomMain::txtKanji_OLEDragDrop(int, const QStringList& paths)
 {
-    if (!paths.isEmpty())
+    if (!paths.isEmpty() && confirmDiscard())
         openDocument(paths.constFirst());
 }
 
 void fomMain::mnuFileSave_Click()
 {
-    // A document cut to the text limit is never written over its file
-    // without the user choosing the name and confirming the overwrite.
-    if (DocumentPath.isEmpty() || m_documentCut) {
-        mnuFileSaveas_Click();
-        return;
-    }
-    SaveTextFile(DocumentPath, visibleTextBox()->text(), true);
+    saveDocument();
 }
 
 void fomMain::mnuFileSaveas_Click()
+{
+    saveDocumentAs();
+}
+
+bool fomMain::saveDocument()
+{
+    // A document cut to the text limit is never written over its file
+    // without the user choosing the name and confirming the overwrite.
+    if (DocumentPath.isEmpty() || m_document.isCut())
+        return saveDocumentAs();
+    return SaveTextFile(DocumentPath, visibleTextBox()->text(), true);
+}
+
+bool fomMain::saveDocumentAs()
 {
     documentDialogs::PrepareSaveAsDialog(*m_comDlg, this, DocumentPath, Settings.FileName);
     m_comDlg->setAction(clsComDlg::ActionSave);
     const QString chosen = m_comDlg->FileName();
     if (chosen.isEmpty())
-        return;
-    DocumentPath = documentDialogs::WithTxtExtension(chosen);
-    setWindowTitle(documentMessages::WindowTitle(DocumentPath));
-    SaveTextFile(DocumentPath, visibleTextBox()->text(), false);
+        return false;
+    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), visibleTextBox()->text(),
+                        false);
 }
 
 void fomMain::mnuFileExit_Click()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "document/DocumentModel.h"
+#include "main/encodingMenu.h"
 #include "main/mainMenu.h"
-#include "main/textDocument.h"
 
 #include <QMainWindow>
 
@@ -50,13 +51,16 @@ public:
     int FlowStatusLabels();
     void Form_Resize();
 
-    // Text documents.
-    std::optional<QString> LoadTextFile(const QString& path);
-    void SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
+    // Text documents. LoadTextFile reads in the encoding given, or the one
+    // the file's bytes show; SaveTextFile is true when the file was written.
+    std::optional<QString> LoadTextFile(const QString& path,
+                                        std::optional<textEncoding::Encoding> encoding = {});
+    bool SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
 
     // State the window keeps, for those who inspect it.
     int textIndex() const { return TextIndex; }
     QString documentPath() const { return DocumentPath; }
+    const DocumentModel& document() const { return m_document; }
     KanjiTextBox* visibleTextBox() const;
     int pixelDigits() const { return PixelDigits; }
     int popupLabelIndex() const { return PopupLabelIndex; }
@@ -117,7 +121,17 @@ private:
     void mnuFileExit_Click();
     void OpenTextFile();
     void txtKanji_OLEDragDrop(int index, const QStringList& paths);
-    void openDocument(const QString& path);
+    void openDocument(const QString& path, std::optional<textEncoding::Encoding> encoding = {});
+    void reopenDocument(textEncoding::Encoding encoding);
+    void chooseSaveEncoding(textEncoding::Encoding encoding);
+    bool saveDocument();
+    bool saveDocumentAs();
+    bool askSaveQuestion(const DocumentModel::SaveQuestion& question);
+    // Before the document's text is dropped: true to go on (nothing
+    // unsaved, or saved, or the user chose not to save).
+    bool confirmDiscard();
+    void markModified();
+    void showDocumentTitle();
 
     // Help menu.
     void mnuHelpHelp_Click();
@@ -131,6 +145,7 @@ private:
     Platform& m_platform;
 
     MainMenu m_menu;
+    EncodingMenu m_encodingMenu;
     std::array<KanjiTextBox*, 2> txtKanji{};
     QWidget* picChar = nullptr;
     QFrame* picStatus = nullptr;
@@ -147,10 +162,8 @@ private:
     int PixelDigits = 0;
     int PopupLabelIndex = 0;
 
-    // What the current document remembers of its file, so that saving an
-    // unchanged text gives back its bytes; and whether loading cut it.
-    textDocument::DocumentFile m_documentFile;
-    bool m_documentCut = false;
+    // The document in the visible text box and what it remembers of its file.
+    DocumentModel m_document;
 
     // The outer size the window should have once its frame is known.
     QSize m_pendingOuterSize;

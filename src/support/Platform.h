@@ -16,9 +16,9 @@ class QWidget;
 // arguments. The program uses QtPlatform; tests answer through a scripted
 // fake, so no window of ours talks to these facilities directly.
 
-enum class MessageButtons { Ok, YesNo };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Critical, Exclamation, Information };
-enum class MessageAnswer { Ok, Yes, No };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
 
 struct FileDialogRequest {
     enum class Mode { Open, Save };
@@ -42,7 +42,9 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // A modal message box titled "Quorvin". Returns the button chosen.
+    // A modal message box titled "Quorvin". Returns the button chosen;
+    // closing the box without choosing answers No (Yes/No) or Cancel
+    // (Yes/No/Cancel).
     virtual MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                                      MessageIcon icon, MessageAnswer defaultButton) = 0;
     // A modal input prompt. Returns the text typed, the empty text on Cancel.

@@ -102,22 +102,51 @@ MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, Messag
                                      MessageIcon icon, MessageAnswer defaultButton)
 {
     QMessageBox box(toQtIcon(icon), appTitle(), displayText(text), QMessageBox::NoButton, owner);
-    if (buttons == MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(defaultButton == MessageAnswer::No ? QMessageBox::No
-                                                                : QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
-    } else {
+    const auto standard = [](MessageAnswer answer) {
+        switch (answer) {
+        case MessageAnswer::Yes:
+            return QMessageBox::Yes;
+        case MessageAnswer::No:
+            return QMessageBox::No;
+        case MessageAnswer::Cancel:
+            return QMessageBox::Cancel;
+        case MessageAnswer::Ok:
+            break;
+        }
+        return QMessageBox::Ok;
+    };
+    MessageAnswer escape = MessageAnswer::Ok;
+    switch (buttons) {
+    case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
+        defaultButton = MessageAnswer::Ok;
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        escape = MessageAnswer::No;
+        if (defaultButton != MessageAnswer::No)
+            defaultButton = MessageAnswer::Yes;
+        break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        escape = MessageAnswer::Cancel;
+        if (defaultButton == MessageAnswer::Ok)
+            defaultButton = MessageAnswer::Yes;
+        break;
     }
+    box.setDefaultButton(standard(defaultButton));
+    box.setEscapeButton(standard(escape));
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:
         return MessageAnswer::No;
+    case QMessageBox::Cancel:
+        return MessageAnswer::Cancel;
+    case QMessageBox::Ok:
+        return MessageAnswer::Ok;
     default:
-        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+        return escape;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "settings/SettingsRecord.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
-#include "support/mainWindowHelpers.h"
+#include "support/documentHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,32 +16,6 @@
 #include <QUrl>
 
 namespace {
-
-void trigger(const MainWindowFixture& f, const char* name)
-{
-    f.window->findChild<QAction*>(QLatin1String(name))->trigger();
-}
-
-// Answers the next file dialog with the path.
-void answerDialog(MainWindowFixture& f, const QString& path)
-{
-    f.platform.fileDialogAnswers.enqueue({path, 1});
-}
-
-void openFile(MainWindowFixture& f, const QString& path)
-{
-    answerDialog(f, path);
-    trigger(f, "mnuFileOpen");
-}
-
-void dropOn(QWidget* target, QMimeData* data)
-{
-    const QPoint centre = target->rect().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent drop(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
 
 QString repeated(const QString& piece, int count)
 {
@@ -92,7 +66,7 @@ void tst_documents::saveOnANewDocumentRunsSaveAs()
     QCOMPARE(request.initialName, QStringLiteral("無題"));
     QCOMPARE(TestFolder::contentOf(files.path(QStringLiteral("memo.txt"))),
              QByteArray::fromHex("82A041"));
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvin － memo.txt"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － memo.txt"));
     QCOMPARE(f.window->documentPath(), files.path(QStringLiteral("memo.txt")));
     QCOMPARE(Settings.FileName, files.path(QStringLiteral("memo.txt")));
 }
@@ -136,8 +110,9 @@ void tst_documents::saveAsAsksBeforeOverwriting()
     QCOMPARE(question.defaultButton, MessageAnswer::No);
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("old"));
     QCOMPARE(Settings.FileName, QString());
-    // The name is taken even though nothing was written.
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvin － a.txt"));
+    // Nothing was written, so the document keeps its old name (none).
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin*"));
+    QCOMPARE(f.window->documentPath(), QString());
 
     answerDialog(f, existing);
     f.platform.messageAnswers.enqueue(MessageAnswer::Yes);
@@ -167,7 +142,7 @@ void tst_documents::newDocumentIsProposedBesideTheLastSavedFile()
     answerDialog(f, files.path(QStringLiteral("a.txt")));
     trigger(f, "mnuFileSaveas");
     trigger(f, "mnuFileNew");
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvin"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin"));
     QCOMPARE(f.window->documentPath(), QString());
 
     trigger(f, "mnuFileSaveas");  // cancelled: no answer queued
@@ -219,7 +194,7 @@ void tst_documents::textLimit()
         QCOMPARE(f.platform.messages[0].icon, MessageIcon::Critical);
         QCOMPARE(f.platform.messages[0].buttons, MessageButtons::Ok);
     }
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvin － big.txt"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － big.txt"));
 }
 
 void tst_documents::saveOfACutDocumentAsksForTheName()
@@ -327,7 +302,7 @@ void tst_documents::unreadableFileKeepsTheEditor()
         openFile(f, locked);
         const bool kept = f.textBox()->text() == QStringLiteral("first") &&
                           f.window->documentPath() == first &&
-                          f.window->windowTitle() == QStringLiteral("Quorvin － first.txt");
+                          shownTitle(f.window.get()) == QStringLiteral("Quorvin － first.txt");
         if (!kept)
             return 100;
         if (f.platform.messages.size() != 1 ||
@@ -356,7 +331,7 @@ void tst_documents::cancelledDialogsChangeNothing()
 
     QCOMPARE(f.textBox()->text(), QStringLiteral("text"));
     QCOMPARE(f.window->documentPath(), path);
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvin － a.csv"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.csv"));
     // Both dialogs started in the document's folder with "all files" first.
     const FileDialogRequest& open = f.platform.fileDialogRequests[1];
     QCOMPARE(open.title, QStringLiteral("入力ﾌｧｲﾙの選択"));
@@ -387,7 +362,7 @@ void tst_documents::dropLoadsTheFirstFileOnly()
     dropOn(f.textBox()->viewport(), &list);
     QCOMPARE(f.textBox()->text(), QStringLiteral("one"));
     QCOMPARE(f.window->documentPath(), first);
-    QCOMPARE(f.window->windowTitle(), QStringLiteral("Quorvin － 1.txt"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － 1.txt"));
 }
 
 void tst_documents::commandLineOpensTheFile()
@@ -402,7 +377,7 @@ void tst_documents::commandLineOpensTheFile()
 
     QCOMPARE(window.visibleTextBox()->text(), QStringLiteral("あ"));
     QCOMPARE(window.documentPath(), path);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvin － my notes.txt"));
+    QCOMPARE(shownTitle(&window), QStringLiteral("Quorvin － my notes.txt"));
 }
 
 void tst_documents::commandLineNamingNothingLeavesTheEditorEmpty()
@@ -417,7 +392,7 @@ void tst_documents::commandLineNamingNothingLeavesTheEditorEmpty()
         fomMain window(platform);
         QCOMPARE(window.visibleTextBox()->text(), QString());
         QCOMPARE(window.documentPath(), QString());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvin"));
+        QCOMPARE(shownTitle(&window), QStringLiteral("Quorvin"));
         QVERIFY(platform.messages.isEmpty());
     }
 }

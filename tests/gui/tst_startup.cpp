@@ -112,7 +112,7 @@ void tst_startup::flagsBecomeCheckMarks()
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("lblStatus(0)"))->isHidden(),
              !codes && !fonts);
     QCOMPARE(window->magnifier().isVisible(), big);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvin"));
+    QCOMPARE(shownTitle(window.get()), QStringLiteral("Quorvin"));
     window->close();
 }
 

@@ -30,6 +30,13 @@ void closeAsWindowSystem(QWidget* window)
     QApplication::instance()->notify(window->windowHandle(), &request);
 }
 
+QString shownTitle(const QWidget* window)
+{
+    QString title = window->windowTitle();
+    return title.replace(QLatin1String("[*]"),
+                         window->isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 void selectRange(KanjiTextBox* box, int anchor, int position)
 {
     QTextCursor cursor = box->textCursor();

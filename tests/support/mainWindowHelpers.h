@@ -24,6 +24,10 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::No
 // system, which the widget sees as a spontaneous close event.
 void closeAsWindowSystem(QWidget* window);
 
+// The title as the window system shows it: Qt puts "*" for the "[*]" of
+// the title while the window is modified, and nothing otherwise.
+QString shownTitle(const QWidget* window);
+
 // Selects from anchor to position in the text box (equal: just the caret).
 void selectRange(KanjiTextBox* box, int anchor, int position);
 

@@ -1,4 +1,4 @@
-#include "main/textDocument.h"
+#include "document/textDocument.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
 #include "support/cp932.h"
@@ -18,6 +18,12 @@ textDocument::LoadedDocument loadFileOf(const QByteArray& bytes)
 {
     const TestFolder folder;
     return textDocument::LoadDocument(folder.file(QStringLiteral("a.txt"), bytes));
+}
+
+QByteArray bytesToSave(const QString& editorText, const textDocument::DocumentFile& file)
+{
+    const textDocument::SaveBytes saved = textDocument::BytesToSave(editorText, file);
+    return saved.failed ? QByteArray("(failed)") : saved.bytes;
 }
 
 // What the editor gives back after showing the text.
@@ -134,7 +140,7 @@ void tst_textDocument::unchangedFileSavesToTheSameBytes()
 
     // Shown in the editor and taken back unchanged.
     const QString inEditor = throughTheEditor(loaded.editorText);
-    QCOMPARE(textDocument::BytesToSave(inEditor, loaded.file), bytes);
+    QCOMPARE(bytesToSave(inEditor, loaded.file), bytes);
 }
 
 void tst_textDocument::editedFileKeepsItsLineEnds_data()
@@ -158,14 +164,14 @@ void tst_textDocument::editedFileKeepsItsLineEnds()
 
     const textDocument::LoadedDocument loaded = loadFileOf(bytes);
     const QString typed = throughTheEditor(loaded.editorText) + QStringLiteral("\n+");
-    QCOMPARE(textDocument::BytesToSave(typed, loaded.file), edited);
+    QCOMPARE(bytesToSave(typed, loaded.file), edited);
 }
 
 void tst_textDocument::newDocumentUsesCrLf()
 {
     const textDocument::DocumentFile newDocument;
-    QCOMPARE(textDocument::BytesToSave(QString(), newDocument), QByteArray());
-    QCOMPARE(textDocument::BytesToSave(QStringLiteral("一\n二"), newDocument),
+    QCOMPARE(bytesToSave(QString(), newDocument), QByteArray());
+    QCOMPARE(bytesToSave(QStringLiteral("一\n二"), newDocument),
              QByteArray::fromHex("88EA0D0A93F1"));
 }
 
@@ -194,7 +200,7 @@ void tst_textDocument::textLimit()
     const QString kept = fileText.left(textDocument::MaxShownCharacters);
     QCOMPARE(loaded.editorText, textDocument::EditorText(kept));
     // Saved unchanged, a cut document keeps what was shown.
-    QCOMPARE(textDocument::BytesToSave(loaded.editorText, loaded.file), cp932::encode(kept));
+    QCOMPARE(bytesToSave(loaded.editorText, loaded.file), cp932::encode(kept));
 }
 
 void tst_textDocument::characterSplitBetweenReadPiecesIsJoined()
@@ -253,7 +259,7 @@ void tst_textDocument::missingFileGivesAnEmptyDocument()
     QCOMPARE(loaded.status, ReadStatus::Missing);
     QCOMPARE(loaded.editorText, QString());
     QCOMPARE(loaded.shownPercent, std::nullopt);
-    QCOMPARE(textDocument::BytesToSave(QStringLiteral("a\nb"), loaded.file), QByteArray("a\r\nb"));
+    QCOMPARE(bytesToSave(QStringLiteral("a\nb"), loaded.file), QByteArray("a\r\nb"));
 }
 
 void tst_textDocument::unreadableFileIsReportedAsSuch()

@@ -1,0 +1,329 @@
+#include "document/textEncoding.h"
+
+#include "support/cp932.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace textEncoding {
+namespace {
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF", 3);
+const QByteArray Utf16LeMark("\xFF\xFE", 2);
+const QByteArray Utf16BeMark("\xFE\xFF", 2);
+
+bool isUtf16(Encoding encoding)
+{
+    return encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+}
+
+QStringConverter::Encoding qtEncoding(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf16Le:
+        return QStringConverter::Utf16LE;
+    case Encoding::Utf16Be:
+        return QStringConverter::Utf16BE;
+    default:
+        return QStringConverter::Utf8;
+    }
+}
+
+// A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
+constexpr auto KeepMark = QStringConverter::Flag::ConvertInitialBom;
+
+struct Utf8Scan {
+    bool valid = true;
+    bool hasLongSequence = false;
+};
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+Utf8Scan scanUtf8(QByteArrayView bytes, bool whole)
+{
+    Utf8Scan scan;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char lead = data[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            scan.valid = false;
+            return scan;
+        }
+        for (int k = 1; k < length; ++k) {
+            if (i + k >= size) {
+                scan.valid = scan.valid && !whole;
+                return scan;
+            }
+            const unsigned char trail = data[i + k];
+            const unsigned char min = k == 1 ? low : 0x80;
+            const unsigned char max = k == 1 ? high : 0xBF;
+            if (trail < min || trail > max) {
+                scan.valid = false;
+                return scan;
+            }
+        }
+        if (length >= 3)
+            scan.hasLongSequence = true;
+        i += length;
+    }
+    return scan;
+}
+
+class StandardCodec final : public Codec {};
+
+} // namespace
+
+QString EncodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::ShiftJis:
+        return QStringLiteral("Shift-JIS");
+    case Encoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case Encoding::Utf8Bom:
+        return QStringLiteral("UTF-8 BOM付き");
+    case Encoding::Utf16Le:
+        return QStringLiteral("UTF-16 LE");
+    case Encoding::Utf16Be:
+        return QStringLiteral("UTF-16 BE");
+    }
+    return {};
+}
+
+QByteArray ByteOrderMark(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8Bom:
+        return Utf8Mark;
+    case Encoding::Utf16Le:
+        return Utf16LeMark;
+    case Encoding::Utf16Be:
+        return Utf16BeMark;
+    default:
+        return {};
+    }
+}
+
+QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd)
+{
+    const QByteArray ascii = lineEnd.toLatin1();
+    if (!isUtf16(encoding))
+        return ascii;
+    QByteArray wide;
+    for (const char c : ascii) {
+        if (encoding == Encoding::Utf16Le)
+            wide.append(c).append('\0');
+        else
+            wide.append('\0').append(c);
+    }
+    return wide;
+}
+
+bool SameLineBytes(Encoding a, Encoding b)
+{
+    const auto family = [](Encoding e) { return e == Encoding::Utf8Bom ? Encoding::Utf8 : e; };
+    return family(a) == family(b);
+}
+
+Encoding Detect(QByteArrayView head, bool whole)
+{
+    if (head.startsWith(Utf8Mark))
+        return Encoding::Utf8Bom;
+    if (head.startsWith(Utf16LeMark))
+        return Encoding::Utf16Le;
+    if (head.startsWith(Utf16BeMark))
+        return Encoding::Utf16Be;
+    const Utf8Scan scan = scanUtf8(head, whole);
+    return scan.valid && scan.hasLongSequence ? Encoding::Utf8 : Encoding::ShiftJis;
+}
+
+Encoding Chosen(Encoding choice, QByteArrayView head)
+{
+    if ((choice == Encoding::Utf8 || choice == Encoding::Utf8Bom))
+        return head.startsWith(Utf8Mark) ? Encoding::Utf8Bom : Encoding::Utf8;
+    return choice;
+}
+
+QList<ByteLine> SplitLines(Encoding encoding, QByteArrayView bytes)
+{
+    const qsizetype unit = isUtf16(encoding) ? 2 : 1;
+    const qsizetype lowByte = encoding == Encoding::Utf16Be ? 1 : 0;
+    // The character at i when it is the unit of an ASCII control: its code, else 0.
+    const auto codeAt = [&](qsizetype i) -> char {
+        if (i + unit > bytes.size())
+            return 0;
+        if (unit == 2 && bytes[i + 1 - lowByte] != '\0')
+            return 0;
+        return bytes[i + lowByte];
+    };
+    QList<ByteLine> lines;
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i + unit <= bytes.size()) {
+        const char code = codeAt(i);
+        if (code != '\r' && code != '\n') {
+            i += unit;
+            continue;
+        }
+        qsizetype endLength = unit;
+        if (code == '\r' && codeAt(i + unit) == '\n')
+            endLength = 2 * unit;
+        lines.append({bytes.sliced(start, i - start), bytes.sliced(i, endLength)});
+        i += endLength;
+        start = i;
+    }
+    lines.append({bytes.sliced(start), {}});
+    return lines;
+}
+
+struct StreamDecoder::State {
+    State(Encoding e, qsizetype keep)
+        : encoding(e)
+        , keepUnits(keep)
+        , shiftJis(keep)
+        , unicode(qtEncoding(e), KeepMark)
+    {
+    }
+
+    Encoding encoding;
+    qsizetype keepUnits;
+    cp932::Decoder shiftJis;
+    QStringDecoder unicode;
+    QString text;
+    qsizetype length = 0;
+};
+
+StreamDecoder::StreamDecoder(Encoding encoding, qsizetype keepUnits)
+    : m_state(std::make_unique<State>(encoding, keepUnits))
+{
+}
+
+StreamDecoder::~StreamDecoder() = default;
+
+bool StreamDecoder::decode(QByteArrayView bytes, bool last)
+{
+    State& s = *m_state;
+    if (s.encoding == Encoding::ShiftJis)
+        return s.shiftJis.decode(bytes, last);
+    const QString piece = s.unicode.decode(bytes);
+    s.length += piece.size();
+    const qsizetype room = s.keepUnits - s.text.size();
+    if (room > 0)
+        s.text.append(piece.first(std::min(room, piece.size())));
+    return true;
+}
+
+const QString& StreamDecoder::text() const
+{
+    return m_state->encoding == Encoding::ShiftJis ? m_state->shiftJis.text() : m_state->text;
+}
+
+qsizetype StreamDecoder::length() const
+{
+    return m_state->encoding == Encoding::ShiftJis ? m_state->shiftJis.length() : m_state->length;
+}
+
+std::optional<QStringList> Codec::decodePieces(Encoding encoding,
+                                               const QList<QByteArrayView>& pieces) const
+{
+    QStringList texts;
+    texts.reserve(pieces.size());
+    if (encoding == Encoding::ShiftJis) {
+        // One converter for all pieces; each piece ends its own stream.
+        cp932::Decoder decoder;
+        for (const QByteArrayView piece : pieces) {
+            const qsizetype start = decoder.length();
+            if (!piece.isEmpty() && !decoder.decode(piece, true))
+                return std::nullopt;
+            texts.append(decoder.text().sliced(start));
+        }
+        return texts;
+    }
+    for (const QByteArrayView piece : pieces) {
+        // A lone last byte of UTF-16 forms no character.
+        const bool loneByte = isUtf16(encoding) && piece.size() % 2 != 0;
+        QStringDecoder decoder(qtEncoding(encoding), KeepMark);
+        QString text = decoder.decode(loneByte ? piece.chopped(1) : piece);
+        if (loneByte)
+            text.append(QChar(QChar::ReplacementCharacter));
+        texts.append(text);
+    }
+    return texts;
+}
+
+std::optional<QByteArray> Codec::encode(Encoding encoding, const QString& text) const
+{
+    if (text.isEmpty())
+        return QByteArray();
+    if (encoding == Encoding::ShiftJis) {
+        // Every non-empty text gives at least one byte, "?" included.
+        QByteArray bytes = cp932::encode(text);
+        if (bytes.isEmpty())
+            return std::nullopt;
+        return bytes;
+    }
+    QStringEncoder encoder(qtEncoding(encoding), KeepMark);
+    return QByteArray(encoder.encode(text));
+}
+
+const Codec& Standard()
+{
+    static const StandardCodec codec;
+    return codec;
+}
+
+QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& text,
+                                           const QByteArray& encoded)
+{
+    QList<Unrepresentable> found;
+    const bool shiftJis = encoding == Encoding::ShiftJis;
+    const bool mayLack = shiftJis && cp932::decode(encoded) != text;
+    if (!mayLack && !text.contains(QChar(QChar::ReplacementCharacter))) {
+        bool loneSurrogate = false;
+        for (const QChar c : text)
+            loneSurrogate = loneSurrogate || c.isSurrogate();
+        if (!loneSurrogate)
+            return found;
+    }
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        qsizetype length = 1;
+        char32_t codePoint = c.unicode();
+        bool lacking = codePoint == QChar::ReplacementCharacter;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            length = 2;
+            codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
+        } else if (c.isSurrogate()) {
+            lacking = true;
+        }
+        if (!lacking && mayLack && codePoint >= 0x80)
+            lacking = !cp932::encodeCharacter(text.sliced(i, length)).has_value();
+        if (lacking)
+            found.append({codePoint, i});
+        i += length;
+    }
+    return found;
+}
+
+} // namespace textEncoding

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+
+// The encodings a text document can be read and written in, how a file's
+// encoding is recognised, and the codec that converts between them.
+namespace textEncoding {
+
+enum class Encoding {
+    ShiftJis,  // code page 932, no byte-order mark
+    Utf8,      // UTF-8 without a byte-order mark
+    Utf8Bom,   // UTF-8 beginning with EF BB BF
+    Utf16Le,   // UTF-16, little-endian, beginning with FF FE
+    Utf16Be,   // UTF-16, big-endian, beginning with FE FF
+};
+
+// "Shift-JIS", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE", "UTF-16 BE".
+QString EncodingName(Encoding encoding);
+
+// The byte-order mark the encoding writes first (empty for Shift-JIS and
+// UTF-8 without one).
+QByteArray ByteOrderMark(Encoding encoding);
+
+// The bytes of one line end ("\r\n", "\n" or "\r" given as text) in the
+// encoding.
+QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd);
+
+// True when two encodings write the same bytes for every line (they differ
+// at most in the byte-order mark).
+bool SameLineBytes(Encoding a, Encoding b);
+
+// The encoding of a file from its first bytes: a byte-order mark selects
+// UTF-8 or UTF-16; else bytes that are valid UTF-8 and hold at least one
+// sequence of three or more bytes are UTF-8; everything else is code page
+// 932. `whole` tells that the bytes are the whole file; otherwise a
+// sequence cut at their end does not count against UTF-8.
+Encoding Detect(QByteArrayView head, bool whole);
+
+// The encoding a user's choice means for these file bytes: UTF-8 chosen
+// for a file that begins with the UTF-8 mark is UTF-8 with the mark.
+Encoding Chosen(Encoding choice, QByteArrayView head);
+
+// Splits file bytes (without the byte-order mark) into lines at CR LF, LF
+// and CR, as the encoding writes them. Each line is its content and its
+// line end; the last line has no line end (it is empty when the bytes end
+// with one). Code page 932 never uses the bytes 0A and 0D inside a
+// character, so splitting bytes is splitting characters.
+struct ByteLine {
+    QByteArrayView content;
+    QByteArrayView end;
+};
+QList<ByteLine> SplitLines(Encoding encoding, QByteArrayView bytes);
+
+// Decodes a byte stream (without its byte-order mark) that arrives in
+// pieces, keeping only the first keepUnits UTF-16 code units of the text
+// but counting them all, so a large file can be measured without holding
+// its whole text.
+class StreamDecoder {
+public:
+    StreamDecoder(Encoding encoding, qsizetype keepUnits);
+    ~StreamDecoder();
+    StreamDecoder(const StreamDecoder&) = delete;
+    StreamDecoder& operator=(const StreamDecoder&) = delete;
+
+    // Decodes the next piece; `last` ends the stream. False when the
+    // converter failed.
+    bool decode(QByteArrayView bytes, bool last);
+    const QString& text() const;
+    qsizetype length() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+// Converts between text and bytes. The program uses Standard(); tests
+// put in a codec that fails, as a converter that cannot be opened does.
+class Codec {
+public:
+    virtual ~Codec() = default;
+
+    // Each piece decoded on its own. Bytes that form no character become
+    // U+FFFD. Nothing when the converter cannot be used.
+    virtual std::optional<QStringList> decodePieces(Encoding encoding,
+                                                    const QList<QByteArrayView>& pieces) const;
+    // The text encoded without a byte-order mark. A character the encoding
+    // lacks becomes "?". Nothing when the converter cannot be used.
+    virtual std::optional<QByteArray> encode(Encoding encoding, const QString& text) const;
+};
+
+const Codec& Standard();
+
+// One character (a code point) that an encoding cannot represent in a text.
+struct Unrepresentable {
+    char32_t codePoint = 0;
+    qsizetype position = 0;  // in UTF-16 code units
+};
+
+// The characters of the text that the encoding cannot write back as they
+// are: those the code page lacks, lone surrogates, and U+FFFD (it stands
+// for bytes that did not decode). `encoded` is the text encoded by the
+// codec; the check is quick when it decodes back to the text.
+QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& text,
+                                           const QByteArray& encoded);
+
+} // namespace textEncoding
