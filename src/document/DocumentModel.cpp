@@ -23,7 +23,8 @@ DocumentModel::DocumentModel(const textEncoding::Codec& codec)
 
 bool DocumentModel::hasUnsavedChanges(const QString& editorText) const
 {
-    return m_modified && editorText != m_file.shownText;
+    const bool newEncoding = m_file.encoding != m_file.bytesEncoding && !m_path.isEmpty();
+    return m_modified && (newEncoding || editorText != m_file.shownText);
 }
 
 void DocumentModel::clear()

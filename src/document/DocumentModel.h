@@ -33,8 +33,9 @@ public:
     bool isCut() const { return m_shownPercent.has_value(); }
     std::optional<int> shownPercent() const { return m_shownPercent; }
 
-    // True when the editor's text holds changes that saving would keep:
-    // the document is marked modified and the text is not the file's.
+    // True when saving would change the file: the document is marked
+    // modified and its text is not the file's, or the file is to be
+    // written in another encoding.
     bool hasUnsavedChanges(const QString& editorText) const;
 
     // A new, empty document: no path, Shift-JIS, CR LF.

@@ -114,6 +114,15 @@ QString TooLargeMessage(int percent)
            QStringLiteral("％しか表示できません");
 }
 
+std::optional<DocumentFile> ReadBytes(const QByteArray& bytes, std::optional<Encoding> encoding,
+                                      const textEncoding::Codec& codec)
+{
+    const Encoding found =
+        encoding ? textEncoding::Chosen(*encoding, bytes) : textEncoding::Detect(bytes, true);
+    const QByteArray mark = ByteOrderMark(found);
+    return readWhole(bytes, bytes.startsWith(mark) ? mark.size() : 0, found, codec);
+}
+
 SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
                       const textEncoding::Codec& codec)
 {

@@ -92,6 +92,12 @@ struct SaveBytes {
 SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
                       const textEncoding::Codec& codec = textEncoding::Standard());
 
+// A whole file's bytes as a document, in the encoding given or the one the
+// bytes show, without the text limit. Nothing when the codec failed.
+std::optional<DocumentFile> ReadBytes(const QByteArray& bytes,
+                                      std::optional<Encoding> encoding = std::nullopt,
+                                      const textEncoding::Codec& codec = textEncoding::Standard());
+
 struct LoadedDocument {
     // Read: editorText and file hold the document. Missing: nothing is at
     // the path; the document is empty (editorText empty, file new).

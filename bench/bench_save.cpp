@@ -1,0 +1,129 @@
+// Saving a document of 16 383 characters (the most the editor shows of a
+// file) after a one-character edit, against saving it unchanged. The
+// unchanged document writes back the bytes it was loaded from; the edited
+// one finds its changed line by a line diff, keeps the bytes of every other
+// line and encodes only that line afresh. Measured both for building the
+// bytes alone (BytesToSave) and for the whole save through the document
+// model, which also writes the file.
+#include "benchRatios.h"
+#include "document/DocumentModel.h"
+#include "document/textDocument.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// 16 383 characters of Shift-JIS text in lines of 40 characters and CR LF.
+QByteArray documentBytes()
+{
+    const QByteArray line = QByteArray::fromHex("82A082A282A482A682A8").repeated(4) +
+                            QByteArray("Line of text, ASCII half.") + QByteArray("\r\n");
+    // 20 + 25 + 2 = 47 characters as the file holds them.
+    QByteArray bytes;
+    qsizetype characters = 0;
+    while (characters + 47 <= textDocument::MaxShownCharacters) {
+        bytes += line;
+        characters += 47;
+    }
+    bytes += QByteArray(textDocument::MaxShownCharacters - characters, 'x');
+    return bytes;
+}
+
+struct Fixture {
+    Fixture()
+        : path(folder.filePath(QStringLiteral("doc.txt")))
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(documentBytes()) < 0)
+            qFatal("cannot write the benchmark file");
+        file.close();
+        loaded = textDocument::LoadDocument(path);
+        if (loaded.shownPercent || loaded.editorText.size() < 16000)
+            qFatal("the benchmark document is not 16 383 characters");
+        // One character changed in the middle of the text.
+        edited = loaded.editorText;
+        edited[edited.size() / 2] = u'＊';
+    }
+
+    QTemporaryDir folder;
+    QString path;
+    textDocument::LoadedDocument loaded;
+    QString edited;
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void bytesToSave(benchmark::State& state, const QString& text)
+{
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        const textDocument::SaveBytes saved = textDocument::BytesToSave(text, f.loaded.file);
+        benchmark::DoNotOptimize(saved.bytes.constData());
+    }
+}
+
+void BM_BytesUnchanged(benchmark::State& state)
+{
+    bytesToSave(state, fixture().loaded.editorText);
+}
+
+void BM_BytesOneCharEdited(benchmark::State& state)
+{
+    bytesToSave(state, fixture().edited);
+}
+
+// The whole save through the model: plan, write a new file, replace the old.
+void saveThroughTheModel(benchmark::State& state, const QString& text)
+{
+    const Fixture& f = fixture();
+    const auto yes = [](const DocumentModel::SaveQuestion&) { return true; };
+    for (auto _ : state) {
+        state.PauseTiming();
+        DocumentModel document;
+        document.open(f.path);
+        document.setModified(true);
+        state.ResumeTiming();
+        if (document.save(text, yes) != DocumentModel::SaveOutcome::Saved)
+            state.SkipWithError("the save failed");
+        state.PauseTiming();
+        QFile file(f.path);  // the file back as it was for the next round
+        if (!file.open(QIODevice::WriteOnly) || file.write(f.loaded.file.bytes) < 0)
+            state.SkipWithError("cannot restore the benchmark file");
+        state.ResumeTiming();
+    }
+}
+
+void BM_SaveUnchanged(benchmark::State& state)
+{
+    saveThroughTheModel(state, fixture().loaded.editorText);
+}
+
+void BM_SaveOneCharEdited(benchmark::State& state)
+{
+    saveThroughTheModel(state, fixture().edited);
+}
+
+BENCHMARK(BM_BytesUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BytesOneCharEdited)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveOneCharEdited)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    fixture();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({{"BM_BytesOneCharEdited", "BM_BytesUnchanged"},
+                          {"BM_SaveOneCharEdited", "BM_SaveUnchanged"}},
+                         "Time over time (edited against unchanged)");
+    benchmark::Shutdown();
+    return 0;
+}
