@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Byte 0: the line; byte 1: the edit (low two bits) and the encoding
     // (the rest: 0 the one the bytes show, else one chosen); byte 2: the
     // length of the edit's text, which follows as UTF-8; then the file.
-    const std::uint8_t kind = data[1] & 3;
+    const std::uint8_t kind = data[1] & 3;  // 0 replaced, 1 inserted, 2 and 3 removed
+    const bool removed = kind >= 2;
     const std::uint8_t choice = (data[1] >> 2) % 6;
     const std::size_t textLength = std::min<std::size_t>(data[2], size - 3);
     const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(data + 3),
@@ -88,14 +89,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A line removed or inserted next to an equal one could be either of
     // the two: nothing to check.
     const QStringList& before = file->shownText.split(u'\n');
-    const QString& changed = kind == 2 ? before[line] : typed;
+    const QString& changed = removed ? before[line] : typed;
     if (kind != 0 && ((line > 0 && before[line - 1] == changed) ||
                       (line + 1 < count && before[line + 1] == changed) ||
                       (kind == 1 && before[line] == changed)))
         return 0;
     const QByteArray mark = bytes.left(bytes.size() - linesBytes(*file, 0, count).size());
     QByteArray head = mark + linesBytes(*file, 0, line);
-    if (kind == 2 && line == count - 1)
+    if (removed && line == count - 1)
         head.chop(file->lines[line - 1].end.size());  // the new last line has no line end
     const QByteArray tail = linesBytes(*file, keptAfter, count);
     require(saved.bytes.startsWith(head));

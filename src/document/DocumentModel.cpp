@@ -96,6 +96,7 @@ DocumentModel::SaveOutcome DocumentModel::write(const QString& path, const QStri
     m_path = path;
     m_file.shownText = editorText;
     m_file.bytes = std::move(planned.bytes);
+    m_file.mark = std::move(planned.mark);
     m_file.lines = std::move(planned.lines);
     m_file.bytesEncoding = m_file.encoding;
     m_modified = false;

@@ -48,6 +48,7 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
     file.encoding = encoding;
     file.bytesEncoding = encoding;
     file.lineEnds = lineEndsOf(encoding, byteLines.constFirst().end);
+    file.mark = bytes.left(markBytes);
     file.shownText = texts->join(u'\n');
     file.bytes = bytes;
     file.lines.reserve(byteLines.size());
@@ -127,7 +128,9 @@ SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
                       const textEncoding::Codec& codec)
 {
     SaveBytes out;
-    if (editorText == file.shownText && file.encoding == file.bytesEncoding) {
+    const bool sameEncoding = file.encoding == file.bytesEncoding;
+    out.mark = sameEncoding ? file.mark : ByteOrderMark(file.encoding);
+    if (editorText == file.shownText && sameEncoding) {
         out.bytes = file.bytes;
         out.lines = file.lines;
         return out;
@@ -142,7 +145,7 @@ SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
         kept = lineDiff::MatchLines(before, after);
     }
     const QByteArray styleEnd = LineEndBytes(file.encoding, LineEndText(file.lineEnds));
-    out.bytes = ByteOrderMark(file.encoding);
+    out.bytes = out.mark;
     out.lines.reserve(after.size());
     for (qsizetype i = 0; i < after.size(); ++i) {
         const SourceLine* source = kept[i] >= 0 ? &file.lines[kept[i]] : nullptr;
@@ -223,6 +226,7 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
     file.encoding = found;
     file.bytesEncoding = found;
     file.lineEnds = DetectLineEnds(decoder->text());
+    file.mark = head.left(markBytes);
     file.shownText = QStringLiteral("\n");  // differs from any cut text's lines
     loaded.editorText = EditorText(decoder->text());
     SaveBytes bytes = BytesToSave(loaded.editorText, file, codec);

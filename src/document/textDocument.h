@@ -66,6 +66,7 @@ struct DocumentFile {
     Encoding encoding = Encoding::ShiftJis;        // the encoding to save in
     Encoding bytesEncoding = Encoding::ShiftJis;   // the encoding of bytes and lines
     LineEnds lineEnds = LineEnds::CrLf;
+    QByteArray mark;          // the byte-order mark the bytes begin with, if any
     QString shownText;        // the editor's text as loading or saving left it
     QByteArray bytes;         // the file bytes that shownText stands for
     QList<SourceLine> lines;  // shownText's lines with their bytes
@@ -80,11 +81,13 @@ struct LostCharacter {
 struct SaveBytes {
     bool failed = false;           // the codec could not be used; nothing to write
     QByteArray bytes;              // the file's new content
+    QByteArray mark;               // the byte-order mark it begins with, if any
     QList<SourceLine> lines;       // the document's lines as these bytes hold them
     QList<LostCharacter> lost;     // in order of their place in the text
 };
 
-// The bytes to write for the editor's text in file.encoding: the
+// The bytes to write for the editor's text in file.encoding (with the
+// file's own byte-order mark, or none, while the encoding is the file's): the
 // remembered bytes when the text is still the one loaded; else the
 // remembered bytes of every unchanged line and the changed or new lines
 // encoded afresh (a character the encoding lacks becomes "?" and is listed

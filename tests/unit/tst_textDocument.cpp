@@ -299,7 +299,11 @@ void tst_textDocument::chosenEncodingIsUsed()
     const QString path = folder.file(QStringLiteral("a.txt"), QByteArray::fromHex("C3B7"));
     QCOMPARE(textDocument::LoadDocument(path).editorText, QStringLiteral("ﾃｷ"));
     QCOMPARE(textDocument::LoadDocument(path, Encoding::Utf8).editorText, QStringLiteral("÷"));
-    QCOMPARE(textDocument::LoadDocument(path, Encoding::Utf16Le).editorText, QStringLiteral("\uB7C3"));
+    const textDocument::LoadedDocument wide = textDocument::LoadDocument(path, Encoding::Utf16Le);
+    QCOMPARE(wide.editorText, QStringLiteral("\uB7C3"));
+    // A file without a byte-order mark gets none when it is saved.
+    QCOMPARE(bytesToSave(QStringLiteral("\uB7C3\nA"), wide.file),
+             QByteArray::fromHex("C3B7" "0D000A00" "4100"));
     // UTF-8 chosen for a file with the mark keeps the mark.
     const QString marked = folder.file(QStringLiteral("b.txt"), QByteArray::fromHex("EFBBBF41"));
     const textDocument::LoadedDocument loaded = textDocument::LoadDocument(marked, Encoding::Utf8);
