@@ -16,7 +16,6 @@
 #include "settings/settingsFile.h"
 #include "support/QtPlatform.h"
 #include "support/appIcon.h"
-#include "support/appTitle.h"
 #include "support/clsComDlg.h"
 #include "support/fomVersion.h"
 #include "support/fontSubstitutes.h"
