@@ -792,7 +792,7 @@ void fomMain::SaveTextFile(const QString& path, const QString& text, bool overwr
                               MessageButtons::Ok, MessageIcon::Exclamation, MessageAnswer::Ok);
         return;
     }
-    Settings.FileName = path;
+    StoreFileName(Settings, path);
     // The file now holds this text: saving it unchanged again writes the
     // same bytes, and the document is whole.
     m_documentFile.shownText = text;
