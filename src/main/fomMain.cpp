@@ -52,6 +52,11 @@ const std::array<QString, 6> FixedLabelTemplates = {
     QStringLiteral(" 区点:XXXXX "),
 };
 
+// How often and how long after the window appears the window manager's
+// frame is looked for, in milliseconds.
+constexpr int FrameWatchInterval = 50;
+constexpr int FrameWatchTime = 3000;
+
 const QString KutenPlaceholder = QStringLiteral(" 区点:－ ");
 
 // A font with the face and size given and no bold, italic, strikethrough or
@@ -78,6 +83,12 @@ void connectSwitch(QAction* action, fomMain* window, Handler handler)
         action->setChecked(!action->isChecked());
         (window->*handler)();
     });
+}
+
+bool inNormalState(const QWidget* window)
+{
+    return !(window->windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void invertCheck(QAction* action)
@@ -265,14 +276,20 @@ void fomMain::placeWindow()
 {
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-    const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(Settings, m_platform.screenGeometry(), designed);
+    const windowPlacement::Placement placement = windowPlacement::StartPlacement(
+        Settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
 
-    // Before the window is shown its frame is not known: the outer size is
-    // given to the client area now and corrected once the frame is there.
+    // A top-level move places the outer frame. The frame's size is not known
+    // before the window manager has framed the shown window, so the client
+    // takes the whole outer size for now and shrinks once the frame is known.
+    m_frameFit.aim(placement.outer);
     move(placement.outer.topLeft());
-    resize(placement.outer.size());
-    m_pendingOuterSize = placement.outer.size();
+    if (const std::optional<QSize> client = m_frameFit.refit(QMargins()))
+        resize(*client);
+
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(FrameWatchInterval);
+    connect(m_frameWatch, &QTimer::timeout, this, &fomMain::fitToFrame);
 
     switch (placement.state) {
     case windowPlacement::State::Minimized:
@@ -286,17 +303,68 @@ void fomMain::placeWindow()
     }
 }
 
+// Gives the normal window the outer frame it opened with, once the window
+// manager's frame is known. A window opened maximised or minimised gets it
+// when it is first restored.
+void fomMain::fitToFrame()
+{
+    if (!m_frameFit.pending()) {
+        m_frameWatch->stop();
+        return;
+    }
+    if (!isVisible() || !inNormalState(this))
+        return;
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins decoration(client.left() - outer.left(), client.top() - outer.top(),
+                              outer.right() - client.right(), outer.bottom() - client.bottom());
+    if (const std::optional<QSize> size = m_frameFit.refit(decoration)) {
+        move(m_frameFit.outer().topLeft());
+        resize(*size);
+    }
+}
+
 void fomMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_pendingOuterSize.isEmpty())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (!frame.isEmpty() && windowState() == Qt::WindowNoState)
-            resize(m_pendingOuterSize - frame);
-        m_pendingOuterSize = QSize();
-    });
+    // The frame may be reported some time after the window appears, without
+    // an event of its own: it is looked for a while.
+    if (m_frameFit.pending()) {
+        m_frameWatch->start();
+        QTimer::singleShot(FrameWatchTime, m_frameWatch, &QTimer::stop);
+    }
+    fitToFrame();
+}
+
+void fomMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitToFrame();
+}
+
+void fomMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToFrame();
+}
+
+void fomMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        fitToFrame();
+}
+
+// The outer frame of the window in its normal state. A window that has not
+// been shown normal with its frame since it opened is still meant to have
+// the frame it opened with.
+QRect fomMain::outerNormalGeometry() const
+{
+    if (inNormalState(this))
+        return frameGeometry();
+    if (m_frameFit.pending())
+        return m_frameFit.outer();
+    return normalGeometry().marginsAdded(m_frameFit.decoration());
 }
 
 double fomMain::MeasureBorder(QFrame* box)
@@ -326,14 +394,8 @@ void fomMain::closeEvent(QCloseEvent* event)
 
 void fomMain::Form_QueryUnload()
 {
-    // The normal geometry of the outer frame: the client area's normal
-    // geometry widened by the frame as it is now.
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
     windowPlacement::Placement placement;
-    placement.outer = normalGeometry().marginsAdded(margins);
+    placement.outer = outerNormalGeometry();
     if (isMinimized())
         placement.state = windowPlacement::State::Minimized;
     else if (isMaximized())

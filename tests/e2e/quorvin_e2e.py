@@ -67,10 +67,12 @@ def wait_until(predicate, timeout, interval=0.05):
 class XServer:
     """An Xvfb of our own, on the first free display (-displayfd), at 96
     dots per inch so that 15 twips make one pixel. With window_manager=True
-    openbox runs on it too; without one, windows are placed exactly where
-    the program asks."""
+    openbox runs on it too and frames the windows; without one, windows are
+    placed exactly where the program asks."""
 
-    def __init__(self, window_manager=False, screen="1280x1024x24"):
+    SIZE = (1280, 1024)
+
+    def __init__(self, window_manager=True, screen="1280x1024x24"):
         self._window_manager = window_manager
         self._screen = screen
         self._xvfb = None
@@ -283,6 +285,34 @@ def window_pid(display, window):
     return prop.value[0] if prop and len(prop.value) else None
 
 
+def is_managed(display, window):
+    """Whether the window has a WM_STATE of normal or iconic, as a window
+    manager gives the windows it manages (minimised ones included)."""
+    atom = display.intern_atom("WM_STATE")
+    try:
+        prop = window.get_full_property(atom, atom)
+    except xerror.XError:
+        return False
+    return bool(prop and len(prop.value) and prop.value[0] in (1, 3))
+
+
+def frame_geometry(display, window):
+    """The window's outer frame on the screen as (x, y, width, height): its
+    client area widened by the _NET_FRAME_EXTENTS the window manager gives."""
+    geometry = window.get_geometry()
+    origin = window.translate_coords(display.screen().root, 0, 0)
+    left = right = top = bottom = 0
+    try:
+        prop = window.get_full_property(display.intern_atom("_NET_FRAME_EXTENTS"),
+                                        Xatom.CARDINAL)
+        if prop and len(prop.value) == 4:
+            left, right, top, bottom = prop.value
+    except xerror.XError:
+        pass
+    return (-origin.x - left, -origin.y - top,
+            geometry.width + left + right, geometry.height + top + bottom)
+
+
 def top_level_windows(display):
     """The client windows under the root, looking one level below the
     frames that a window manager puts around them."""
@@ -336,9 +366,11 @@ class Program:
         with open(self.log_path, "rb") as log:
             return log.read().decode(errors="replace")
 
-    def find_window(self, title="Quorvin", timeout=WINDOW_TIMEOUT):
-        """The program's viewable top-level window with that title; fails
-        when it does not appear in time or the program ends first."""
+    def find_window(self, title="Quorvin", timeout=WINDOW_TIMEOUT, viewable=True):
+        """The program's viewable top-level window with that title (with
+        viewable=False also one that is mapped minimised, which is not
+        viewable); fails when it does not appear in time or the program ends
+        first."""
         display = self.xserver.display
 
         def look():
@@ -349,10 +381,11 @@ class Program:
                 if window_pid(display, window) != self.process.pid:
                     continue
                 try:
-                    viewable = window.get_attributes().map_state == X.IsViewable
+                    shown = window.get_attributes().map_state == X.IsViewable
                 except xerror.XError:
                     continue
-                if viewable and window_title(display, window) == title:
+                if (shown or not viewable and is_managed(display, window)) \
+                        and window_title(display, window) == title:
                     return window
             return None
 
@@ -371,11 +404,19 @@ class Program:
             raise E2EFailure(f"the program did not end within {timeout} s and was killed")
         return self.returncode
 
-    def close(self, title="Quorvin"):
+    def close(self, title="Quorvin", viewable=True):
         """Finds the window, asks it to close as a window manager does and
         returns the exit status."""
-        self.find_window(title).request_close()
+        self.find_window(title, viewable=viewable).request_close()
         return self.wait_exit()
+
+    def resident_megabytes(self):
+        """The program's resident memory now, in megabytes."""
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+        raise E2EFailure("the program's resident memory is not known")
 
     def remove(self):
         shutil.rmtree(self._private, ignore_errors=True)
@@ -504,9 +545,11 @@ def settings_values(data):
 
 # Running cases --------------------------------------------------------------
 
-def run_cases(cases, window_manager=False):
+def run_cases(cases, without_window_manager=()):
     """The command line of a case script: --quorvin PATH CASE. Runs the case
-    on an X server of its own and exits 0 when it passes."""
+    on an X server of its own, with a window manager (openbox) as a user's
+    desktop has one, unless the case is named in without_window_manager
+    (a case that needs no frame); exits 0 when it passes."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--quorvin", required=True, help="the built program")
     parser.add_argument("case", choices=sorted(cases))
@@ -515,6 +558,7 @@ def run_cases(cases, window_manager=False):
 
     started = time.monotonic()
     try:
+        window_manager = options.case not in without_window_manager
         with XServer(window_manager=window_manager) as xserver:
             session = Session(options.quorvin, xserver)
             try:
