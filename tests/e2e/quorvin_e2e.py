@@ -99,6 +99,8 @@ class XServer:
             self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment(),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             check(wait_until(self._wm_running, WINDOW_TIMEOUT), "openbox did not start")
+            check(wait_until(self._wm_maps_windows, WINDOW_TIMEOUT, interval=0),
+                  "openbox does not map windows")
         return self
 
     def __exit__(self, *exc):
@@ -130,6 +132,21 @@ class XServer:
         root = self.display.screen().root
         atom = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
         return root.get_full_property(atom, X.AnyPropertyType) is not None
+
+    def _wm_maps_windows(self):
+        """Whether the window manager has begun to manage windows: it
+        announces itself a moment before it does, and a window mapped in
+        that moment stays unmapped. A probe window is mapped and looked at
+        for a while."""
+        screen = self.display.screen()
+        probe = screen.root.create_window(0, 0, 10, 10, 0, screen.root_depth)
+        try:
+            probe.map()
+            self.display.sync()
+            return wait_until(lambda: probe.get_attributes().map_state == X.IsViewable, 0.5)
+        finally:
+            probe.destroy()
+            self.display.sync()
 
     def environment(self):
         """The environment for a program on this display."""

@@ -18,7 +18,10 @@ def own_window(display):
     window.set_wm_protocols([display.intern_atom("WM_DELETE_WINDOW")])
     window.map()
     display.sync()
-    check(next_event(display, lambda e: e.type == X.MapNotify), "the window was not mapped")
+    # A window manager maps the window in a frame of its own when it is ready;
+    # the window is there once it is viewable.
+    check(wait_until(lambda: window.get_attributes().map_state == X.IsViewable, WINDOW_TIMEOUT),
+          "the window was not mapped")
     return window
 
 
