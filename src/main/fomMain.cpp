@@ -53,9 +53,11 @@ const std::array<QString, 6> FixedLabelTemplates = {
 };
 
 // How often and how long after the window appears the window manager's
-// frame is looked for, in milliseconds.
+// frame is looked for, and how long after it is first known the window
+// settles, in milliseconds.
 constexpr int FrameWatchInterval = 50;
 constexpr int FrameWatchTime = 3000;
+constexpr int FrameSettleTime = 500;
 
 const QString KutenPlaceholder = QStringLiteral(" 区点:－ ");
 
@@ -305,7 +307,8 @@ void fomMain::placeWindow()
 
 // Gives the normal window the outer frame it opened with, once the window
 // manager's frame is known. A window opened maximised or minimised gets it
-// when it is first restored.
+// when it is first restored. A moment after the frame is known the window
+// has settled, and its geometry is the user's.
 void fomMain::fitToFrame()
 {
     if (!m_frameFit.pending()) {
@@ -314,6 +317,7 @@ void fomMain::fitToFrame()
     }
     if (!isVisible() || !inNormalState(this))
         return;
+    const bool wasFramed = m_frameFit.framed();
     const QRect outer = frameGeometry();
     const QRect client = geometry();
     const QMargins decoration(client.left() - outer.left(), client.top() - outer.top(),
@@ -322,18 +326,25 @@ void fomMain::fitToFrame()
         move(m_frameFit.outer().topLeft());
         resize(*size);
     }
+    if (!wasFramed && m_frameFit.framed())
+        QTimer::singleShot(FrameSettleTime, this, [this] { m_frameFit.settle(); });
+}
+
+// The frame may be reported some time after the window appears or is
+// restored, without an event of its own: it is looked for a while.
+void fomMain::watchFrame()
+{
+    if (!m_frameFit.pending())
+        return;
+    m_frameWatch->start();
+    QTimer::singleShot(FrameWatchTime, m_frameWatch, &QTimer::stop);
+    fitToFrame();
 }
 
 void fomMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The frame may be reported some time after the window appears, without
-    // an event of its own: it is looked for a while.
-    if (m_frameFit.pending()) {
-        m_frameWatch->start();
-        QTimer::singleShot(FrameWatchTime, m_frameWatch, &QTimer::stop);
-    }
-    fitToFrame();
+    watchFrame();
 }
 
 void fomMain::moveEvent(QMoveEvent* event)
@@ -352,7 +363,7 @@ void fomMain::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
-        fitToFrame();
+        watchFrame();
 }
 
 // The outer frame of the window in its normal state. A window that has not

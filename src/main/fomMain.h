@@ -84,6 +84,7 @@ private:
     double MeasureBorder(QFrame* box);
     void placeWindow();
     void fitToFrame();
+    void watchFrame();
     QRect outerNormalGeometry() const;
 
     // Text box events.

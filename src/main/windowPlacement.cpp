@@ -69,8 +69,6 @@ std::optional<QSize> FrameFit::refit(const QMargins& decoration)
     if (!m_pending || m_fitted == decoration)
         return std::nullopt;
     m_fitted = decoration;
-    if (!decoration.isNull())
-        m_pending = false;
     return m_outer.marginsRemoved(decoration).size();
 }
 

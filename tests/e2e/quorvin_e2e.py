@@ -268,6 +268,23 @@ class Window:
             self.display.change_keyboard_mapping(spare, original)
             self.display.sync()
 
+    def frame(self):
+        """The outer frame on the screen: see frame_geometry."""
+        return frame_geometry(self.display, self.window)
+
+    def set_maximised(self, maximised):
+        """Asks the window manager to maximise or restore the window, as its
+        maximise button does (a _NET_WM_STATE message to the root)."""
+        state = self.display.intern_atom("_NET_WM_STATE")
+        vertical = self.display.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT")
+        horizontal = self.display.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ")
+        message = xevent.ClientMessage(
+            window=self.window, client_type=state,
+            data=(32, [1 if maximised else 0, vertical, horizontal, 1, 0]))
+        self.display.screen().root.send_event(
+            message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.sync()
+
     def request_close(self):
         """Asks the window to close exactly as a window manager does: a
         WM_PROTOCOLS client message carrying WM_DELETE_WINDOW."""

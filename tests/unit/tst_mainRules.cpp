@@ -168,35 +168,43 @@ void tst_mainRules::storedPlacementStaysInSixteenBits()
 
 // The decorations a window reports one after the other, and the client
 // size that each answers (an empty size: nothing to do).
+// The decorations a window reports one after the other, and the client
+// size that each answers (an empty size: nothing to do). "settle" stands for
+// the window settling after that report.
 void tst_mainRules::frameFit_data()
 {
     QTest::addColumn<QList<QMargins>>("reported");
     QTest::addColumn<QList<QSize>>("answers");
-    QTest::addColumn<bool>("pendingAtEnd");
+    QTest::addColumn<int>("settleAfter");   // -1: never
+    QTest::addColumn<bool>("framed");
 
     const QMargins none;
     const QMargins openbox(1, 24, 1, 1);
     const QMargins titleOnly(0, 25, 0, 0);
     const QSize whole(600, 300);
     QTest::newRow("frame known at once")
-        << QList<QMargins>{none, openbox, openbox} << QList<QSize>{whole, {598, 275}, {}}
-        << false;
+        << QList<QMargins>{none, openbox, openbox} << QList<QSize>{whole, {598, 275}, {}} << -1
+        << true;
     QTest::newRow("frame late, after several reports without one")
         << QList<QMargins>{none, none, none, openbox} << QList<QSize>{whole, {}, {}, {598, 275}}
-        << false;
+        << -1 << true;
     QTest::newRow("a title bar alone is a frame")
-        << QList<QMargins>{none, titleOnly} << QList<QSize>{whole, {600, 275}} << false;
-    QTest::newRow("placed: a later frame change is left to the user")
-        << QList<QMargins>{openbox, titleOnly} << QList<QSize>{{598, 275}, {}} << false;
+        << QList<QMargins>{none, titleOnly} << QList<QSize>{whole, {600, 275}} << -1 << true;
+    QTest::newRow("frame in steps: the last one counts")
+        << QList<QMargins>{none, titleOnly, openbox}
+        << QList<QSize>{whole, {600, 275}, {598, 275}} << -1 << true;
+    QTest::newRow("settled: a later frame change is left to the user")
+        << QList<QMargins>{openbox, titleOnly} << QList<QSize>{{598, 275}, {}} << 0 << true;
     QTest::newRow("no window manager: the client is the outer frame")
-        << QList<QMargins>{none, none} << QList<QSize>{whole, {}} << true;
+        << QList<QMargins>{none, none} << QList<QSize>{whole, {}} << -1 << false;
 }
 
 void tst_mainRules::frameFit()
 {
     QFETCH(QList<QMargins>, reported);
     QFETCH(QList<QSize>, answers);
-    QFETCH(bool, pendingAtEnd);
+    QFETCH(int, settleAfter);
+    QFETCH(bool, framed);
 
     windowPlacement::FrameFit fit;
     QVERIFY(!fit.refit(QMargins()));   // nothing aimed at yet
@@ -204,8 +212,11 @@ void tst_mainRules::frameFit()
     for (qsizetype i = 0; i < reported.size(); ++i) {
         const std::optional<QSize> answer = fit.refit(reported[i]);
         QCOMPARE(answer.value_or(QSize()), answers[i]);
+        if (i == settleAfter)
+            fit.settle();
     }
-    QCOMPARE(fit.pending(), pendingAtEnd);
+    QCOMPARE(fit.pending(), settleAfter < 0);
+    QCOMPARE(fit.framed(), framed);
     QCOMPARE(fit.outer(), QRect(10, 20, 600, 300));
 }
 
