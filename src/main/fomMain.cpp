@@ -30,6 +30,8 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -145,6 +147,11 @@ void fomMain::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto* box = new KanjiTextBox(client);
         box->setObjectName(QStringLiteral("txtKanji(%1)").arg(i));
+        // The documents belong to the window, not to a box: the word-wrap
+        // switch hands the document from box to box.
+        auto* document = new QTextDocument(this);
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+        box->setDocument(document);
         txtKanji[i] = box;
     }
     txtKanji[0]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -523,16 +530,21 @@ void fomMain::SwitchTextBox(int index)
     KanjiTextBox* shown = txtKanji[index];
 
     shown->setImeMode(old->imeMode());
-    shown->setPlainText(old->text());
+    // The document itself changes boxes, so that its undo history goes with
+    // the text; the hidden box keeps the shown box's empty document.
+    const QTextCursor selection = old->textCursor();
+    QTextDocument* document = old->document();
+    old->setDocument(shown->document());
+    old->clear();
+    shown->setDocument(document);
     shown->setGeometry(old->geometry());
     old->hide();
     shown->show();
-    const QTextCursor selection = old->textCursor();
     QTextCursor cursor = shown->textCursor();
     cursor.setPosition(selection.anchor());
     cursor.setPosition(selection.position(), QTextCursor::KeepAnchor);
     shown->setTextCursor(cursor);
-    old->clear();
+    shown->ensureCursorVisible();
     TextIndex = index;
     shown->setFocus();
 }
@@ -550,6 +562,7 @@ void fomMain::ApplyPreset(int index, int& result)
     ApplyStatusFont();
     Form_Resize();
     UpdateStatus();
+    keepCaretInSight();
     result = 0;
 }
 
@@ -756,6 +769,7 @@ void fomMain::mnuEditFont_Click()
     ApplyStatusFont();
     Form_Resize();
     UpdateStatus();
+    keepCaretInSight();
 }
 
 // ---------------------------------------------------------------------------
@@ -768,6 +782,13 @@ void fomMain::applyZoom(std::int16_t size)
     LayoutStatus();
     Form_Resize();
     UpdateStatus();
+    keepCaretInSight();
+}
+
+// A new text font lays the text out afresh; the caret stays in sight.
+void fomMain::keepCaretInSight()
+{
+    visibleTextBox()->ensureCursorVisible();
 }
 
 void fomMain::mnuViewZoomUp_Click()

@@ -132,6 +132,7 @@ private:
     void mnuHelpVersion_Click();
 
     void applyZoom(std::int16_t size);
+    void keepCaretInSight();
     void setStripLabelsVisible();
     bool copySelectionToClipboard(const QString& failureMessage);
 
