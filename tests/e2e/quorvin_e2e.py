@@ -247,6 +247,22 @@ class Window:
         for code in reversed(held + [keycode]):
             xtest.fake_input(self.display, X.KeyRelease, code)
 
+    def click(self, x, y, button=1):
+        """Moves the pointer to (x, y) of the window's client area and
+        clicks the button there (1 left, 3 right) through XTest."""
+        origin = self.window.translate_coords(self.display.screen().root, 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=x - origin.x, y=y - origin.y)
+        self.display.sync()
+        time.sleep(0.1)
+        xtest.fake_input(self.display, X.ButtonPress, button)
+        xtest.fake_input(self.display, X.ButtonRelease, button)
+        self.display.sync()
+
+    def size(self):
+        """The client area's width and height."""
+        geometry = self.window.get_geometry()
+        return geometry.width, geometry.height
+
     def type_text(self, text):
         """Types each character as a key that produces it: the character's
         keysym is put on a spare key of the keyboard for the moment, so
@@ -345,6 +361,43 @@ def frame_geometry(display, window):
         pass
     return (-origin.x - left, -origin.y - top,
             geometry.width + left + right, geometry.height + top + bottom)
+
+
+def clipboard_contents(display, target, timeout=WINDOW_TIMEOUT):
+    """Asks the clipboard's owner for its contents as target (an atom name,
+    e.g. "UTF8_STRING", "image/png" or "TARGETS") as a pasting program does.
+    Returns the bytes, a list of atom names for "TARGETS", or None when the
+    clipboard holds nothing of that kind."""
+    screen = display.screen()
+    requestor = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+    selection = display.intern_atom("CLIPBOARD")
+    wanted = display.intern_atom(target)
+    into = display.intern_atom("QUORVIN_E2E_CLIPBOARD")
+    try:
+        requestor.convert_selection(selection, wanted, into, X.CurrentTime)
+        display.sync()
+
+        def answer():
+            while display.pending_events():
+                event = display.next_event()
+                if event.type == X.SelectionNotify and event.requestor == requestor:
+                    return [event]
+            return None
+
+        answered = wait_until(answer, timeout)
+        check(answered is not None, f"the clipboard did not answer for {target}")
+        if answered[0].property == X.NONE:
+            return None
+        prop = requestor.get_full_property(into, X.AnyPropertyType, sizehint=1 << 24)
+        if prop is None:
+            return None
+        if target == "TARGETS":
+            return [display.get_atom_name(atom) for atom in prop.value]
+        value = prop.value
+        return value if isinstance(value, bytes) else bytes(value)
+    finally:
+        requestor.destroy()
+        display.sync()
 
 
 def top_level_windows(display):
