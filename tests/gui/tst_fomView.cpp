@@ -3,6 +3,7 @@
 #include "support/mainWindowHelpers.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "view/characterPicture.h"
 #include "view/fomView.h"
 #include "view/viewGeometry.h"
 
@@ -72,6 +73,7 @@ private slots:
     void drawsTheCharacterCentredAtTheShorterSide_data();
     void drawsTheCharacterCentredAtTheShorterSide();
     void glyphSizeFollowsTheShorterSide();
+    void pictureAtDevicePixelRatioTwoHasTwiceThePixels();
     void emptyTextClearsThePicture();
     void zeroSizedClientAreaDrawsNothing_data();
     void zeroSizedClientAreaDrawsNothing();
@@ -206,6 +208,35 @@ void tst_fomView::glyphSizeFollowsTheShorterSide()
     QVERIFY(std::abs(larger.height() - 1.5 * square.height()) <= 2.0);
     // The em is the side: the ink of あ takes most of it.
     QVERIFY(square.height() > 0.75 * 300 && square.height() < 300);
+}
+
+// On a screen of device pixel ratio 2 the picture of the same logical size
+// has twice the pixels each way, and the glyph fills them: the same drawing
+// at twice the resolution, not a small one scaled up.
+void tst_fomView::pictureAtDevicePixelRatioTwoHasTwiceThePixels()
+{
+    const QFont face(Mincho);
+    QImage plain(QSize(150, 120), QImage::Format_RGB32);
+    characterPicture::paint(plain, CharacterA, face, 96.0, Qt::white, Qt::black);
+    QImage sharp(QSize(300, 240), QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    characterPicture::paint(sharp, CharacterA, face, 96.0, Qt::white, Qt::black);
+
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(plain.size()));
+    const QRect plainInk = inkBounds(plain);
+    const QRect sharpInk = inkBounds(sharp);
+    QVERIFY(!plainInk.isEmpty());
+    const QRect doubled(plainInk.topLeft() * 2, plainInk.size() * 2);
+    QVERIFY2(std::abs(sharpInk.left() - doubled.left()) <= 2 &&
+                 std::abs(sharpInk.top() - doubled.top()) <= 2 &&
+                 std::abs(sharpInk.width() - doubled.width()) <= 3 &&
+                 std::abs(sharpInk.height() - doubled.height()) <= 3,
+             qPrintable(QStringLiteral("ink %1,%2 %3×%4, expected about %5,%6 %7×%8")
+                            .arg(sharpInk.x()).arg(sharpInk.y())
+                            .arg(sharpInk.width()).arg(sharpInk.height())
+                            .arg(doubled.x()).arg(doubled.y())
+                            .arg(doubled.width()).arg(doubled.height())));
 }
 
 void tst_fomView::emptyTextClearsThePicture()
