@@ -264,25 +264,45 @@ class Window:
         return geometry.width, geometry.height
 
     def type_text(self, text):
-        """Types each character as a key that produces it: the character's
-        keysym is put on a spare key of the keyboard for the moment, so
-        Japanese text arrives as a keyboard with that key would send it."""
+        """Types each character as a key that produces it: every character
+        of the text is put on a spare key of its own for the moment, so
+        Japanese text arrives as a keyboard with those keys would send it.
+        A program reads the keyboard map when it handles a key, which may be
+        later than the key was pressed, so the keys keep their characters
+        until the program has had time to handle them all."""
         self.focus()
-        spare = self.display.display.info.max_keycode
-        original = self.display.get_keyboard_mapping(spare, 1)
+        characters = sorted(set(text))
+        spares = self._spare_keycodes(len(characters))
+        originals = [self.display.get_keyboard_mapping(code, 1) for code in spares]
         try:
-            for character in text:
-                code = ord(character)
-                keysym = code if code < 0x100 else 0x01000000 + code
-                self.display.change_keyboard_mapping(spare, [(keysym, keysym)])
-                self.display.sync()
-                time.sleep(0.1)  # the client reads the new keyboard map
-                xtest.fake_input(self.display, X.KeyPress, spare)
-                xtest.fake_input(self.display, X.KeyRelease, spare)
-                self.display.sync()
-        finally:
-            self.display.change_keyboard_mapping(spare, original)
+            keys = {}
+            for character, code in zip(characters, spares):
+                point = ord(character)
+                keysym = point if point < 0x100 else 0x01000000 + point
+                self.display.change_keyboard_mapping(code, [(keysym, keysym)])
+                keys[character] = code
             self.display.sync()
+            time.sleep(0.2)  # the client reads the new keyboard map
+            for character in text:
+                xtest.fake_input(self.display, X.KeyPress, keys[character])
+                xtest.fake_input(self.display, X.KeyRelease, keys[character])
+                self.display.sync()
+                time.sleep(0.05)
+            time.sleep(0.5)
+        finally:
+            for code, original in zip(spares, originals):
+                self.display.change_keyboard_mapping(code, original)
+            self.display.sync()
+
+    def _spare_keycodes(self, count):
+        """Keycodes that carry no key symbol, from the top of the range."""
+        info = self.display.display.info
+        first, last = info.min_keycode, info.max_keycode
+        mapping = self.display.get_keyboard_mapping(first, last - first + 1)
+        spare = [first + index for index, syms in reversed(list(enumerate(mapping)))
+                 if not any(syms)]
+        check(len(spare) >= count, f"the keyboard has {len(spare)} spare keys, {count} needed")
+        return spare[:count]
 
     def frame(self):
         """The outer frame on the screen: see frame_geometry."""
