@@ -1,7 +1,9 @@
 """Real-window end-to-end tests of the built program.
 
 Each test runs the real `quorvin` binary in a real X window: an Xvfb of
-its own (on a free display), a fresh temporary folder holding a copy of the
+its own (on a free display) with the openbox window manager framing the
+windows as on a user's desktop (a case that needs no frame may opt out,
+see run_cases), a fresh temporary folder holding a copy of the
 program (and, if the test wants one, a prepared Quorvin.ini), the program
 started there, its top-level window found by title, keys sent through XTest,
 and the window closed by a WM_DELETE_WINDOW client message, exactly as a
