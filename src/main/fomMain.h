@@ -2,6 +2,7 @@
 
 #include "main/mainMenu.h"
 #include "main/textDocument.h"
+#include "main/windowPlacement.h"
 
 #include <QMainWindow>
 
@@ -13,6 +14,7 @@ class KanjiTextBox;
 class clsComDlg;
 class Platform;
 class QFrame;
+class QTimer;
 class StatusLabel;
 class fomFontSet;
 class fomView;
@@ -66,6 +68,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -78,6 +83,9 @@ private:
     void Form_QueryUnload();
     double MeasureBorder(QFrame* box);
     void placeWindow();
+    void fitToFrame();
+    void watchFrame();
+    QRect outerNormalGeometry() const;
 
     // Text box events.
     void txtKanji_Change(int index);
@@ -124,6 +132,7 @@ private:
     void mnuHelpVersion_Click();
 
     void applyZoom(std::int16_t size);
+    void keepCaretInSight();
     void setStripLabelsVisible();
     bool copySelectionToClipboard(const QString& failureMessage);
 
@@ -152,6 +161,8 @@ private:
     textDocument::DocumentFile m_documentFile;
     bool m_documentCut = false;
 
-    // The outer size the window should have once its frame is known.
-    QSize m_pendingOuterSize;
+    // The outer frame the window opened with, held until the window
+    // manager's frame is known; and a watch for a frame reported late.
+    windowPlacement::FrameFit m_frameFit;
+    QTimer* m_frameWatch = nullptr;
 };
