@@ -1,12 +1,14 @@
 #include "main/KanjiTextBox.h"
 
 #include "main/caretCharacter.h"
+#include "main/caretStep.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -69,7 +71,36 @@ bool KanjiTextBox::event(QEvent* event)
 void KanjiTextBox::keyPressEvent(QKeyEvent* event)
 {
     emit keyDown(event->key(), event->modifiers());
+    if (stepOneCodePoint(event))
+        return;
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// Left and Right, with or without Shift, step one code point within the
+// line. Left or Right alone on a selection, and every step over a line
+// break, stay the editor's own.
+bool KanjiTextBox::stepOneCodePoint(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool extend = modifiers == Qt::ShiftModifier;
+    if ((event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) ||
+        (modifiers != Qt::NoModifier && !extend))
+        return false;
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() && !extend)
+        return false;
+    const caretStep::Direction direction = event->key() == Qt::Key_Left
+                                               ? caretStep::Direction::Back
+                                               : caretStep::Direction::Forward;
+    const std::optional<int> column =
+        caretStep::Step(cursor.block().text(), cursor.positionInBlock(), direction);
+    if (!column)
+        return false;
+    cursor.setPosition(cursor.block().position() + *column,
+                       extend ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
+    event->accept();
+    return true;
 }
 
 void KanjiTextBox::keyReleaseEvent(QKeyEvent* event)

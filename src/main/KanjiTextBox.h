@@ -42,5 +42,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    bool stepOneCodePoint(QKeyEvent* event);
+
     int m_imeMode = 0;
 };

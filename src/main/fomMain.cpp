@@ -29,6 +29,8 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QMenu>
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -50,6 +52,13 @@ const std::array<QString, 6> FixedLabelTemplates = {
     QStringLiteral(" EUC:0xXXXX "),
     QStringLiteral(" 区点:XXXXX "),
 };
+
+// How often and how long after the window appears the window manager's
+// frame is looked for, and how long after it is first known the window
+// settles, in milliseconds.
+constexpr int FrameWatchInterval = 50;
+constexpr int FrameWatchTime = 3000;
+constexpr int FrameSettleTime = 500;
 
 const QString KutenPlaceholder = QStringLiteral(" 区点:－ ");
 
@@ -77,6 +86,12 @@ void connectSwitch(QAction* action, fomMain* window, Handler handler)
         action->setChecked(!action->isChecked());
         (window->*handler)();
     });
+}
+
+bool inNormalState(const QWidget* window)
+{
+    return !(window->windowState() &
+             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void invertCheck(QAction* action)
@@ -136,6 +151,11 @@ void fomMain::buildControls()
     for (int i = 0; i < 2; ++i) {
         auto* box = new KanjiTextBox(client);
         box->setObjectName(QStringLiteral("txtKanji(%1)").arg(i));
+        // The documents belong to the window, not to a box: the word-wrap
+        // switch hands the document from box to box.
+        auto* document = new QTextDocument(this);
+        document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+        box->setDocument(document);
         txtKanji[i] = box;
     }
     txtKanji[0]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -278,14 +298,20 @@ void fomMain::placeWindow()
 {
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-    const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(Settings, m_platform.screenGeometry(), designed);
+    const windowPlacement::Placement placement = windowPlacement::StartPlacement(
+        Settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
 
-    // Before the window is shown its frame is not known: the outer size is
-    // given to the client area now and corrected once the frame is there.
+    // A top-level move places the outer frame. The frame's size is not known
+    // before the window manager has framed the shown window, so the client
+    // takes the whole outer size for now and shrinks once the frame is known.
+    m_frameFit.aim(placement.outer);
     move(placement.outer.topLeft());
-    resize(placement.outer.size());
-    m_pendingOuterSize = placement.outer.size();
+    if (const std::optional<QSize> client = m_frameFit.refit(QMargins()))
+        resize(*client);
+
+    m_frameWatch = new QTimer(this);
+    m_frameWatch->setInterval(FrameWatchInterval);
+    connect(m_frameWatch, &QTimer::timeout, this, &fomMain::fitToFrame);
 
     switch (placement.state) {
     case windowPlacement::State::Minimized:
@@ -299,17 +325,77 @@ void fomMain::placeWindow()
     }
 }
 
+// Gives the normal window the outer frame it opened with, once the window
+// manager's frame is known. A window opened maximised or minimised gets it
+// when it is first restored. A moment after the frame is known the window
+// has settled, and its geometry is the user's.
+void fomMain::fitToFrame()
+{
+    if (!m_frameFit.pending()) {
+        m_frameWatch->stop();
+        return;
+    }
+    if (!isVisible() || !inNormalState(this))
+        return;
+    const bool wasFramed = m_frameFit.framed();
+    const QRect outer = frameGeometry();
+    const QRect client = geometry();
+    const QMargins decoration(client.left() - outer.left(), client.top() - outer.top(),
+                              outer.right() - client.right(), outer.bottom() - client.bottom());
+    if (const std::optional<QSize> size = m_frameFit.refit(decoration)) {
+        move(m_frameFit.outer().topLeft());
+        resize(*size);
+    }
+    if (!wasFramed && m_frameFit.framed())
+        QTimer::singleShot(FrameSettleTime, this, [this] { m_frameFit.settle(); });
+}
+
+// The frame may be reported some time after the window appears or is
+// restored, without an event of its own: it is looked for a while.
+void fomMain::watchFrame()
+{
+    if (!m_frameFit.pending())
+        return;
+    m_frameWatch->start();
+    QTimer::singleShot(FrameWatchTime, m_frameWatch, &QTimer::stop);
+    fitToFrame();
+}
+
 void fomMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (m_pendingOuterSize.isEmpty())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (!frame.isEmpty() && windowState() == Qt::WindowNoState)
-            resize(m_pendingOuterSize - frame);
-        m_pendingOuterSize = QSize();
-    });
+    watchFrame();
+}
+
+void fomMain::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitToFrame();
+}
+
+void fomMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToFrame();
+}
+
+void fomMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        watchFrame();
+}
+
+// The outer frame of the window in its normal state. A window that has not
+// been shown normal with its frame since it opened is still meant to have
+// the frame it opened with.
+QRect fomMain::outerNormalGeometry() const
+{
+    if (inNormalState(this))
+        return frameGeometry();
+    if (m_frameFit.pending())
+        return m_frameFit.outer();
+    return normalGeometry().marginsAdded(m_frameFit.decoration());
 }
 
 double fomMain::MeasureBorder(QFrame* box)
@@ -345,14 +431,8 @@ void fomMain::closeEvent(QCloseEvent* event)
 
 void fomMain::Form_QueryUnload()
 {
-    // The normal geometry of the outer frame: the client area's normal
-    // geometry widened by the frame as it is now.
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
     windowPlacement::Placement placement;
-    placement.outer = normalGeometry().marginsAdded(margins);
+    placement.outer = outerNormalGeometry();
     if (isMinimized())
         placement.state = windowPlacement::State::Minimized;
     else if (isMaximized())
@@ -471,16 +551,21 @@ void fomMain::SwitchTextBox(int index)
     KanjiTextBox* shown = txtKanji[index];
 
     shown->setImeMode(old->imeMode());
-    shown->setPlainText(old->text());
+    // The document itself changes boxes, so that its undo history goes with
+    // the text; the hidden box keeps the shown box's empty document.
+    const QTextCursor selection = old->textCursor();
+    QTextDocument* document = old->document();
+    old->setDocument(shown->document());
+    old->clear();
+    shown->setDocument(document);
     shown->setGeometry(old->geometry());
     old->hide();
     shown->show();
-    const QTextCursor selection = old->textCursor();
     QTextCursor cursor = shown->textCursor();
     cursor.setPosition(selection.anchor());
     cursor.setPosition(selection.position(), QTextCursor::KeepAnchor);
     shown->setTextCursor(cursor);
-    old->clear();
+    shown->ensureCursorVisible();
     TextIndex = index;
     shown->setFocus();
 }
@@ -498,6 +583,7 @@ void fomMain::ApplyPreset(int index, int& result)
     ApplyStatusFont();
     Form_Resize();
     UpdateStatus();
+    keepCaretInSight();
     result = 0;
 }
 
@@ -708,6 +794,7 @@ void fomMain::mnuEditFont_Click()
     ApplyStatusFont();
     Form_Resize();
     UpdateStatus();
+    keepCaretInSight();
 }
 
 // ---------------------------------------------------------------------------
@@ -720,6 +807,13 @@ void fomMain::applyZoom(std::int16_t size)
     LayoutStatus();
     Form_Resize();
     UpdateStatus();
+    keepCaretInSight();
+}
+
+// A new text font lays the text out afresh; the caret stays in sight.
+void fomMain::keepCaretInSight()
+{
+    visibleTextBox()->ensureCursorVisible();
 }
 
 void fomMain::mnuViewZoomUp_Click()
@@ -838,7 +932,7 @@ bool fomMain::SaveTextFile(const QString& path, const QString& text, bool overwr
         break;
     }
     // Only a file written takes the document's name.
-    Settings.FileName = path;
+    StoreFileName(Settings, path);
     DocumentPath = path;
     showDocumentTitle();
     return true;

@@ -3,6 +3,7 @@
 #include "document/DocumentModel.h"
 #include "main/encodingMenu.h"
 #include "main/mainMenu.h"
+#include "main/windowPlacement.h"
 
 #include <QMainWindow>
 
@@ -14,6 +15,7 @@ class KanjiTextBox;
 class clsComDlg;
 class Platform;
 class QFrame;
+class QTimer;
 class StatusLabel;
 class fomFontSet;
 class fomView;
@@ -70,6 +72,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -82,6 +87,9 @@ private:
     void Form_QueryUnload();
     double MeasureBorder(QFrame* box);
     void placeWindow();
+    void fitToFrame();
+    void watchFrame();
+    QRect outerNormalGeometry() const;
 
     // Text box events.
     void txtKanji_Change(int index);
@@ -138,6 +146,7 @@ private:
     void mnuHelpVersion_Click();
 
     void applyZoom(std::int16_t size);
+    void keepCaretInSight();
     void setStripLabelsVisible();
     bool copySelectionToClipboard(const QString& failureMessage);
 
@@ -165,6 +174,8 @@ private:
     // The document in the visible text box and what it remembers of its file.
     DocumentModel m_document;
 
-    // The outer size the window should have once its frame is known.
-    QSize m_pendingOuterSize;
+    // The outer frame the window opened with, held until the window
+    // manager's frame is known; and a watch for a frame reported late.
+    windowPlacement::FrameFit m_frameFit;
+    QTimer* m_frameWatch = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "main/windowPlacement.h"
 
+#include <algorithm>
+
 namespace windowPlacement {
 namespace {
 
@@ -15,18 +17,35 @@ State stateFromCode(std::int16_t code)
     }
 }
 
+// The start of a span of the given length moved as little as needed to lie
+// within [low, low + room).
+int within(int start, int length, int low, int room)
+{
+    return std::clamp(start, low, low + room - length);
+}
+
 } // namespace
 
 Placement StartPlacement(const SettingsRecord& settings, const QRect& screen,
-                         const QSize& designedOuter)
+                         const QRect& available, const QSize& designedOuter)
 {
     if (settings.Width > 0 && settings.Height > 0) {
-        return {QRect(settings.Left, settings.Top, settings.Width, settings.Height),
-                stateFromCode(settings.State)};
+        const QRect saved(settings.Left, settings.Top, settings.Width, settings.Height);
+        return {FitToScreen(saved, available), stateFromCode(settings.State)};
     }
     const QPoint centred(screen.x() + (screen.width() - designedOuter.width()) / 2,
                          screen.y() + (screen.height() - designedOuter.height()) / 2);
     return {QRect(centred, designedOuter), State::Normal};
+}
+
+QRect FitToScreen(const QRect& outer, const QRect& available)
+{
+    if (available.isEmpty())
+        return outer;
+    const QSize size = outer.size().boundedTo(available.size());
+    return {within(outer.x(), size.width(), available.x(), available.width()),
+            within(outer.y(), size.height(), available.y(), available.height()), size.width(),
+            size.height()};
 }
 
 void StorePlacement(const Placement& placement, SettingsRecord& settings)
@@ -36,6 +55,21 @@ void StorePlacement(const Placement& placement, SettingsRecord& settings)
     settings.Top = ClampToInt16(placement.outer.y());
     settings.Width = ClampToInt16(placement.outer.width());
     settings.Height = ClampToInt16(placement.outer.height());
+}
+
+void FrameFit::aim(const QRect& outer)
+{
+    m_outer = outer;
+    m_fitted.reset();
+    m_pending = true;
+}
+
+std::optional<QSize> FrameFit::refit(const QMargins& decoration)
+{
+    if (!m_pending || m_fitted == decoration)
+        return std::nullopt;
+    m_fitted = decoration;
+    return m_outer.marginsRemoved(decoration).size();
 }
 
 } // namespace windowPlacement

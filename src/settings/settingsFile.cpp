@@ -233,3 +233,16 @@ bool SaveSettings(const SettingsRecord& record, const QString& programFolder)
     return !bytes.isEmpty() &&
            modStdLib::WriteFileBytes(SettingsFilePath(programFolder), bytes) >= 0;
 }
+
+bool SettingsFileCanHold(const QString& value)
+{
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        return false;
+    return value.isEmpty() || cp932::decode(cp932::encode(value)) == value;
+}
+
+void StoreFileName(SettingsRecord& record, const QString& path)
+{
+    if (SettingsFileCanHold(path))
+        record.FileName = path;
+}

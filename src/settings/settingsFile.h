@@ -36,3 +36,12 @@ void ReadSettingsText(const QByteArray& fileBytes, SettingsRecord& record);
 // The complete settings file for the record, in code page 932: the section
 // line, the 22 fields and the three lines of every named preset slot.
 QByteArray SettingsFileBytes(const SettingsRecord& record);
+
+// Whether the settings file can hold the text as a value and give it back
+// unchanged: one line (no CR, no LF) of characters that code page 932 has.
+bool SettingsFileCanHold(const QString& value);
+
+// Sets FileName to the path of a file just written, unless the settings
+// file could not hold it (a name with a line break would add lines of its
+// own to the file); then the previous value stays.
+void StoreFileName(SettingsRecord& record, const QString& path);

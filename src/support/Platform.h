@@ -70,6 +70,9 @@ public:
     // The screen in pixels, and its logical pixels per inch in x and y.
     virtual QRect screenGeometry() const = 0;
     virtual QPointF pixelsPerInch() const = 0;
+    // The part of the screen that windows may take (without panels and
+    // docks); the whole screen where the platform says nothing else.
+    virtual QRect availableScreenGeometry() const { return screenGeometry(); }
 
     // The folder of the program file, and its whole argument string.
     virtual QString programFolder() const = 0;

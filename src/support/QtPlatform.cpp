@@ -273,6 +273,12 @@ QRect QtPlatform::screenGeometry() const
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+QRect QtPlatform::availableScreenGeometry() const
+{
+    const QScreen* screen = primaryScreen();
+    return screen ? screen->availableGeometry() : screenGeometry();
+}
+
 QPointF QtPlatform::pixelsPerInch() const
 {
     const QScreen* screen = primaryScreen();

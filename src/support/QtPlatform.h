@@ -27,6 +27,7 @@ public:
     QStringList screenFonts() override;
 
     QRect screenGeometry() const override;
+    QRect availableScreenGeometry() const override;
     QPointF pixelsPerInch() const override;
 
     QString programFolder() const override;

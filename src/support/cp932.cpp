@@ -55,12 +55,61 @@ const UChar* unitsOf(const QString& text)
     return reinterpret_cast<const UChar*>(text.utf16());
 }
 
+// ICU's windows-31j table turns three control codes round: byte 0x1A is
+// U+001C there, 0x1C is U+007F and 0x7F is U+001A. Code page 932 maps all
+// three to themselves, so the codec turns them back on both sides.
+constexpr UChar IcuOfByte1A = 0x001C;
+constexpr UChar IcuOfByte1C = 0x007F;
+constexpr UChar IcuOfByte7F = 0x001A;
+
+// The character ICU's decoder gave, as code page 932 means it.
+UChar controlCodeFromIcu(UChar unit)
+{
+    switch (unit) {
+    case IcuOfByte1A: return 0x001A;
+    case IcuOfByte1C: return 0x001C;
+    case IcuOfByte7F: return 0x007F;
+    default: return unit;
+    }
+}
+
+// The character to hand ICU's encoder so that it writes the code page 932
+// byte of `unit`.
+UChar controlCodeForIcu(UChar unit)
+{
+    switch (unit) {
+    case 0x001A: return IcuOfByte1A;
+    case 0x001C: return IcuOfByte1C;
+    case 0x007F: return IcuOfByte7F;
+    default: return unit;
+    }
+}
+
+bool isSwappedControlCode(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return unit == 0x001A || unit == 0x001C || unit == 0x007F;
+}
+
+// The text as ICU's encoder must see it; a copy only when it holds one of
+// the three control codes.
+QString forIcuEncoder(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), isSwappedControlCode))
+        return text;
+    QString swapped = text;
+    for (QChar& character : swapped)
+        character = QChar(controlCodeForIcu(character.unicode()));
+    return swapped;
+}
+
 } // namespace
 
-QByteArray encode(const QString& text)
+QByteArray encode(const QString& original)
 {
-    if (text.isEmpty())
+    if (original.isEmpty())
         return {};
+    const QString text = forIcuEncoder(original);
     const Converter converter = openConverter();
     if (!converter)
         return {};
@@ -124,6 +173,7 @@ bool Decoder::decode(QByteArrayView bytes, bool last)
         ucnv_toUnicode(m_converter.get(), &target, buffer.data() + buffer.size(), &source,
                        sourceEnd, nullptr, last, &status);
         const qsizetype produced = target - buffer.data();
+        std::transform(buffer.data(), target, buffer.data(), controlCodeFromIcu);
         m_length += produced;
         const qsizetype room = m_keepUnits - m_text.size();
         if (room > 0)
@@ -133,10 +183,11 @@ bool Decoder::decode(QByteArrayView bytes, bool last)
     }
 }
 
-std::optional<QByteArray> encodeCharacter(const QString& character)
+std::optional<QByteArray> encodeCharacter(const QString& original)
 {
-    if (character.isEmpty())
+    if (original.isEmpty())
         return std::nullopt;
+    const QString character = forIcuEncoder(original);
     const Converter converter = openConverter();
     if (!converter)
         return std::nullopt;

@@ -21,14 +21,20 @@ ViewSurface::ViewSurface(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The picture has the screen's pixels, not the window's logical ones, so
+// that it is sharp on a high-density screen and copied at full resolution.
 void ViewSurface::resizeImage()
 {
     const QSize inside = contentsRect().size();
-    if (m_image.size() == inside)
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(inside) * ratio).toSize();
+    if (m_image.size() == pixels && m_image.devicePixelRatio() == ratio)
         return;
-    m_image = inside.isEmpty() ? QImage() : QImage(inside, QImage::Format_RGB32);
-    if (!m_image.isNull())
-        m_image.fill(palette().color(QPalette::Base));
+    m_image = inside.isEmpty() ? QImage() : QImage(pixels, QImage::Format_RGB32);
+    if (m_image.isNull())
+        return;
+    m_image.setDevicePixelRatio(ratio);
+    m_image.fill(palette().color(QPalette::Base));
 }
 
 int ViewSurface::frameThickness() const
@@ -41,7 +47,7 @@ void ViewSurface::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect inside = contentsRect();
-    if (m_image.size() != inside.size())
+    if (m_image.deviceIndependentSize() != QSizeF(inside.size()))
         painter.fillRect(inside, palette().color(QPalette::Base));
     painter.drawImage(inside.topLeft(), m_image);
 }

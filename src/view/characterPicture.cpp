@@ -69,16 +69,21 @@ void paint(QImage& image, const QString& text, const QFont& face, double pixelsP
 {
     if (image.isNull())
         return;
-    setResolution(image, pixelsPerInch);
+    // The picture is laid out in its own pixels: at a device pixel ratio of
+    // 2 a point covers twice the pixels it covers on a plain screen.
+    const qreal ratio = image.devicePixelRatio();
+    const double devicePixelsPerInch = pixelsPerInch * ratio;
+    image.setDevicePixelRatio(1.0);
+    setResolution(image, devicePixelsPerInch);
     image.fill(background);
-    if (text.isEmpty())
-        return;
-
-    const Placement placement = place(text, face, image, pixelsPerInch);
-    QPainter painter(&image);
-    painter.setFont(placement.font);
-    painter.setPen(foreground);
-    painter.drawText(placement.topLeft + QPointF(0.0, placement.ascent), text);
+    if (!text.isEmpty()) {
+        const Placement placement = place(text, face, image, devicePixelsPerInch);
+        QPainter painter(&image);
+        painter.setFont(placement.font);
+        painter.setPen(foreground);
+        painter.drawText(placement.topLeft + QPointF(0.0, placement.ascent), text);
+    }
+    image.setDevicePixelRatio(ratio);
 }
 
 } // namespace characterPicture

@@ -19,7 +19,9 @@ double pointsForPixels(int pixels, double pixelsPerInch);
 // image's shorter side, its line box (advance width × ascent + descent,
 // each rounded to whole pixels) centred on the image. The position is
 // fractional and may be negative, the text then being clipped equally on
-// both sides. The image takes the given resolution, so that a size in
+// both sides. All lengths are the image's own pixels: an image with a device
+// pixel ratio (a high-density screen) is drawn at its full resolution. The
+// image takes the given resolution times that ratio, so that a size in
 // points means the same pixels on the image as on the screen.
 void paint(QImage& image, const QString& text, const QFont& face, double pixelsPerInch,
            const QColor& background, const QColor& foreground);

@@ -261,6 +261,19 @@ void fomView::DrawCharacter()
 
 // --- keyboard, mouse and menu ------------------------------------------------
 
+// A tool window lets the shortcuts of its owner's menus act while it is
+// active; the magnifier does not: every key pressed in it is its own, so
+// Ctrl+C copies the picture and no editing, zoom or preset key of the main
+// window reaches the editor.
+bool fomView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void fomView::keyPressEvent(QKeyEvent* event)
 {
     Form_KeyDown(event->key(), mouseKeyState::shiftState(event->modifiers()));

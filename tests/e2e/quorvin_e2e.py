@@ -1,7 +1,9 @@
 """Real-window end-to-end tests of the built program.
 
 Each test runs the real `quorvin` binary in a real X window: an Xvfb of
-its own (on a free display), a fresh temporary folder holding a copy of the
+its own (on a free display) with the openbox window manager framing the
+windows as on a user's desktop (a case that needs no frame may opt out,
+see run_cases), a fresh temporary folder holding a copy of the
 program (and, if the test wants one, a prepared Quorvin.ini), the program
 started there, its top-level window found by title, keys sent through XTest,
 and the window closed by a WM_DELETE_WINDOW client message, exactly as a
@@ -67,10 +69,12 @@ def wait_until(predicate, timeout, interval=0.05):
 class XServer:
     """An Xvfb of our own, on the first free display (-displayfd), at 96
     dots per inch so that 15 twips make one pixel. With window_manager=True
-    openbox runs on it too; without one, windows are placed exactly where
-    the program asks."""
+    openbox runs on it too and frames the windows; without one, windows are
+    placed exactly where the program asks."""
 
-    def __init__(self, window_manager=False, screen="1280x1024x24"):
+    SIZE = (1280, 1024)
+
+    def __init__(self, window_manager=True, screen="1280x1024x24"):
         self._window_manager = window_manager
         self._screen = screen
         self._xvfb = None
@@ -97,6 +101,8 @@ class XServer:
             self._wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.environment(),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             check(wait_until(self._wm_running, WINDOW_TIMEOUT), "openbox did not start")
+            check(wait_until(self._wm_maps_windows, WINDOW_TIMEOUT, interval=0),
+                  "openbox does not map windows")
         return self
 
     def __exit__(self, *exc):
@@ -128,6 +134,21 @@ class XServer:
         root = self.display.screen().root
         atom = self.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
         return root.get_full_property(atom, X.AnyPropertyType) is not None
+
+    def _wm_maps_windows(self):
+        """Whether the window manager has begun to manage windows: it
+        announces itself a moment before it does, and a window mapped in
+        that moment stays unmapped. A probe window is mapped and looked at
+        for a while."""
+        screen = self.display.screen()
+        probe = screen.root.create_window(0, 0, 10, 10, 0, screen.root_depth)
+        try:
+            probe.map()
+            self.display.sync()
+            return wait_until(lambda: probe.get_attributes().map_state == X.IsViewable, 0.5)
+        finally:
+            probe.destroy()
+            self.display.sync()
 
     def environment(self):
         """The environment for a program on this display."""
@@ -228,26 +249,79 @@ class Window:
         for code in reversed(held + [keycode]):
             xtest.fake_input(self.display, X.KeyRelease, code)
 
+    def click(self, x, y, button=1):
+        """Moves the pointer to (x, y) of the window's client area and
+        clicks the button there (1 left, 3 right) through XTest."""
+        origin = self.window.translate_coords(self.display.screen().root, 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=x - origin.x, y=y - origin.y)
+        self.display.sync()
+        time.sleep(0.1)
+        xtest.fake_input(self.display, X.ButtonPress, button)
+        xtest.fake_input(self.display, X.ButtonRelease, button)
+        self.display.sync()
+
+    def size(self):
+        """The client area's width and height."""
+        geometry = self.window.get_geometry()
+        return geometry.width, geometry.height
+
     def type_text(self, text):
-        """Types each character as a key that produces it: the character's
-        keysym is put on a spare key of the keyboard for the moment, so
-        Japanese text arrives as a keyboard with that key would send it."""
+        """Types each character as a key that produces it: every character
+        of the text is put on a spare key of its own for the moment, so
+        Japanese text arrives as a keyboard with those keys would send it.
+        A program reads the keyboard map when it handles a key, which may be
+        later than the key was pressed, so the keys keep their characters
+        until the program has had time to handle them all."""
         self.focus()
-        spare = self.display.display.info.max_keycode
-        original = self.display.get_keyboard_mapping(spare, 1)
+        characters = sorted(set(text))
+        spares = self._spare_keycodes(len(characters))
+        originals = [self.display.get_keyboard_mapping(code, 1) for code in spares]
         try:
-            for character in text:
-                code = ord(character)
-                keysym = code if code < 0x100 else 0x01000000 + code
-                self.display.change_keyboard_mapping(spare, [(keysym, keysym)])
-                self.display.sync()
-                time.sleep(0.1)  # the client reads the new keyboard map
-                xtest.fake_input(self.display, X.KeyPress, spare)
-                xtest.fake_input(self.display, X.KeyRelease, spare)
-                self.display.sync()
-        finally:
-            self.display.change_keyboard_mapping(spare, original)
+            keys = {}
+            for character, code in zip(characters, spares):
+                point = ord(character)
+                keysym = point if point < 0x100 else 0x01000000 + point
+                self.display.change_keyboard_mapping(code, [(keysym, keysym)])
+                keys[character] = code
             self.display.sync()
+            time.sleep(0.2)  # the client reads the new keyboard map
+            for character in text:
+                xtest.fake_input(self.display, X.KeyPress, keys[character])
+                xtest.fake_input(self.display, X.KeyRelease, keys[character])
+                self.display.sync()
+                time.sleep(0.05)
+            time.sleep(0.5)
+        finally:
+            for code, original in zip(spares, originals):
+                self.display.change_keyboard_mapping(code, original)
+            self.display.sync()
+
+    def _spare_keycodes(self, count):
+        """Keycodes that carry no key symbol, from the top of the range."""
+        info = self.display.display.info
+        first, last = info.min_keycode, info.max_keycode
+        mapping = self.display.get_keyboard_mapping(first, last - first + 1)
+        spare = [first + index for index, syms in reversed(list(enumerate(mapping)))
+                 if not any(syms)]
+        check(len(spare) >= count, f"the keyboard has {len(spare)} spare keys, {count} needed")
+        return spare[:count]
+
+    def frame(self):
+        """The outer frame on the screen: see frame_geometry."""
+        return frame_geometry(self.display, self.window)
+
+    def set_maximised(self, maximised):
+        """Asks the window manager to maximise or restore the window, as its
+        maximise button does (a _NET_WM_STATE message to the root)."""
+        state = self.display.intern_atom("_NET_WM_STATE")
+        vertical = self.display.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT")
+        horizontal = self.display.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ")
+        message = xevent.ClientMessage(
+            window=self.window, client_type=state,
+            data=(32, [1 if maximised else 0, vertical, horizontal, 1, 0]))
+        self.display.screen().root.send_event(
+            message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.display.sync()
 
     def request_close(self):
         """Asks the window to close exactly as a window manager does: a
@@ -281,6 +355,71 @@ def window_pid(display, window):
     except xerror.XError:
         return None
     return prop.value[0] if prop and len(prop.value) else None
+
+
+def is_managed(display, window):
+    """Whether the window has a WM_STATE of normal or iconic, as a window
+    manager gives the windows it manages (minimised ones included)."""
+    atom = display.intern_atom("WM_STATE")
+    try:
+        prop = window.get_full_property(atom, atom)
+    except xerror.XError:
+        return False
+    return bool(prop and len(prop.value) and prop.value[0] in (1, 3))
+
+
+def frame_geometry(display, window):
+    """The window's outer frame on the screen as (x, y, width, height): its
+    client area widened by the _NET_FRAME_EXTENTS the window manager gives."""
+    geometry = window.get_geometry()
+    origin = window.translate_coords(display.screen().root, 0, 0)
+    left = right = top = bottom = 0
+    try:
+        prop = window.get_full_property(display.intern_atom("_NET_FRAME_EXTENTS"),
+                                        Xatom.CARDINAL)
+        if prop and len(prop.value) == 4:
+            left, right, top, bottom = prop.value
+    except xerror.XError:
+        pass
+    return (-origin.x - left, -origin.y - top,
+            geometry.width + left + right, geometry.height + top + bottom)
+
+
+def clipboard_contents(display, target, timeout=WINDOW_TIMEOUT):
+    """Asks the clipboard's owner for its contents as target (an atom name,
+    e.g. "UTF8_STRING", "image/png" or "TARGETS") as a pasting program does.
+    Returns the bytes, a list of atom names for "TARGETS", or None when the
+    clipboard holds nothing of that kind."""
+    screen = display.screen()
+    requestor = screen.root.create_window(0, 0, 1, 1, 0, screen.root_depth)
+    selection = display.intern_atom("CLIPBOARD")
+    wanted = display.intern_atom(target)
+    into = display.intern_atom("QUORVIN_E2E_CLIPBOARD")
+    try:
+        requestor.convert_selection(selection, wanted, into, X.CurrentTime)
+        display.sync()
+
+        def answer():
+            while display.pending_events():
+                event = display.next_event()
+                if event.type == X.SelectionNotify and event.requestor == requestor:
+                    return [event]
+            return None
+
+        answered = wait_until(answer, timeout)
+        check(answered is not None, f"the clipboard did not answer for {target}")
+        if answered[0].property == X.NONE:
+            return None
+        prop = requestor.get_full_property(into, X.AnyPropertyType, sizehint=1 << 24)
+        if prop is None:
+            return None
+        if target == "TARGETS":
+            return [display.get_atom_name(atom) for atom in prop.value]
+        value = prop.value
+        return value if isinstance(value, bytes) else bytes(value)
+    finally:
+        requestor.destroy()
+        display.sync()
 
 
 def top_level_windows(display):
@@ -336,9 +475,11 @@ class Program:
         with open(self.log_path, "rb") as log:
             return log.read().decode(errors="replace")
 
-    def find_window(self, title="Quorvin", timeout=WINDOW_TIMEOUT):
-        """The program's viewable top-level window with that title; fails
-        when it does not appear in time or the program ends first."""
+    def find_window(self, title="Quorvin", timeout=WINDOW_TIMEOUT, viewable=True):
+        """The program's viewable top-level window with that title (with
+        viewable=False also one that is mapped minimised, which is not
+        viewable); fails when it does not appear in time or the program ends
+        first."""
         display = self.xserver.display
 
         def look():
@@ -349,10 +490,11 @@ class Program:
                 if window_pid(display, window) != self.process.pid:
                     continue
                 try:
-                    viewable = window.get_attributes().map_state == X.IsViewable
+                    shown = window.get_attributes().map_state == X.IsViewable
                 except xerror.XError:
                     continue
-                if viewable and window_title(display, window) == title:
+                if (shown or not viewable and is_managed(display, window)) \
+                        and window_title(display, window) == title:
                     return window
             return None
 
@@ -371,11 +513,27 @@ class Program:
             raise E2EFailure(f"the program did not end within {timeout} s and was killed")
         return self.returncode
 
-    def close(self, title="Quorvin"):
+    def close(self, title="Quorvin", viewable=True):
         """Finds the window, asks it to close as a window manager does and
         returns the exit status."""
-        self.find_window(title).request_close()
+        self.find_window(title, viewable=viewable).request_close()
         return self.wait_exit()
+
+    def close_without_saving(self, title="Quorvin*"):
+        """Closes a window that holds unsaved text ("*" in its title): asks
+        it to close, answers the question "変更を保存しますか？" (a box
+        titled "Quorvin") with いいえ, and returns the exit status."""
+        self.find_window(title).request_close()
+        self.find_window("Quorvin").send_keys("alt+n")
+        return self.wait_exit()
+
+    def resident_megabytes(self):
+        """The program's resident memory now, in megabytes."""
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+        raise E2EFailure("the program's resident memory is not known")
 
     def remove(self):
         shutil.rmtree(self._private, ignore_errors=True)
@@ -504,9 +662,11 @@ def settings_values(data):
 
 # Running cases --------------------------------------------------------------
 
-def run_cases(cases, window_manager=False):
+def run_cases(cases, without_window_manager=()):
     """The command line of a case script: --quorvin PATH CASE. Runs the case
-    on an X server of its own and exits 0 when it passes."""
+    on an X server of its own, with a window manager (openbox) as a user's
+    desktop has one, unless the case is named in without_window_manager
+    (a case that needs no frame); exits 0 when it passes."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--quorvin", required=True, help="the built program")
     parser.add_argument("case", choices=sorted(cases))
@@ -515,6 +675,7 @@ def run_cases(cases, window_manager=False):
 
     started = time.monotonic()
     try:
+        window_manager = options.case not in without_window_manager
         with XServer(window_manager=window_manager) as xserver:
             session = Session(options.quorvin, xserver)
             try:

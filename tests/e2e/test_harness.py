@@ -5,7 +5,8 @@ import time
 
 from Xlib import X, XK
 
-from quorvin_e2e import WINDOW_TIMEOUT, Window, check, run_cases, wait_until
+from quorvin_e2e import (WINDOW_TIMEOUT, Window, check, clipboard_contents, run_cases,
+                         wait_until)
 
 
 def own_window(display):
@@ -18,7 +19,10 @@ def own_window(display):
     window.set_wm_protocols([display.intern_atom("WM_DELETE_WINDOW")])
     window.map()
     display.sync()
-    check(next_event(display, lambda e: e.type == X.MapNotify), "the window was not mapped")
+    # A window manager maps the window in a frame of its own when it is ready;
+    # the window is there once it is viewable.
+    check(wait_until(lambda: window.get_attributes().map_state == X.IsViewable, WINDOW_TIMEOUT),
+          "the window was not mapped")
     return window
 
 
@@ -65,8 +69,24 @@ def close_request_reaches_window(session):
     check(time.monotonic() - started < WINDOW_TIMEOUT, "the message came late")
 
 
+def typed_text_reaches_program(session):
+    """Japanese text typed through the keyboard arrives whole and in order,
+    as the program's own Copy shows."""
+    text = "漢字ｶﾞ漢"
+    with session.start(session.folder()) as program:
+        window = program.find_window()
+        window.type_text(text)
+        window.send_keys("ctrl+a", "ctrl+c")
+        copied = wait_until(lambda: clipboard_contents(session.xserver.display, "UTF8_STRING"),
+                            WINDOW_TIMEOUT)
+        check(copied == text.encode(), f"the program got {copied!r}")
+        status = program.close_without_saving()
+    check(status == 0, f"the program ended with status {status}")
+
+
 if __name__ == "__main__":
     run_cases({
         "keys_reach_window": keys_reach_window,
         "close_request_reaches_window": close_request_reaches_window,
+        "typed_text_reaches_program": typed_text_reaches_program,
     })

@@ -1,7 +1,9 @@
 """The magnifier window as the real program opens and closes it."""
 
-from quorvin_e2e import (check, default_settings_lines, run_cases, settings_bytes,
-                         settings_values, with_values)
+import os
+
+from quorvin_e2e import (check, clipboard_contents, default_settings_lines, run_cases,
+                         settings_bytes, settings_values, wait_until, with_values)
 
 MAGNIFIER = "拡大ウィンドウ"
 
@@ -36,8 +38,38 @@ def open_at_close_stays_on(session):
           f"the magnifier was saved at {values['BigWidth']} x {values['BigHeight']}")
 
 
+TEXT_TARGETS = {"UTF8_STRING", "STRING", "TEXT", "text/plain", "text/plain;charset=utf-8"}
+
+
+def copy_in_magnifier_copies_the_picture(session):
+    """Ctrl+C pressed while the magnifier is the active window puts its
+    picture on the clipboard, and no text; the editor keeps its text."""
+    folder = session.folder(settings=WITH_MAGNIFIER)
+    path = os.path.join(folder.path, "kanji.txt")
+    with open(path, "wb") as file:
+        file.write("漢字".encode("cp932"))
+    display = session.xserver.display
+    with session.start(folder, path) as program:
+        main = program.find_window("Quorvin － kanji.txt")
+        main.send_keys("ctrl+a")
+        program.find_window(MAGNIFIER).send_keys("ctrl+c")
+
+        targets = wait_until(lambda: clipboard_contents(display, "TARGETS"), 5)
+        check(targets, "the clipboard holds nothing")
+        check(any(target.startswith("image/") for target in targets),
+              f"the clipboard holds no picture: {targets}")
+        check(not TEXT_TARGETS.intersection(targets), f"the clipboard holds text: {targets}")
+
+        main.send_keys("ctrl+a", "ctrl+c")
+        text = wait_until(lambda: clipboard_contents(display, "UTF8_STRING"), 5)
+        check(text == "漢字".encode(), f"the editor holds {text!r}")
+        status = program.close("Quorvin － kanji.txt")
+    check(status == 0, f"the program ended with status {status}")
+
+
 if __name__ == "__main__":
     run_cases({
         "open_at_start_closed_by_its_close_box": open_at_start_closed_by_its_close_box,
         "open_at_close_stays_on": open_at_close_stays_on,
+        "copy_in_magnifier_copies_the_picture": copy_in_magnifier_copies_the_picture,
     })

@@ -1,5 +1,5 @@
-"""Saving in the real window, with a window manager: a file the user
-refused to overwrite is never written afterwards."""
+"""Saving in the real window: a file the user refused to overwrite is
+never written afterwards."""
 
 import os
 
@@ -12,7 +12,14 @@ def choose_in_file_dialog(program, path):
     """Types the path into the open save dialog and confirms it."""
     dialog = program.find_window(SAVE_AS_TITLE)
     dialog.send_keys("ctrl+a")
-    dialog.type_text(path)
+    # In pieces of a few different characters: each needs a spare key.
+    piece = ""
+    for character in path:
+        if len(set(piece + character)) > 12:
+            dialog.type_text(piece)
+            piece = ""
+        piece += character
+    dialog.type_text(piece)
     dialog.send_keys("Return")
 
 
@@ -45,9 +52,7 @@ def declined_save_as_then_save_keeps_the_file(session):
             check(file.read() == original, "the declined file was written")
 
         # Closing with unsaved text asks; いいえ closes without saving.
-        program.find_window("Quorvin*").request_close()
-        program.find_window("Quorvin").send_keys("alt+n")
-        status = program.wait_exit()
+        status = program.close_without_saving()
     check(status == 0, f"the program ended with status {status}")
     with open(existing, "rb") as file:
         check(file.read() == original, "the declined file was written at exit")
@@ -57,4 +62,4 @@ def declined_save_as_then_save_keeps_the_file(session):
 if __name__ == "__main__":
     run_cases({
         "declined_save_as_then_save_keeps_the_file": declined_save_as_then_save_keeps_the_file,
-    }, window_manager=True)
+    })

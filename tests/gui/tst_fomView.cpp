@@ -1,6 +1,9 @@
 #include "settings/SettingsRecord.h"
 #include "support/FakePlatform.h"
 #include "support/mainWindowHelpers.h"
+#include "main/KanjiTextBox.h"
+#include "main/fomMain.h"
+#include "view/characterPicture.h"
 #include "view/fomView.h"
 #include "view/viewGeometry.h"
 
@@ -70,6 +73,7 @@ private slots:
     void drawsTheCharacterCentredAtTheShorterSide_data();
     void drawsTheCharacterCentredAtTheShorterSide();
     void glyphSizeFollowsTheShorterSide();
+    void pictureAtDevicePixelRatioTwoHasTwiceThePixels();
     void emptyTextClearsThePicture();
     void zeroSizedClientAreaDrawsNothing_data();
     void zeroSizedClientAreaDrawsNothing();
@@ -81,6 +85,8 @@ private slots:
     void copyFailureIsReported();
     void onlyCtrlCCopies_data();
     void onlyCtrlCCopies();
+    void ownerShortcutsStayAwayWhileActive_data();
+    void ownerShortcutsStayAwayWhileActive();
 
     void closeRecordsGeometryAndReportsOnlyTheUser_data();
     void closeRecordsGeometryAndReportsOnlyTheUser();
@@ -202,6 +208,35 @@ void tst_fomView::glyphSizeFollowsTheShorterSide()
     QVERIFY(std::abs(larger.height() - 1.5 * square.height()) <= 2.0);
     // The em is the side: the ink of あ takes most of it.
     QVERIFY(square.height() > 0.75 * 300 && square.height() < 300);
+}
+
+// On a screen of device pixel ratio 2 the picture of the same logical size
+// has twice the pixels each way, and the glyph fills them: the same drawing
+// at twice the resolution, not a small one scaled up.
+void tst_fomView::pictureAtDevicePixelRatioTwoHasTwiceThePixels()
+{
+    const QFont face(Mincho);
+    QImage plain(QSize(150, 120), QImage::Format_RGB32);
+    characterPicture::paint(plain, CharacterA, face, 96.0, Qt::white, Qt::black);
+    QImage sharp(QSize(300, 240), QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(2.0);
+    characterPicture::paint(sharp, CharacterA, face, 96.0, Qt::white, Qt::black);
+
+    QCOMPARE(sharp.devicePixelRatio(), 2.0);
+    QCOMPARE(sharp.deviceIndependentSize(), QSizeF(plain.size()));
+    const QRect plainInk = inkBounds(plain);
+    const QRect sharpInk = inkBounds(sharp);
+    QVERIFY(!plainInk.isEmpty());
+    const QRect doubled(plainInk.topLeft() * 2, plainInk.size() * 2);
+    QVERIFY2(std::abs(sharpInk.left() - doubled.left()) <= 2 &&
+                 std::abs(sharpInk.top() - doubled.top()) <= 2 &&
+                 std::abs(sharpInk.width() - doubled.width()) <= 3 &&
+                 std::abs(sharpInk.height() - doubled.height()) <= 3,
+             qPrintable(QStringLiteral("ink %1,%2 %3×%4, expected about %5,%6 %7×%8")
+                            .arg(sharpInk.x()).arg(sharpInk.y())
+                            .arg(sharpInk.width()).arg(sharpInk.height())
+                            .arg(doubled.x()).arg(doubled.y())
+                            .arg(doubled.width()).arg(doubled.height())));
 }
 
 void tst_fomView::emptyTextClearsThePicture()
@@ -357,6 +392,63 @@ void tst_fomView::onlyCtrlCCopies()
     QCOMPARE(m_platform->clipboardClears, copies);
     QCOMPARE(m_platform->clipboardImage.isNull(), copies == 0);
     QVERIFY(!press.isAccepted());   // the handler only looks at the key
+}
+
+// The magnifier as the program has it: a tool window owned by a real main
+// window, whose menus carry the editing, zoom and preset shortcuts. While the
+// magnifier is the active window its keys are its own: Ctrl+C copies the
+// picture and no shortcut of the main window acts on the editor.
+void tst_fomView::ownerShortcutsStayAwayWhileActive_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("pictureCopies");
+
+    QTest::newRow("Ctrl+C copies the picture") << int(Qt::Key_C) << 1;
+    QTest::newRow("Ctrl+X cuts nothing") << int(Qt::Key_X) << 0;
+    QTest::newRow("Ctrl+V pastes nothing") << int(Qt::Key_V) << 0;
+    QTest::newRow("Ctrl+A selects nothing") << int(Qt::Key_A) << 0;
+    QTest::newRow("Ctrl+U zooms nothing") << int(Qt::Key_U) << 0;
+    QTest::newRow("Ctrl+D zooms nothing") << int(Qt::Key_D) << 0;
+    QTest::newRow("Ctrl+1 applies no preset") << int(Qt::Key_1) << 0;
+}
+
+void tst_fomView::ownerShortcutsStayAwayWhileActive()
+{
+    QFETCH(int, key);
+    QFETCH(int, pictureCopies);
+    MainWindowFixture main;
+    Settings.ShortCutFlg = true;
+    Settings.FontName_F[0] = Gothic;
+    Settings.FontSize_F[0] = 24;
+    main.window->EnablePresetMenus();
+    main.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
+    typeText(main.textBox(), QStringLiteral("漢字"));
+    selectRange(main.textBox(), 0, 1);
+    main.platform.clipboard = QStringLiteral("貼");
+
+    main.window->findChild<QAction*>(QStringLiteral("mnuViewBig"))->trigger();
+    fomView& view = main.window->magnifier();
+    QVERIFY(view.isVisible());
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const std::int16_t fontSize = Settings.FontSize;
+    const QString fontName = Settings.FontName;
+
+    QTest::keyClick(&view, static_cast<Qt::Key>(key), Qt::ControlModifier);
+
+    QCOMPARE(main.textBox()->text(), QStringLiteral("漢字"));
+    QCOMPARE(main.textBox()->selectionStart(), 0);
+    QCOMPARE(main.textBox()->selectionLength(), 1);
+    // The picture replaces what the clipboard held; nothing else touches it.
+    const std::optional<QString> clipboardText =
+        pictureCopies ? std::nullopt : std::optional<QString>(QStringLiteral("貼"));
+    QCOMPARE(main.platform.clipboard, clipboardText);
+    QCOMPARE(Settings.FontSize, fontSize);
+    QCOMPARE(Settings.FontName, fontName);
+    QCOMPARE(main.platform.clipboardImage.isNull(), pictureCopies == 0);
+    if (pictureCopies)
+        QCOMPARE(main.platform.clipboardImage, view.picture());
 }
 
 // --- closing and placement ---------------------------------------------------

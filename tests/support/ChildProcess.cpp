@@ -19,10 +19,11 @@ bool dropPrivileges()
            geteuid() == Nobody;
 }
 
-bool limitFileSize(long bytes)
+bool limitFileSize(long bytes, bool ignoreSignal)
 {
     // Past the limit the write fails with EFBIG instead of killing the child.
-    std::signal(SIGXFSZ, SIG_IGN);
+    if (ignoreSignal)
+        std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
@@ -37,7 +38,8 @@ int RunInChild(const ChildConditions& conditions, const std::function<int()>& wo
     if (child == 0) {
         if (conditions.unprivileged && !dropPrivileges())
             _exit(CouldNotSetUp);
-        if (conditions.fileSizeLimit && !limitFileSize(*conditions.fileSizeLimit))
+        if (conditions.fileSizeLimit && !limitFileSize(*conditions.fileSizeLimit,
+                                                          conditions.fileSizeSignalIgnored))
             _exit(CouldNotSetUp);
         _exit(work());
     }

@@ -15,9 +15,17 @@ struct ChildConditions {
     bool unprivileged = false;
     // Files may grow to at most this many bytes; a write beyond fails.
     std::optional<long> fileSizeLimit;
+    // With a file-size limit: whether the child ignores SIGXFSZ, so that a
+    // write past the limit fails instead of ending the child. Off, the
+    // child keeps the default action and `work` must deal with the signal.
+    bool fileSizeSignalIgnored = true;
 
     static ChildConditions asNobody() { return {true, std::nullopt}; }
     static ChildConditions withFileSizeLimit(long bytes) { return {false, bytes}; }
+    static ChildConditions withFileSizeLimitAndItsSignal(long bytes)
+    {
+        return {false, bytes, false};
+    }
 };
 
 // The child's result, or -1 when it could not be started, could not take

@@ -13,6 +13,7 @@ private slots:
     void bytesThatFormNoCharacterDecodeToReplacement_data();
     void bytesThatFormNoCharacterDecodeToReplacement();
     void wholeTextKeepsLineEnds();
+    void controlCodesAmongTextMapToThemselves();
     void emptyInEmptyOut();
     void decoderJoinsPieces_data();
     void decoderJoinsPieces();
@@ -35,6 +36,13 @@ void tst_cp932::charactersOfTheCodePage_data()
     QTest::newRow("TAB") << QStringLiteral("\t") << QByteArray("\t");
     QTest::newRow("亜") << QStringLiteral("亜") << QByteArray::fromHex("889F");
     QTest::newRow("last user-defined") << QString(QChar(0xE757)) << QByteArray::fromHex("F9FC");
+    // Control codes map to themselves, the three that ICU's table turns
+    // round among them, and their neighbours.
+    QTest::newRow("SUB 0x1A") << QString(QChar(0x1A)) << QByteArray::fromHex("1A");
+    QTest::newRow("FS 0x1C") << QString(QChar(0x1C)) << QByteArray::fromHex("1C");
+    QTest::newRow("DEL 0x7F") << QString(QChar(0x7F)) << QByteArray::fromHex("7F");
+    QTest::newRow("ESC 0x1B") << QString(QChar(0x1B)) << QByteArray::fromHex("1B");
+    QTest::newRow("GS 0x1D") << QString(QChar(0x1D)) << QByteArray::fromHex("1D");
 }
 
 void tst_cp932::charactersOfTheCodePage()
@@ -92,6 +100,22 @@ void tst_cp932::wholeTextKeepsLineEnds()
     const QByteArray bytes = cp932::encode(text);
     QVERIFY(bytes.contains("\r\n"));
     QCOMPARE(cp932::decode(bytes), text);
+}
+
+void tst_cp932::controlCodesAmongTextMapToThemselves()
+{
+    const QString text = QStringLiteral("あ") + QChar(0x1A) + QChar(0x1C) + QChar(0x7F) +
+                         QStringLiteral("A") + QChar(0x1A);
+    const QByteArray bytes = QByteArray::fromHex("82A01A1C7F411A");
+    QCOMPARE(cp932::encode(text), bytes);
+    QCOMPARE(cp932::decode(bytes), text);
+
+    // The same through the decoder, one byte at a time.
+    cp932::Decoder decoder;
+    for (const char byte : bytes)
+        QVERIFY(decoder.decode(QByteArrayView(&byte, 1), false));
+    QVERIFY(decoder.decode(QByteArrayView(), true));
+    QCOMPARE(decoder.text(), text);
 }
 
 void tst_cp932::emptyInEmptyOut()

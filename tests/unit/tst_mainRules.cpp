@@ -18,6 +18,8 @@ private slots:
     void startPlacement_data();
     void startPlacement();
     void storedPlacementStaysInSixteenBits();
+    void frameFit_data();
+    void frameFit();
     void captionPieces();
     void placeholdersPadThePixelFigures_data();
     void placeholdersPadThePixelFigures();
@@ -118,8 +120,15 @@ void tst_mainRules::startPlacement_data()
                                                       << 0;
     QTest::newRow("state 7: normal") << 10 << 20 << 600 << 300 << 7 << QRect(10, 20, 600, 300)
                                      << 0;
-    QTest::newRow("off the screen stays there") << -3000 << 5000 << 600 << 300 << 0
-                                                << QRect(-3000, 5000, 600, 300) << 0;
+    // Saved geometry is kept within the available 1000 × 740 of the screen.
+    QTest::newRow("off the screen: moved onto it") << -3000 << 5000 << 600 << 300 << 0
+                                                   << QRect(0, 440, 600, 300) << 0;
+    QTest::newRow("partly off the right edge: moved in") << 700 << 20 << 600 << 300 << 0
+                                                         << QRect(400, 20, 600, 300) << 0;
+    QTest::newRow("32767 × 32767: the available area") << 10 << 20 << 32767 << 32767 << 2
+                                                       << QRect(0, 0, 1000, 740) << 2;
+    QTest::newRow("taller than the area, wide enough") << 50 << -30 << 600 << 900 << 0
+                                                       << QRect(50, 0, 600, 740) << 0;
 }
 
 void tst_mainRules::startPlacement()
@@ -139,7 +148,8 @@ void tst_mainRules::startPlacement()
     settings.Height = static_cast<std::int16_t>(height);
     settings.State = static_cast<std::int16_t>(state);
     const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(settings, QRect(0, 0, 1000, 768), QSize(558, 189));
+        windowPlacement::StartPlacement(settings, QRect(0, 0, 1000, 768),
+                                        QRect(0, 0, 1000, 740), QSize(558, 189));
     QCOMPARE(placement.outer, outer);
     QCOMPARE(int(placement.state), expectedState);
 }
@@ -154,6 +164,60 @@ void tst_mainRules::storedPlacementStaysInSixteenBits()
     QCOMPARE(settings.Width, std::int16_t{32767});
     QCOMPARE(settings.Height, std::int16_t{300});
     QCOMPARE(settings.State, std::int16_t{2});
+}
+
+// The decorations a window reports one after the other, and the client
+// size that each answers (an empty size: nothing to do).
+// The decorations a window reports one after the other, and the client
+// size that each answers (an empty size: nothing to do). "settle" stands for
+// the window settling after that report.
+void tst_mainRules::frameFit_data()
+{
+    QTest::addColumn<QList<QMargins>>("reported");
+    QTest::addColumn<QList<QSize>>("answers");
+    QTest::addColumn<int>("settleAfter");   // -1: never
+    QTest::addColumn<bool>("framed");
+
+    const QMargins none;
+    const QMargins openbox(1, 24, 1, 1);
+    const QMargins titleOnly(0, 25, 0, 0);
+    const QSize whole(600, 300);
+    QTest::newRow("frame known at once")
+        << QList<QMargins>{none, openbox, openbox} << QList<QSize>{whole, {598, 275}, {}} << -1
+        << true;
+    QTest::newRow("frame late, after several reports without one")
+        << QList<QMargins>{none, none, none, openbox} << QList<QSize>{whole, {}, {}, {598, 275}}
+        << -1 << true;
+    QTest::newRow("a title bar alone is a frame")
+        << QList<QMargins>{none, titleOnly} << QList<QSize>{whole, {600, 275}} << -1 << true;
+    QTest::newRow("frame in steps: the last one counts")
+        << QList<QMargins>{none, titleOnly, openbox}
+        << QList<QSize>{whole, {600, 275}, {598, 275}} << -1 << true;
+    QTest::newRow("settled: a later frame change is left to the user")
+        << QList<QMargins>{openbox, titleOnly} << QList<QSize>{{598, 275}, {}} << 0 << true;
+    QTest::newRow("no window manager: the client is the outer frame")
+        << QList<QMargins>{none, none} << QList<QSize>{whole, {}} << -1 << false;
+}
+
+void tst_mainRules::frameFit()
+{
+    QFETCH(QList<QMargins>, reported);
+    QFETCH(QList<QSize>, answers);
+    QFETCH(int, settleAfter);
+    QFETCH(bool, framed);
+
+    windowPlacement::FrameFit fit;
+    QVERIFY(!fit.refit(QMargins()));   // nothing aimed at yet
+    fit.aim(QRect(10, 20, 600, 300));
+    for (qsizetype i = 0; i < reported.size(); ++i) {
+        const std::optional<QSize> answer = fit.refit(reported[i]);
+        QCOMPARE(answer.value_or(QSize()), answers[i]);
+        if (i == settleAfter)
+            fit.settle();
+    }
+    QCOMPARE(fit.pending(), settleAfter < 0);
+    QCOMPARE(fit.framed(), framed);
+    QCOMPARE(fit.outer(), QRect(10, 20, 600, 300));
 }
 
 void tst_mainRules::captionPieces()

@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
 #include "support/modStdLib.h"
+#include "support/processSignals.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@ private slots:
     void refusesReadOnlyFilesEvenForRoot();
     void refusesWhatIsNoRegularFile();
     void keepsTheOldFileWhenTheWriteFailsHalfWay();
+    void writePastTheFileSizeLimitFailsWithoutEndingTheProgram();
     void unprivilegedUserCannotReplaceOrRead_data();
     void unprivilegedUserCannotReplaceOrRead();
 };
@@ -343,6 +345,29 @@ void tst_modStdLib::keepsTheOldFileWhenTheWriteFailsHalfWay()
     // cannot be written whole.
     const int result = RunInChild(ChildConditions::withFileSizeLimit(1000), [&] {
         return modStdLib::WriteFileText(path, QString(5000, u'n')) == -1 ? 0 : 1;
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(TestFolder::contentOf(path), old);
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
+}
+
+void tst_modStdLib::writePastTheFileSizeLimitFailsWithoutEndingTheProgram()
+{
+    TestFolder folder;
+    const QByteArray old(3000, 'o');
+    const QString path = folder.file(QStringLiteral("a.txt"), old);
+    const auto writeTooMuch = [&] {
+        return modStdLib::WriteFileBytes(path, QByteArray(5000, 'n')) == -1 ? 0 : 1;
+    };
+
+    // Left at its default, the file-size signal ends the process.
+    QCOMPARE(RunInChild(ChildConditions::withFileSizeLimitAndItsSignal(1000), writeTooMuch), -1);
+    QCOMPARE(TestFolder::contentOf(path), old);
+
+    // As the program sets it up, the write fails and the program goes on.
+    const int result = RunInChild(ChildConditions::withFileSizeLimitAndItsSignal(1000), [&] {
+        processSignals::IgnoreFileSizeSignal();
+        return writeTooMuch();
     });
     QCOMPARE(result, 0);
     QCOMPARE(TestFolder::contentOf(path), old);

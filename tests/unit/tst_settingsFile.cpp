@@ -163,6 +163,8 @@ private slots:
     void everyFieldSurvivesWritingAndReading();
     void buildsPath_data();
     void buildsPath();
+    void storesOnlyFileNamesTheFileCanHold_data();
+    void storesOnlyFileNamesTheFileCanHold();
 
     void loadSetsDefaultsBeforeTheFile();
     void loadWithoutUsableFileKeepsDefaults_data();
@@ -590,6 +592,43 @@ void tst_settingsFile::readOnlyFolderKeepsOldFile()
     QVERIFY(setMode(folder.path(), 0755));
     QCOMPARE(status, NotSaved);
     QCOMPARE(readBytes(path), old);
+}
+
+void tst_settingsFile::storesOnlyFileNamesTheFileCanHold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("plain") << QStringLiteral("/home/u/a.txt") << true;
+    QTest::newRow("Japanese and blanks") << QStringLiteral("/home/u/メモ 一.txt") << true;
+    QTest::newRow("half-width katakana") << QStringLiteral("/tmp/ｶﾅ.txt") << true;
+    QTest::newRow("LF") << QStringLiteral("/tmp/a\nFontSize=99.txt") << false;
+    QTest::newRow("CR") << QStringLiteral("/tmp/a\rb.txt") << false;
+    QTest::newRow("CR LF") << QStringLiteral("/tmp/a\r\n[Settings]\r\nb.txt") << false;
+    QTest::newRow("𠮷, not in code page 932") << QString::fromUcs4(U"/tmp/\U00020BB7.txt") << false;
+    QTest::newRow("é, not in code page 932") << QStringLiteral("/tmp/café.txt") << false;
+}
+
+// The name of a file just written becomes FileName only when the settings
+// file gives it back unchanged; otherwise the previous name stays, and no
+// line of the name reaches the file.
+void tst_settingsFile::storesOnlyFileNamesTheFileCanHold()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, stored);
+
+    SettingsRecord record;
+    SetDefaults(record);
+    record.FileName = QStringLiteral("/before.txt");
+    StoreFileName(record, path);
+    QCOMPARE(record.FileName, stored ? path : QStringLiteral("/before.txt"));
+    QCOMPARE(SettingsFileCanHold(path), stored);
+
+    SettingsRecord reread;
+    SetDefaults(reread);
+    ReadSettingsText(SettingsFileBytes(record), reread);
+    QCOMPARE(reread.FileName, record.FileName);
+    QCOMPARE(reread.FontSize, record.FontSize);
 }
 
 QTEST_APPLESS_MAIN(tst_settingsFile)
