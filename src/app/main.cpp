@@ -1,12 +1,18 @@
 #include "main/fomMain.h"
+#include "support/qtTranslation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // Ties the window to the installed desktop entry (its icon and name).
+    // Names the user's configuration folder (~/.config/quorvin) and ties
+    // the window to the installed desktop entry (its icon and name).
+    QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvin"));
+    // Qt's own buttons, dialogs and menus in Japanese like the rest; without
+    // the translation they stay English.
+    InstallQtTranslation(app);
     fomMain window;
     window.show();
     return QApplication::exec();

@@ -71,5 +71,8 @@ public:
 
     // The folder of the program file, and its whole argument string.
     virtual QString programFolder() const = 0;
+    // The folder of the settings file: the program folder while it is
+    // writable, else the user's configuration folder.
+    virtual QString settingsFolder() const = 0;
     virtual QString argumentString() const = 0;
 };

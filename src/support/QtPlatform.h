@@ -30,6 +30,7 @@ public:
     QPointF pixelsPerInch() const override;
 
     QString programFolder() const override;
+    QString settingsFolder() const override;
     QString argumentString() const override;
 
 private:
