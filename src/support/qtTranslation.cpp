@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 QString QtTranslationsFolder()
@@ -17,5 +18,6 @@ bool InstallQtTranslation(QCoreApplication& app, const QString& folder)
         delete translator;
         return false;
     }
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     return true;
 }

@@ -13,6 +13,8 @@ class QCoreApplication;
 QString QtTranslationsFolder();
 
 // Loads Qt's Japanese translation from the folder and installs it into the
-// application, which owns it from then on. False, with nothing installed,
-// when the folder holds no such translation: Qt's texts then stay English.
+// application, which owns it from then on, and makes Japanese Qt's default
+// locale, in which it describes things (the file types of the file
+// dialogs). False, with nothing installed or changed, when the folder holds
+// no such translation: Qt's texts then stay English.
 bool InstallQtTranslation(QCoreApplication& app, const QString& folder = QtTranslationsFolder());

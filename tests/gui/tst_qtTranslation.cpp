@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QTest>
 #include <QTimer>
 
@@ -69,8 +70,10 @@ private slots:
 void tst_qtTranslation::withoutTheTranslationQtStaysEnglish()
 {
     TestFolder empty;
+    const QLocale before;
     QVERIFY(!InstallQtTranslation(*qApp, empty.root()));
     QCOMPARE(yesNoButtons(), (QStringList{"&Yes", "&No"}));
+    QCOMPARE(QLocale(), before);
 }
 
 void tst_qtTranslation::translationIsInstalled()
@@ -78,6 +81,7 @@ void tst_qtTranslation::translationIsInstalled()
     QVERIFY2(InstallQtTranslation(*qApp),
              qPrintable("no qtbase_ja in " + QtTranslationsFolder() +
                         " (Debian package qt6-translations-l10n)"));
+    QCOMPARE(QLocale().language(), QLocale::Japanese);
 }
 
 void tst_qtTranslation::messageBoxButtons()
@@ -137,6 +141,9 @@ void tst_qtTranslation::saveAsDialog()
         QVERIFY2(labels.contains(QString::fromUtf8(expected)),
                  qPrintable(QString::fromUtf8(expected) + " not in " + labels.join(", ")));
     QCOMPARE(headers.mid(0, 4), (QStringList{"名前", "サイズ", "タイプ", "更新日"}));
+    // The type column describes files in Japanese too.
+    QCOMPARE(QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+             QStringLiteral("平文テキストドキュメント"));
 }
 
 QTEST_MAIN(tst_qtTranslation)
