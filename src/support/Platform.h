@@ -59,6 +59,7 @@ public:
     // The standard open and save dialogs.
     virtual FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) = 0;
     // Opens a document with the program the desktop associates with it.
+    // False when the desktop could not (no desktop, no such program).
     virtual bool openDocument(const QString& path) = 0;
 
     // The names of the fonts installed for the screen, and their number.
