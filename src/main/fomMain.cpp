@@ -247,7 +247,7 @@ void fomMain::Form_Load()
     m_comDlg = std::make_unique<clsComDlg>(m_platform);
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
-    LoadSettings(Settings, m_platform.programFolder());
+    LoadSettings(Settings, m_platform.settingsFolder());
 
     placeWindow();
     StatusGap = MeasureBorder(picStatus);
@@ -431,7 +431,7 @@ void fomMain::Form_QueryUnload()
     // that cannot close or a settings file that cannot be written loses
     // this run's settings, nothing more.
     m_view->closeForShutdown();
-    SaveSettings(Settings, m_platform.programFolder());
+    SaveSettings(Settings, m_platform.settingsFolder());
 }
 
 // ---------------------------------------------------------------------------
@@ -956,7 +956,7 @@ void fomMain::mnuFileExit_Click()
 
 void fomMain::mnuHelpHelp_Click()
 {
-    modShellEx::OpenReadme(m_platform, this);
+    modShellEx::OpenReadme(m_platform, this, visibleTextBox()->font());
 }
 
 void fomMain::mnuHelpVersion_Click()

@@ -59,6 +59,7 @@ public:
     // The standard open and save dialogs.
     virtual FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) = 0;
     // Opens a document with the program the desktop associates with it.
+    // False when the desktop could not (no desktop, no such program).
     virtual bool openDocument(const QString& path) = 0;
 
     // The names of the fonts installed for the screen, and their number.
@@ -74,5 +75,8 @@ public:
 
     // The folder of the program file, and its whole argument string.
     virtual QString programFolder() const = 0;
+    // The folder of the settings file: the program folder while it is
+    // writable, else the user's configuration folder.
+    virtual QString settingsFolder() const = 0;
     virtual QString argumentString() const = 0;
 };

@@ -1,10 +1,11 @@
 #include "support/QtPlatform.h"
 
 #include "support/appTitle.h"
+#include "support/desktopOpener.h"
+#include "support/settingsFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +14,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
+#include <QStandardPaths>
 
 namespace {
 
@@ -208,7 +209,7 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
 
 bool QtPlatform::openDocument(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return desktopOpener::Open(QStringLiteral("xdg-open"), {path});
 }
 
 // Qt offers no count of its font families without building their list, so
@@ -261,6 +262,12 @@ QPointF QtPlatform::pixelsPerInch() const
 QString QtPlatform::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString QtPlatform::settingsFolder() const
+{
+    return ChooseSettingsFolder(programFolder(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 QString QtPlatform::argumentString() const

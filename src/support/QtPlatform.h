@@ -31,6 +31,7 @@ public:
     QPointF pixelsPerInch() const override;
 
     QString programFolder() const override;
+    QString settingsFolder() const override;
     QString argumentString() const override;
 
 private:

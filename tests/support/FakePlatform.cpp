@@ -90,6 +90,11 @@ QString FakePlatform::programFolder() const
     return folder;
 }
 
+QString FakePlatform::settingsFolder() const
+{
+    return folder;
+}
+
 QString FakePlatform::argumentString() const
 {
     return arguments;

@@ -42,6 +42,8 @@ public:
     QStringList screenFonts() override;
 
     QString programFolder() const override;
+    // The settings file lives in `folder` too.
+    QString settingsFolder() const override;
     QString argumentString() const override;
 
     // Answers, taken in order. With none queued a message box answers with
