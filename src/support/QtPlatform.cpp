@@ -1,5 +1,6 @@
 #include "support/QtPlatform.h"
 
+#include "support/InputPrompt.h"
 #include "support/appTitle.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
@@ -122,12 +122,10 @@ MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, Messag
 }
 
 QString QtPlatform::inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                             const QString& defaultText)
+                             const QString& defaultText, const InputPreview& preview)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(owner, title, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? text : QString();
+    InputPrompt dialog(owner, title, displayText(prompt), defaultText, preview);
+    return dialog.exec() == QDialog::Accepted ? dialog.text() : QString();
 }
 
 void QtPlatform::beep()
