@@ -65,12 +65,13 @@ void BM_Keystroke(benchmark::State& state)
 }
 
 // Building the tooltip of the character label once, for a kanji, a
-// character beyond code page 932 that a fallback font draws, and a kanji
-// with a variation selector.
+// character beyond code page 932 that a fallback font draws, a kanji with a
+// variation selector, and an IBM extension (whose NEC-selected twin is
+// looked up).
 void BM_CharacterToolTip(benchmark::State& state)
 {
     const QStringList texts = {QStringLiteral("漢"), QString::fromUcs4(U"\U00020BB7"),
-                               QString::fromUcs4(U"葛\U000E0100")};
+                               QString::fromUcs4(U"葛\U000E0100"), QStringLiteral("髙")};
     const QString& text = texts.at(state.range(0));
     KanjiTextBox* box = g_window->visibleTextBox();
     box->setPlainText(text);
@@ -81,7 +82,7 @@ void BM_CharacterToolTip(benchmark::State& state)
         benchmark::DoNotOptimize(g_window->CharacterToolTip());
     box->clear();
 }
-BENCHMARK(BM_CharacterToolTip)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CharacterToolTip)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Arguments: document length in characters, magnifier shown (1) or not.
 BENCHMARK(BM_Keystroke)
