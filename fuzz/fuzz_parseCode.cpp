@@ -4,7 +4,9 @@
 // sanitizers catch memory and arithmetic faults; the checks below catch a
 // result that is too long, that holds half a character, that comes from
 // text that is not a code number, or that depends on how the number was
-// written.
+// written. The character details of each result, and of the text itself
+// read as a character with the text around it, must be complete.
+#include "main/characterDetails.h"
 #include "main/codeEntry.h"
 
 #include <QString>
@@ -49,7 +51,12 @@ void checkText(const QString& text)
         // same text however it was written.
         const std::int32_t largest = kind == 1 ? 0x10FFFF : 0xFFFF;
         require(result.isEmpty() || (number && *number <= largest));
-        (void)codeEntry::PreviewText(text, kind);
+        require(!codeEntry::PreviewText(text, kind).isEmpty());
+        if (!result.isEmpty()) {
+            const characterDetails::Details details =
+                characterDetails::Describe({text, result.left(result.at(0).isHighSurrogate() ? 2 : 1), text});
+            require(!details.name.isEmpty() && !details.category.isEmpty() && !details.cp932.isEmpty());
+        }
         if (number && *number <= largest) {
             require(result == codeEntry::ParseCode(QString::number(*number), kind));
             require(result == codeEntry::ParseCode(QStringLiteral("0X") + QString::number(*number, 16), kind));
