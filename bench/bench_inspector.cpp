@@ -79,7 +79,7 @@ void BM_CharacterToolTip(benchmark::State& state)
     cursor.setPosition(text.startsWith(QStringLiteral("葛")) ? 1 : static_cast<int>(text.size()));
     box->setTextCursor(cursor);
     for (auto _ : state)
-        benchmark::DoNotOptimize(g_window->CharacterToolTip());
+        benchmark::DoNotOptimize(g_window->characterToolTip());
     box->clear();
 }
 BENCHMARK(BM_CharacterToolTip)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);

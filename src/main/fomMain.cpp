@@ -189,7 +189,7 @@ void fomMain::connectHandlers()
         connect(lblStatus[i], &StatusLabel::doubleClicked, this, [this, i] { lblStatus_DblClick(i); });
     }
     // The character's details are worked out only when a tooltip asks.
-    const auto toolTip = [this] { return CharacterToolTip(); };
+    const auto toolTip = [this] { return characterToolTip(); };
     new LazyToolTip(lblStatus[0], toolTip);
     new LazyToolTip(lblStatus[6], toolTip);
     m_view->setSurfaceToolTip(toolTip);
@@ -402,7 +402,7 @@ void fomMain::InsertText(const QString& text)
     box->setTextCursor(cursor);
 }
 
-QString fomMain::CharacterToolTip() const
+QString fomMain::characterToolTip() const
 {
     // Far enough to reach the marks that can follow or precede a character.
     constexpr int MarkReach = 16;

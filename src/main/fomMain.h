@@ -39,7 +39,7 @@ public:
     void InsertText(const QString& text);
     // What the tooltip of the character label tells about the character:
     // its details and the font that really drew it. Computed only when asked.
-    QString CharacterToolTip() const;
+    QString characterToolTip() const;
 
     // The text boxes and the fonts.
     void SwitchTextBox(int index);

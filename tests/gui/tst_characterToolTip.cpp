@@ -107,7 +107,7 @@ void tst_characterToolTip::noCharacterNoToolTip()
     MainWindowFixture f;
     f.window->show();
     caretAfter(f, QStringLiteral("あ\nい"), 2);   // after the line break
-    QCOMPARE(f.window->CharacterToolTip(), QString());
+    QCOMPARE(f.window->characterToolTip(), QString());
     QCOMPARE(hover(f.label(0)), QString());
 }
 
@@ -119,12 +119,12 @@ void tst_characterToolTip::sequenceAroundTheCaret()
     const QString line = QStringLiteral("シーケンス: 葛 U+845B + VS17 U+E0100");
 
     caretAfter(f, text, 2);   // after 葛
-    QVERIFY2(f.window->CharacterToolTip().contains(line), qPrintable(f.window->CharacterToolTip()));
+    QVERIFY2(f.window->characterToolTip().contains(line), qPrintable(f.window->characterToolTip()));
     caretAfter(f, text, 4);   // after the selector
-    QVERIFY2(f.window->CharacterToolTip().contains(line), qPrintable(f.window->CharacterToolTip()));
-    QVERIFY(f.window->CharacterToolTip().contains(QStringLiteral("名前: VARIATION SELECTOR-17")));
+    QVERIFY2(f.window->characterToolTip().contains(line), qPrintable(f.window->characterToolTip()));
+    QVERIFY(f.window->characterToolTip().contains(QStringLiteral("名前: VARIATION SELECTOR-17")));
     caretAfter(f, text, 5);   // after y
-    QVERIFY(!f.window->CharacterToolTip().contains(QStringLiteral("シーケンス")));
+    QVERIFY(!f.window->characterToolTip().contains(QStringLiteral("シーケンス")));
 }
 
 void tst_characterToolTip::textIsShownAsPlainText()
@@ -163,7 +163,7 @@ void tst_characterToolTip::drawingFont()
     f.window->ApplyTextFont();
     caretAfter(f, character, static_cast<int>(character.size()));
 
-    const QStringList lines = f.window->CharacterToolTip().split(QLatin1Char('\n'));
+    const QStringList lines = f.window->characterToolTip().split(QLatin1Char('\n'));
     const QStringList fontLines = lines.filter(QStringLiteral("描画フォント: "));
     if (drawnBy.isEmpty())
         QCOMPARE(fontLines, QStringList());
