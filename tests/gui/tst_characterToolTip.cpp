@@ -150,6 +150,9 @@ void tst_characterToolTip::drawingFont_data()
     // A face that is not installed is drawn by its substitute.
     QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝" << "あ" << familyOf("IPAMincho");
     QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << familyOf("IPAmj明朝");
+    // A character no font has a glyph for: the font that was asked, marked.
+    QTest::newRow("U+001A in IPA明朝") << "IPA明朝" << QStringLiteral("\u001A")
+                                      << familyOf("IPA明朝") + QStringLiteral("（字形なし）");
 }
 
 void tst_characterToolTip::drawingFont()
