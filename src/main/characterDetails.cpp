@@ -219,9 +219,10 @@ int variationSelectorNumber(char32_t codePoint)
     return 0;
 }
 
-// One member of a sequence: the base as itself, a variation selector by its
-// short name, any other mark on a dotted circle so that it can be seen.
-QString sequenceMember(char32_t codePoint, bool base)
+// A character as the details show it: a variation selector by its short
+// name, a mark on a dotted circle so that it can be seen (unless it stands
+// first in a sequence, as the base), any other character with its code.
+QString shownCharacter(char32_t codePoint, bool base)
 {
     if (const int selector = variationSelectorNumber(codePoint))
         return QStringLiteral("VS%1 ").arg(selector) + CodePointText(codePoint);
@@ -252,7 +253,7 @@ QString sequenceText(const CharacterInText& text, char32_t codePoint)
 
     QStringList parts;
     for (qsizetype i = 0; i < members.size(); ++i)
-        parts << sequenceMember(members[i], i == 0);
+        parts << shownCharacter(members[i], i == 0);
     return parts.join(QStringLiteral(" + "));
 }
 
@@ -287,7 +288,7 @@ Details Describe(const CharacterInText& text)
     const char32_t codePoint = codePoints.constFirst();
 
     Details details;
-    details.character = CharacterAndCode(codePoint);
+    details.character = shownCharacter(codePoint, false);
     details.sequence = sequenceText(text, codePoint);
     details.name = unicodeName(codePoint);
     details.category = categoryText(codePoint);

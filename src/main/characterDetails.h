@@ -19,7 +19,8 @@ struct CharacterInText {
 };
 
 struct Details {
-    QString character;   // "あ U+3042"; "U+001A" for a character without a picture
+    QString character;   // "あ U+3042"; "U+001A" for a character without a picture;
+                         // "VS17 U+E0100" or "◌゙ U+3099" for a mark
     QString sequence;    // "葛 U+845B + VS17 U+E0100"; empty when it stands alone
     QString name;        // "HIRAGANA LETTER A"; a control's alias ("SUBSTITUTE")
     QString category;    // "Lo (Other Letter)"

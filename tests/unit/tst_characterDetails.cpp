@@ -90,6 +90,13 @@ void tst_characterDetails::describe_data()
     QTest::newRow("unassigned U+50000")
         << fromUcs4(0x50000) << "U+50000" << "<unassigned-50000>" << "Cn (Unassigned)" << "なし"
         << "F1 90 80 80" << "D900 DC00" << "含まれない" << "";
+    QTest::newRow("a variation selector by its short name")
+        << fromUcs4(0xE0100) << "VS17 U+E0100" << "VARIATION SELECTOR-17" << "Mn (Nonspacing Mark)"
+        << "Variation Selectors Supplement" << "F3 A0 84 80" << "DB40 DD00" << "含まれない" << "";
+    QTest::newRow("a combining mark on a dotted circle")
+        << fromUcs4(0x3099) << "◌" + fromUcs4(0x3099) + " U+3099"
+        << "COMBINING KATAKANA-HIRAGANA VOICED SOUND MARK" << "Mn (Nonspacing Mark)" << "Hiragana"
+        << "E3 82 99" << "3099" << "含まれない" << "";
     QTest::newRow("ideographic space keeps its blank")
         << fromUcs4(0x3000) << fromUcs4(0x3000) + " U+3000" << "IDEOGRAPHIC SPACE"
         << "Zs (Space Separator)" << "CJK Symbols And Punctuation" << "E3 80 80" << "3000"
