@@ -4,9 +4,11 @@
 #include "main/KanjiTextBox.h"
 #include "main/StatusLabel.h"
 #include "main/caretCharacter.h"
+#include "main/characterDetails.h"
 #include "main/codeEntry.h"
 #include "main/documentDialogs.h"
 #include "main/documentMessages.h"
+#include "main/drawingFont.h"
 #include "main/keyCommands.h"
 #include "main/statusCaptions.h"
 #include "main/statusLayout.h"
@@ -14,6 +16,7 @@
 #include "main/zoomSizes.h"
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
+#include "support/LazyToolTip.h"
 #include "support/QtPlatform.h"
 #include "support/appIcon.h"
 #include "support/appTitle.h"
@@ -205,6 +208,11 @@ void fomMain::connectHandlers()
                 });
         connect(lblStatus[i], &StatusLabel::doubleClicked, this, [this, i] { lblStatus_DblClick(i); });
     }
+    // The character's details are worked out only when a tooltip asks.
+    const auto toolTip = [this] { return characterToolTip(); };
+    new LazyToolTip(lblStatus[0], toolTip);
+    new LazyToolTip(lblStatus[6], toolTip);
+    m_view->setSurfaceToolTip(toolTip);
 
     const MainMenu& m = m_menu;
     connect(m.mnuFileNew, &QAction::triggered, this, &fomMain::mnuFileNew_Click);
@@ -474,6 +482,20 @@ void fomMain::InsertText(const QString& text)
     box->setTextCursor(cursor);
 }
 
+QString fomMain::characterToolTip() const
+{
+    // Far enough to reach the marks that can follow or precede a character.
+    constexpr int MarkReach = 16;
+    const characterDetails::CharacterInText around =
+        CharacterAroundCursor(visibleTextBox()->textCursor(), MarkReach);
+    if (around.character.isEmpty())
+        return {};
+    const characterDetails::Details details = characterDetails::Describe(around);
+    const QString drawnBy =
+        drawingFont::FallbackFamilies(around.character, picChar->font(), Settings.FontName);
+    return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));
+}
+
 void fomMain::txtKanji_Change(int)
 {
     UpdateStatus();
@@ -511,8 +533,9 @@ void fomMain::lblStatus_DblClick(int index)
     if (!codeEntry::IsCodeKind(index))
         return;
     const QString offered = codeEntry::CodeEntryDefault(lblStatus[index]->text(), index);
-    const QString typed = m_platform.inputBox(this, codeEntry::CodeEntryPrompt(index),
-                                              codeEntry::CodeEntryTitle(), offered);
+    const QString typed = m_platform.inputBox(
+        this, codeEntry::CodeEntryPrompt(index), codeEntry::CodeEntryTitle(), offered,
+        [index](const QString& text) { return codeEntry::PreviewText(text, index); });
     if (typed.isEmpty())
         return;
     InsertText(codeEntry::ParseCode(typed, index));

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QImage;
@@ -19,6 +20,10 @@ class QWidget;
 enum class MessageButtons { Ok, YesNo };
 enum class MessageIcon { None, Critical, Exclamation, Information };
 enum class MessageAnswer { Ok, Yes, No };
+
+// What an input prompt shows under its field while the user types: the
+// text typed, turned into a line of its own (say, what it stands for).
+using InputPreview = std::function<QString(const QString& typed)>;
 
 struct FileDialogRequest {
     enum class Mode { Open, Save };
@@ -46,8 +51,10 @@ public:
     virtual MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                                      MessageIcon icon, MessageAnswer defaultButton) = 0;
     // A modal input prompt. Returns the text typed, the empty text on Cancel.
+    // With a preview, the line it gives for the text in the field is shown
+    // under the field and follows every change.
     virtual QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                             const QString& defaultText) = 0;
+                             const QString& defaultText, const InputPreview& preview = {}) = 0;
     virtual void beep() = 0;
 
     // Clipboard. On failure the result is false and *error describes it.

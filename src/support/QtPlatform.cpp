@@ -1,5 +1,6 @@
 #include "support/QtPlatform.h"
 
+#include "support/InputPrompt.h"
 #include "support/appTitle.h"
 #include "support/desktopOpener.h"
 #include "support/settingsFolder.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -123,12 +123,10 @@ MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, Messag
 }
 
 QString QtPlatform::inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                             const QString& defaultText)
+                             const QString& defaultText, const InputPreview& preview)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(owner, title, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? text : QString();
+    InputPrompt dialog(owner, title, displayText(prompt), defaultText, preview);
+    return dialog.exec() == QDialog::Accepted ? dialog.text() : QString();
 }
 
 void QtPlatform::beep()

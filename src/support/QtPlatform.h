@@ -12,7 +12,7 @@ public:
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                              MessageIcon icon, MessageAnswer defaultButton) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+                     const QString& defaultText, const InputPreview& preview = {}) override;
     void beep() override;
 
     bool clearClipboard(QString* error) override;

@@ -22,12 +22,13 @@ public:
         QString prompt;
         QString title;
         QString defaultText;
+        InputPreview preview;   // empty when the prompt shows none
     };
 
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                              MessageIcon icon, MessageAnswer defaultButton) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+                     const QString& defaultText, const InputPreview& preview = {}) override;
     void beep() override;
 
     bool clearClipboard(QString* error) override;
