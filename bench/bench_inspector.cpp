@@ -2,7 +2,8 @@
 // change and the key release each recompute the status strip. Measured at
 // the end of a small and of a large document (the cost must not grow with
 // the document), and with the magnifier shown, which redraws the character
-// on every recomputation.
+// on every recomputation. The character details of the tooltip are built
+// only when a tooltip is asked for; the time to build one is measured too.
 #include "benchRatios.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -61,6 +63,26 @@ void BM_Keystroke(benchmark::State& state)
     box->clear();
     setMagnifierShown(false);
 }
+
+// Building the tooltip of the character label once, for a kanji, a
+// character beyond code page 932 that a fallback font draws, a kanji with a
+// variation selector, and an IBM extension (whose NEC-selected twin is
+// looked up).
+void BM_CharacterToolTip(benchmark::State& state)
+{
+    const QStringList texts = {QStringLiteral("漢"), QString::fromUcs4(U"\U00020BB7"),
+                               QString::fromUcs4(U"葛\U000E0100"), QStringLiteral("髙")};
+    const QString& text = texts.at(state.range(0));
+    KanjiTextBox* box = g_window->visibleTextBox();
+    box->setPlainText(text);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(text.startsWith(QStringLiteral("葛")) ? 1 : static_cast<int>(text.size()));
+    box->setTextCursor(cursor);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(g_window->characterToolTip());
+    box->clear();
+}
+BENCHMARK(BM_CharacterToolTip)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 // Arguments: document length in characters, magnifier shown (1) or not.
 BENCHMARK(BM_Keystroke)

@@ -4,7 +4,9 @@
 // sanitizers catch memory and arithmetic faults; the checks below catch a
 // result that is too long, that holds half a character, that comes from
 // text that is not a code number, or that depends on how the number was
-// written.
+// written. The character details of each result, and of the text itself
+// read as a character with the text around it, must be complete.
+#include "main/characterDetails.h"
 #include "main/codeEntry.h"
 
 #include <QString>
@@ -40,13 +42,22 @@ void checkText(const QString& text)
     require(!number || *number >= 0);
     for (int kind = 0; kind <= 6; ++kind) {
         const QString result = codeEntry::ParseCode(text, kind);
-        const qsizetype longest = kind == 1 ? 1 : codeEntry::IsCodeKind(kind) ? 2 : 0;
+        const qsizetype longest = codeEntry::IsCodeKind(kind) ? 2 : 0;
         require(result.size() <= longest);
+        require(kind != 1 || result.toUcs4().size() <= 1);
         require(!hasLoneSurrogate(result));
-        // Only a code number within 0..65535 gives a character, and the
-        // same number gives the same text however it was written.
-        require(result.isEmpty() || (number && *number <= 0xFFFF));
-        if (number && *number <= 0xFFFF) {
+        // Only a code number within 0..0x10FFFF (Unicode) or 0..65535 (the
+        // other kinds) gives a character, and the same number gives the
+        // same text however it was written.
+        const std::int32_t largest = kind == 1 ? 0x10FFFF : 0xFFFF;
+        require(result.isEmpty() || (number && *number <= largest));
+        require(!codeEntry::PreviewText(text, kind).isEmpty());
+        if (!result.isEmpty()) {
+            const characterDetails::Details details =
+                characterDetails::Describe({text, result.left(result.at(0).isHighSurrogate() ? 2 : 1), text});
+            require(!details.name.isEmpty() && !details.category.isEmpty() && !details.cp932.isEmpty());
+        }
+        if (number && *number <= largest) {
             require(result == codeEntry::ParseCode(QString::number(*number), kind));
             require(result == codeEntry::ParseCode(QStringLiteral("0X") + QString::number(*number, 16), kind));
         }

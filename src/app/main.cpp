@@ -1,5 +1,6 @@
 #include "main/fomMain.h"
 #include "support/processSignals.h"
+#include "support/qtTranslation.h"
 
 #include <QApplication>
 
@@ -7,8 +8,13 @@ int main(int argc, char* argv[])
 {
     processSignals::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
-    // Ties the window to the installed desktop entry (its icon and name).
+    // Names the user's configuration folder (~/.config/quorvin) and ties
+    // the window to the installed desktop entry (its icon and name).
+    QCoreApplication::setApplicationName(QStringLiteral("quorvin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvin"));
+    // Qt's own buttons, dialogs and menus in Japanese like the rest; without
+    // the translation they stay English.
+    InstallQtTranslation(app);
     fomMain window;
     window.show();
     return QApplication::exec();

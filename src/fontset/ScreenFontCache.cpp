@@ -1,5 +1,6 @@
 #include "fontset/ScreenFontCache.h"
 
+#include "fontset/fontFamilies.h"
 #include "support/Platform.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ bool ScreenFontCache::refresh(Platform& platform)
     if (count == m_count)
         return false;
     m_count = count;
-    m_names = platform.screenFonts();
+    m_names = FoldFoundryTwins(platform.screenFonts());
     std::sort(m_names.begin(), m_names.end(), listsBefore);
     return true;
 }

@@ -18,7 +18,7 @@ public:
     // The number of screen fonts when the list was read (0 before that).
     int count() const { return m_count; }
     // The names in the order of the drop-down list: alphabetical without
-    // regard to case, then with it.
+    // regard to case, then with it; each family once, without a foundry tag.
     const QStringList& names() const { return m_names; }
 
 private:

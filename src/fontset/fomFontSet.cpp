@@ -238,12 +238,20 @@ void fomFontSet::ShowPresetRows()
         cmdFLoad[row]->setEnabled(enabled && !m_work.presetEmpty(row));
 
         // The caption sizes itself to its text and stays centred between the
-        // row's two buttons, inside the frame.
+        // row's two buttons. A text wider than the row is cut at its end
+        // with "…" and shown whole as the tooltip.
         QLabel* caption = lblFInf[row];
-        caption->setText(presetCaption(m_work.WorkFontName_F[row], m_work.WorkFontSize_F[row]));
-        const int width = std::min(caption->sizeHint().width(), Frame2->width());
+        const QString text =
+            presetCaption(m_work.WorkFontName_F[row], m_work.WorkFontSize_F[row]);
+        const int rowLeft = cmdFSave[row]->x();
+        const int rowWidth = cmdFLoad[row]->geometry().right() + 1 - rowLeft;
+        const QString shown =
+            caption->fontMetrics().elidedText(text, Qt::ElideRight, rowWidth);
+        caption->setText(shown);
+        caption->setToolTip(shown == text ? QString() : text);
+        const int width = std::min(caption->sizeHint().width(), rowWidth);
         const int centre = (cmdFSave[row]->geometry().right() + cmdFLoad[row]->x()) / 2;
-        const int left = std::clamp(centre - width / 2, 0, Frame2->width() - width);
+        const int left = std::clamp(centre - width / 2, rowLeft, rowLeft + rowWidth - width);
         caption->setGeometry(left, caption->y(), width, caption->sizeHint().height());
     }
     cmdFClear->setEnabled(enabled);
@@ -270,7 +278,9 @@ void fomFontSet::FillFontList(const QString& name, int size)
         cboFontName->clear();
         cboFontName->addItems(FontCache.names());
     }
-    // Character for character: a face that is not installed selects nothing.
+    // Character for character: a face that is not installed selects nothing,
+    // yet its name stays in view (as the box's placeholder) and unchanged.
+    cboFontName->setPlaceholderText(name);
     cboFontName->setCurrentIndex(
         cboFontName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
     selectSize(cboFontSize, size);

@@ -50,6 +50,23 @@ QString CharacterAtCursor(const QTextCursor& cursor)
     return character;
 }
 
+characterDetails::CharacterInText CharacterAroundCursor(const QTextCursor& cursor, int reach)
+{
+    characterDetails::CharacterInText around;
+    around.character = CharacterAtCursor(cursor);
+    if (around.character.isEmpty())
+        return around;
+    const QTextDocument& document = *cursor.document();
+    const int end = cursor.hasSelection() ? cursor.selectionEnd() : cursor.position();
+    const int start = end - static_cast<int>(around.character.size());
+    for (int i = qMax(0, start - reach); i < start; ++i)
+        around.before += document.characterAt(i);
+    const int last = qMin(end + reach, document.characterCount());
+    for (int i = end; i < last; ++i)
+        around.after += document.characterAt(i);
+    return around;
+}
+
 QString PlainLines(QString documentText)
 {
     documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));

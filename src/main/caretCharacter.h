@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/characterDetails.h"
+
 #include <QString>
 
 class QTextCursor;
@@ -12,6 +14,11 @@ class QTextCursor;
 // Only the characters around the cursor are looked at, never the whole
 // text, so the cost does not grow with the document.
 QString CharacterAtCursor(const QTextCursor& cursor);
+
+// The same character with up to `reach` UTF-16 code units of the text
+// before and after it (within the document), so that the marks around it
+// can be seen. Everything empty when there is no character.
+characterDetails::CharacterInText CharacterAroundCursor(const QTextCursor& cursor, int reach);
 
 // Text taken from an editor document with its line breaks as "\n".
 // The document marks paragraph ends with U+2029; every other character,

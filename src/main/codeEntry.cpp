@@ -1,6 +1,7 @@
 #include "main/codeEntry.h"
 
 #include "kanji/modKanji.h"
+#include "main/characterDetails.h"
 #include "support/cp932.h"
 
 #include <QStringView>
@@ -12,7 +13,10 @@ namespace {
 
 using modKanji::ByteString;
 
-constexpr std::int32_t LargestCode = 0xFFFF;
+// Two bytes for the kinds converted through Shift-JIS; every code point for
+// Unicode.
+constexpr std::int32_t LargestByteCode = 0xFFFF;
+constexpr std::int32_t LargestCodePoint = 0x10FFFF;
 
 // The value of one ASCII digit in the base, or -1.
 int digitValue(QChar c, int base)
@@ -53,10 +57,10 @@ bool hasHexPrefix(QStringView text)
 
 QString unicodeCharacter(std::int32_t code)
 {
-    const auto unit = static_cast<char16_t>(code);
-    if (unit == 0 || QChar::isSurrogate(unit))
+    const auto codePoint = static_cast<char32_t>(code);
+    if (codePoint == 0 || QChar::isSurrogate(codePoint))
         return {};
-    return QString(QChar(unit));
+    return QString::fromUcs4(&codePoint, 1);
 }
 
 // The Shift-JIS bytes of a code of kinds 2 to 5, or the empty result.
@@ -113,11 +117,26 @@ QString ParseCode(const QString& text, int kind)
     if (!IsCodeKind(kind))
         return {};
     const std::optional<std::int32_t> code = ReadCodeNumber(text);
-    if (!code || *code > LargestCode)
+    if (!code || *code > (kind == 1 ? LargestCodePoint : LargestByteCode))
         return {};
     if (kind == 1)
         return unicodeCharacter(*code);
     return shiftJisCharacters(*code, kind);
+}
+
+QString PreviewText(const QString& text, int kind)
+{
+    const QList<uint> codePoints = ParseCode(text, kind).toUcs4();
+    if (codePoints.isEmpty())
+        return QStringLiteral("（入力されません）");
+    QString shown;
+    QStringList codes;
+    for (const uint codePoint : codePoints) {
+        shown += characterDetails::Picture(codePoint);
+        codes << characterDetails::CodePointText(codePoint);
+    }
+    const QString codeList = codes.join(QLatin1Char(' '));
+    return shown.isEmpty() ? codeList : shown + QLatin1Char(' ') + codeList;
 }
 
 QString CodeEntryDefault(const QString& caption, int kind)

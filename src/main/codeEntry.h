@@ -24,7 +24,8 @@
 //   a fraction, a group separator, blanks inside the number or after the
 //   prefix, full-width digits, any other prefix ("&H", "0b", "#"), an empty
 //   rest after "0x".
-// - The code must lie within 0..65535; it is split into a high byte
+// - A Unicode code may be any code point, 0..0x10FFFF. A code of the other
+//   kinds must lie within 0..65535; it is split into a high byte
 //   (code / 256) and a low byte (code % 256).
 namespace codeEntry {
 
@@ -41,9 +42,11 @@ std::optional<std::int32_t> ReadCodeNumber(const QString& text);
 
 // The text that a code of the given kind stands for, or the empty text when
 // it stands for none: the text is not a code number, the code lies outside
-// 0..65535, the conversion of the kind drops it, or the kind is not 1..5.
-// - Kind 1: the code is a UTF-16 code unit. Code 0 and the surrogate code
-//   units 0xD800..0xDFFF (half a character) give the empty text.
+// 0..0x10FFFF (kind 1) or 0..65535 (kinds 2..5), the conversion of the kind
+// drops it, or the kind is not 1..5.
+// - Kind 1: the code is a code point; one beyond U+FFFF gives a surrogate
+//   pair. Code 0 and the surrogate code units 0xD800..0xDFFF (half a
+//   character) give the empty text.
 // - Kinds 2..4: the two bytes, high byte first, through FilterSjis,
 //   JisToSjis or EucToSjis; kind 5: KutenToSjis of the code itself. The
 //   Shift-JIS bytes are then decoded with code page 932. A high byte 0x00 is
@@ -51,9 +54,16 @@ std::optional<std::int32_t> ReadCodeNumber(const QString& text);
 //   and a code of two acceptable single bytes gives two characters (0x4142
 //   is "AB" for Shift-JIS and EUC-JP). A well-formed pair that the code
 //   page does not assign decodes to the replacement character U+FFFD.
-// The result is at most one UTF-16 unit for kind 1 and at most two for
-// kinds 2..5, and never holds a lone surrogate.
+// The result is one code point at most for kind 1 (two UTF-16 units beyond
+// U+FFFF) and at most two units for kinds 2..5, and never holds a lone
+// surrogate.
 QString ParseCode(const QString& text, int kind);
+
+// What the prompt shows, while the user types, of what OK would insert:
+// the characters and their codes ("あ U+3042", "AB U+0041 U+0042"; a
+// character that draws nothing by itself only by its code, "U+0009"), or
+// "（入力されません）" when the text stands for nothing.
+QString PreviewText(const QString& text, int kind);
 
 // The text offered in the prompt for a code label's caption: what follows
 // the first colon, trimmed; the empty text for the placeholder "－"; for

@@ -4,9 +4,11 @@
 #include "main/KanjiTextBox.h"
 #include "main/StatusLabel.h"
 #include "main/caretCharacter.h"
+#include "main/characterDetails.h"
 #include "main/codeEntry.h"
 #include "main/documentDialogs.h"
 #include "main/documentMessages.h"
+#include "main/drawingFont.h"
 #include "main/keyCommands.h"
 #include "main/statusCaptions.h"
 #include "main/statusLayout.h"
@@ -14,6 +16,7 @@
 #include "main/zoomSizes.h"
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
+#include "support/LazyToolTip.h"
 #include "support/QtPlatform.h"
 #include "support/appIcon.h"
 #include "support/clsComDlg.h"
@@ -209,6 +212,11 @@ void fomMain::connectHandlers()
                 });
         connect(lblStatus[i], &StatusLabel::doubleClicked, this, [this, i] { lblStatus_DblClick(i); });
     }
+    // The character's details are worked out only when a tooltip asks.
+    const auto toolTip = [this] { return characterToolTip(); };
+    new LazyToolTip(lblStatus[0], toolTip);
+    new LazyToolTip(lblStatus[6], toolTip);
+    m_view->setSurfaceToolTip(toolTip);
 
     const MainMenu& m = m_menu;
     connect(m.mnuFileNew, &QAction::triggered, this, &fomMain::mnuFileNew_Click);
@@ -259,7 +267,7 @@ void fomMain::Form_Load()
     m_comDlg = std::make_unique<clsComDlg>(m_platform);
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
-    LoadSettings(Settings, m_platform.programFolder());
+    LoadSettings(Settings, m_platform.settingsFolder());
 
     placeWindow();
     StatusGap = MeasureBorder(picStatus);
@@ -450,7 +458,7 @@ void fomMain::Form_QueryUnload()
     // that cannot close or a settings file that cannot be written loses
     // this run's settings, nothing more.
     m_view->closeForShutdown();
-    SaveSettings(Settings, m_platform.programFolder());
+    SaveSettings(Settings, m_platform.settingsFolder());
 }
 
 // ---------------------------------------------------------------------------
@@ -493,6 +501,20 @@ void fomMain::InsertText(const QString& text)
     box->setTextCursor(cursor);
 }
 
+QString fomMain::characterToolTip() const
+{
+    // Far enough to reach the marks that can follow or precede a character.
+    constexpr int MarkReach = 16;
+    const characterDetails::CharacterInText around =
+        CharacterAroundCursor(visibleTextBox()->textCursor(), MarkReach);
+    if (around.character.isEmpty())
+        return {};
+    const characterDetails::Details details = characterDetails::Describe(around);
+    const QString drawnBy =
+        drawingFont::FallbackFamilies(around.character, picChar->font(), Settings.FontName);
+    return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));
+}
+
 void fomMain::txtKanji_Change(int index)
 {
     if (index == TextIndex)
@@ -532,8 +554,9 @@ void fomMain::lblStatus_DblClick(int index)
     if (!codeEntry::IsCodeKind(index))
         return;
     const QString offered = codeEntry::CodeEntryDefault(lblStatus[index]->text(), index);
-    const QString typed = m_platform.inputBox(this, codeEntry::CodeEntryPrompt(index),
-                                              codeEntry::CodeEntryTitle(), offered);
+    const QString typed = m_platform.inputBox(
+        this, codeEntry::CodeEntryPrompt(index), codeEntry::CodeEntryTitle(), offered,
+        [index](const QString& text) { return codeEntry::PreviewText(text, index); });
     if (typed.isEmpty())
         return;
     InsertText(codeEntry::ParseCode(typed, index));
@@ -1053,7 +1076,7 @@ void fomMain::mnuFileExit_Click()
 
 void fomMain::mnuHelpHelp_Click()
 {
-    modShellEx::OpenReadme(m_platform, this);
+    modShellEx::OpenReadme(m_platform, this, visibleTextBox()->font());
 }
 
 void fomMain::mnuHelpVersion_Click()

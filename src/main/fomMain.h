@@ -40,6 +40,9 @@ public:
     void UpdateStatus();
     QString CaretChar() const;
     void InsertText(const QString& text);
+    // What the tooltip of the character label tells about the character:
+    // its details and the font that really drew it. Computed only when asked.
+    QString characterToolTip() const;
 
     // The text boxes and the fonts.
     void SwitchTextBox(int index);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QImage;
@@ -19,6 +20,10 @@ class QWidget;
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Critical, Exclamation, Information };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// What an input prompt shows under its field while the user types: the
+// text typed, turned into a line of its own (say, what it stands for).
+using InputPreview = std::function<QString(const QString& typed)>;
 
 struct FileDialogRequest {
     enum class Mode { Open, Save };
@@ -48,8 +53,10 @@ public:
     virtual MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                                      MessageIcon icon, MessageAnswer defaultButton) = 0;
     // A modal input prompt. Returns the text typed, the empty text on Cancel.
+    // With a preview, the line it gives for the text in the field is shown
+    // under the field and follows every change.
     virtual QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                             const QString& defaultText) = 0;
+                             const QString& defaultText, const InputPreview& preview = {}) = 0;
     virtual void beep() = 0;
 
     // Clipboard. On failure the result is false and *error describes it.
@@ -61,6 +68,7 @@ public:
     // The standard open and save dialogs.
     virtual FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) = 0;
     // Opens a document with the program the desktop associates with it.
+    // False when the desktop could not (no desktop, no such program).
     virtual bool openDocument(const QString& path) = 0;
 
     // The names of the fonts installed for the screen, and their number.
@@ -76,5 +84,8 @@ public:
 
     // The folder of the program file, and its whole argument string.
     virtual QString programFolder() const = 0;
+    // The folder of the settings file: the program folder while it is
+    // writable, else the user's configuration folder.
+    virtual QString settingsFolder() const = 0;
     virtual QString argumentString() const = 0;
 };

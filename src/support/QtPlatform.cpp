@@ -1,19 +1,20 @@
 #include "support/QtPlatform.h"
 
+#include "support/InputPrompt.h"
 #include "support/appTitle.h"
+#include "support/desktopOpener.h"
+#include "support/settingsFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
-#include <QUrl>
+#include <QStandardPaths>
 
 namespace {
 
@@ -151,12 +152,10 @@ MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, Messag
 }
 
 QString QtPlatform::inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                             const QString& defaultText)
+                             const QString& defaultText, const InputPreview& preview)
 {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(owner, title, displayText(prompt),
-                                               QLineEdit::Normal, defaultText, &accepted);
-    return accepted ? text : QString();
+    InputPrompt dialog(owner, title, displayText(prompt), defaultText, preview);
+    return dialog.exec() == QDialog::Accepted ? dialog.text() : QString();
 }
 
 void QtPlatform::beep()
@@ -237,7 +236,7 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
 
 bool QtPlatform::openDocument(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return desktopOpener::Open(QStringLiteral("xdg-open"), {path});
 }
 
 // Qt offers no count of its font families without building their list, so
@@ -290,6 +289,12 @@ QPointF QtPlatform::pixelsPerInch() const
 QString QtPlatform::programFolder() const
 {
     return QCoreApplication::applicationDirPath();
+}
+
+QString QtPlatform::settingsFolder() const
+{
+    return ChooseSettingsFolder(programFolder(),
+                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 QString QtPlatform::argumentString() const

@@ -12,7 +12,7 @@ public:
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                              MessageIcon icon, MessageAnswer defaultButton) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+                     const QString& defaultText, const InputPreview& preview = {}) override;
     void beep() override;
 
     bool clearClipboard(QString* error) override;
@@ -31,6 +31,7 @@ public:
     QPointF pixelsPerInch() const override;
 
     QString programFolder() const override;
+    QString settingsFolder() const override;
     QString argumentString() const override;
 
 private:

@@ -5,8 +5,13 @@
 
 void InstallFontSubstitutes()
 {
-    const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho")};
-    const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
+    // IPAmj明朝 comes last: it draws what the IPA fonts lack (𠮷 and the
+    // other characters beyond them, ideographic variation sequences).
+    const QString beyondIpa = QStringLiteral("IPAmjMincho");
+    const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
+                                beyondIpa};
+    const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                                beyondIpa};
     struct Face {
         const char16_t* name;
         const QStringList& substitutes;

@@ -1,6 +1,7 @@
 #include "support/modShellEx.h"
 
 #include "support/Platform.h"
+#include "support/ReadmeWindow.h"
 #include "support/programFolder.h"
 
 #include <QFileInfo>
@@ -52,13 +53,12 @@ QString ReadmePath(const QString& folder)
     return programFolder::fileBeside(folder, ReadmeName);
 }
 
-void OpenReadme(Platform& platform, QWidget* owner)
+void OpenReadme(Platform& platform, QWidget* owner, const QFont& textFont)
 {
     const QString path = ReadmePath(platform.programFolder());
-    if (QFileInfo(path).isFile()) {
-        ShellOpen(platform, path, 1);
+    if (QFileInfo(path).isFile() &&
+        (ShellOpen(platform, path, 1) > 0 || ShowReadmeWindow(platform, owner, path, textFont)))
         return;
-    }
     platform.messageBox(owner, readmeMissingMessage(), MessageButtons::Ok,
                         MessageIcon::Information, MessageAnswer::Ok);
 }

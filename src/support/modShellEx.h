@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class Platform;
+class QFont;
 class QWidget;
 
 // Handing a document to the desktop, and the Help command that opens the
@@ -46,8 +47,10 @@ inline constexpr QLatin1String ReadmeName("Quorvin.txt");
 QString ReadmePath(const QString& folder);
 
 // The Help command: opens the read-me beside the program when it is there
-// as a regular file; the result of opening is not looked at. Otherwise
-// tells the user, in an information box, to read it.
-void OpenReadme(Platform& platform, QWidget* owner);
+// as a regular file. When the desktop cannot open it (no desktop, no
+// program for text files), the program's own ReadmeWindow shows it, in the
+// face of textFont. When it is not there, or cannot be read, an
+// information box tells the user to read it.
+void OpenReadme(Platform& platform, QWidget* owner, const QFont& textFont);
 
 } // namespace modShellEx

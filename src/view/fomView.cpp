@@ -1,6 +1,7 @@
 #include "view/fomView.h"
 
 #include "settings/SettingsRecord.h"
+#include "support/LazyToolTip.h"
 #include "support/Platform.h"
 #include "view/ViewSurface.h"
 #include "view/characterPicture.h"
@@ -93,6 +94,11 @@ void fomView::closeForShutdown()
 {
     if (m_loaded)
         closeByProgram();
+}
+
+void fomView::setSurfaceToolTip(std::function<QString()> text)
+{
+    new LazyToolTip(picText, std::move(text));
 }
 
 const QImage& fomView::picture() const

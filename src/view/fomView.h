@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class Platform;
@@ -42,6 +43,9 @@ public:
     // The close at the program's end: records the window's geometry even
     // when it is hidden, and is not reported as the user's close.
     void closeForShutdown();
+
+    // The drawing surface's tooltip, asked for its text only when it shows.
+    void setSurfaceToolTip(std::function<QString()> text);
 
     // The persistent picture of the drawing surface.
     const QImage& picture() const;

@@ -1,12 +1,13 @@
 """The installed program: started through its command in <prefix>/bin, it
-opens its window and, on F1, hands its read-me to the desktop."""
+opens its window and, on F1, hands its read-me to the desktop; installed
+for everyone, it keeps each user's settings in that user's own folder."""
 
 import os
 import shutil
 import subprocess
 import tempfile
 
-from quorvin_e2e import check, run_cases, wait_until
+from quorvin_e2e import NOBODY, SETTINGS_FILE, check, run_cases, settings_values, wait_until
 
 # Stands in for the desktop's opener: records what it was asked to open.
 FAKE_OPENER = """#!/bin/sh
@@ -56,5 +57,51 @@ def help_opens_the_installed_readme(session):
         shutil.rmtree(tools, ignore_errors=True)
 
 
+def font_size_after_zooming_once(session, installed, environment):
+    """Starts the installed program as an unprivileged user, zooms once
+    (Ctrl+U), closes it and returns the FontSize it saved."""
+    with session.start(installed, unprivileged=True, environment=environment) as program:
+        program.find_window("Quorvin").send_keys("ctrl+u")
+        status = program.close()
+    check(status == 0, f"the program ended with status {status}")
+    settings = os.path.join(environment["XDG_CONFIG_HOME"], "quorvin", SETTINGS_FILE)
+    check(os.path.isfile(settings), f"no settings file at {settings}")
+    with open(settings, "rb") as file:
+        return int(settings_values(file.read())["FontSize"])
+
+
+def installed_for_everyone_keeps_each_users_settings(session):
+    """Installed by root under a prefix only root may write, the program run
+    by another user keeps that user's settings in the user's configuration
+    folder: the second start comes up at the size the first one zoomed to,
+    and nothing is written beside the program."""
+    build_dir = os.path.dirname(os.path.abspath(session.quorvin))
+    installed = InstalledProgram(build_dir)
+    session._folders.append(installed)
+    home = tempfile.mkdtemp(prefix="quorvin-e2e-home-")
+    try:
+        if os.geteuid() == 0:
+            # Installed by root; the program runs as nobody, in nobody's home.
+            os.chown(home, NOBODY, NOBODY)
+        else:
+            # Not root: the program folder is made one the user may not write.
+            os.chmod(installed.path, 0o555)
+        environment = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config")}
+        first = font_size_after_zooming_once(session, installed, environment)
+        check(first > 120, f"the first run saved FontSize={first}, not a zoomed size")
+        # Started at the zoomed size, one more zoom goes one step further.
+        second = font_size_after_zooming_once(session, installed, environment)
+        check(second > first, f"the second run started at 120 again (saved {second})")
+        entries = sorted(os.listdir(installed.path))
+        check(entries == ["Quorvin.txt", "quorvin"], f"the program folder holds {entries}")
+    finally:
+        os.chmod(installed.path, 0o755)
+        shutil.rmtree(home, ignore_errors=True)
+
+
 if __name__ == "__main__":
-    run_cases({"help_opens_the_installed_readme": help_opens_the_installed_readme})
+    run_cases({
+        "help_opens_the_installed_readme": help_opens_the_installed_readme,
+        "installed_for_everyone_keeps_each_users_settings":
+            installed_for_everyone_keeps_each_users_settings,
+    })

@@ -19,6 +19,9 @@ private slots:
     void cancelChangesNothing();
     void unusableCodeRemovesTheSelection();
     void labelsWithoutACodeOpenNoPrompt();
+    void unicodeBeyondTheBmp_data();
+    void unicodeBeyondTheBmp();
+    void promptPreviewsTheLabelsKind();
 };
 
 void tst_codeEntryWindow::confirmingTheOfferedCodeInsertsTheCharacterAgain()
@@ -98,6 +101,57 @@ void tst_codeEntryWindow::labelsWithoutACodeOpenNoPrompt()
     for (const int index : {0, 6, 7})
         QTest::mouseDClick(f.label(index), Qt::LeftButton);
     QVERIFY(f.platform.prompts.isEmpty());
+}
+
+// The UniCode label offers a code point beyond U+FFFF as it shows it;
+// confirming it puts the character back instead of deleting it.
+void tst_codeEntryWindow::unicodeBeyondTheBmp_data()
+{
+    QTest::addColumn<QString>("answer");   // empty: the offered default
+    QTest::addColumn<QString>("text");
+
+    const QString yoshi = QString::fromUcs4(U"\U00020BB7");
+    QTest::newRow("offered 0x20BB7") << QString() << yoshi + yoshi;
+    QTest::newRow("134071 decimal") << "134071" << yoshi + yoshi;
+    QTest::newRow("0xD800 surrogate") << "0xD800" << QString();
+    QTest::newRow("0x110000 beyond Unicode") << "0x110000" << QString();
+}
+
+void tst_codeEntryWindow::unicodeBeyondTheBmp()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, text);
+
+    MainWindowFixture f;
+    const QString yoshi = QString::fromUcs4(U"\U00020BB7");
+    f.textBox()->setPlainText(yoshi);
+    selectRange(f.textBox(), 0, 2);   // 𠮷 selected: an unusable code removes it
+    f.window->UpdateStatus();
+    f.platform.inputAnswers.enqueue(answer.isEmpty() ? QStringLiteral("0x20BB7") : answer);
+
+    QTest::mouseDClick(f.label(1), Qt::LeftButton);
+
+    QCOMPARE(f.platform.prompts.constFirst().defaultText, QStringLiteral("0x20BB7"));
+    // The selected 𠮷 is replaced by what the code stands for.
+    QCOMPARE(f.textBox()->text(), text.isEmpty() ? QString() : yoshi);
+}
+
+void tst_codeEntryWindow::promptPreviewsTheLabelsKind()
+{
+    MainWindowFixture f;
+    typeText(f.textBox(), QStringLiteral("あ"));
+    QTest::mouseDClick(f.label(1), Qt::LeftButton);   // cancelled
+    QTest::mouseDClick(f.label(5), Qt::LeftButton);   // cancelled
+
+    QCOMPARE(f.platform.prompts.size(), 2);
+    const InputPreview unicode = f.platform.prompts.at(0).preview;
+    const InputPreview kuten = f.platform.prompts.at(1).preview;
+    QVERIFY(unicode && kuten);
+    QCOMPARE(unicode(QStringLiteral("0x3042")), QStringLiteral("あ U+3042"));
+    QCOMPARE(unicode(QStringLiteral("3042")), QStringLiteral("U+0BE2"));
+    QCOMPARE(kuten(QStringLiteral("1601")), QStringLiteral("亜 U+4E9C"));
+    QCOMPARE(kuten(QStringLiteral("0x3042")), QStringLiteral("（入力されません）"));
+    QCOMPARE(f.textBox()->text(), QStringLiteral("あ"));
 }
 
 QTEST_MAIN(tst_codeEntryWindow)

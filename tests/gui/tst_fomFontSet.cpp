@@ -44,12 +44,14 @@ private slots:
     void fontNameIsMatchedExactly_data();
     void fontNameIsMatchedExactly();
     void choosingEntriesPreviewsAndIsWritten();
+    void foundryTwinsAreListedOnce();
 
     void typedFontSizeIsJudgedOnEveryKeystroke_data();
     void typedFontSizeIsJudgedOnEveryKeystroke();
     void typedStatusSizeIsJudgedWithoutPreview();
 
     void presetCaptionsAndSwitch();
+    void longPresetCaptionIsCutAtItsEnd();
     void storeThenCancelLeavesTheRecord();
     void storeThenReturnWritesTheSlot();
     void clearEmptiesTheFiveRowsOnly();
@@ -294,6 +296,9 @@ void tst_fomFontSet::fontNameIsMatchedExactly()
     QComboBox* names = box("cboFontName");
     QCOMPARE(names->currentIndex() >= 0, selected);
     QCOMPARE(names->currentText(), selected ? name : QString());
+    // A name that is not installed still shows, with nothing selected.
+    if (!selected)
+        QCOMPARE(names->placeholderText(), name);
 
     click(QStringLiteral("cmdExit"));
     QCOMPARE(Settings.FontName, name);
@@ -385,6 +390,55 @@ void tst_fomFontSet::typedStatusSizeIsJudgedWithoutPreview()
     click(QStringLiteral("cmdExit"));
     QCOMPARE(Settings.StFontSize, 11);
     QCOMPARE(Settings.FontSize, 120);
+}
+
+void tst_fomFontSet::foundryTwinsAreListedOnce()
+{
+    m_platform.fonts = {QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]"),
+                        QStringLiteral("Nimbus Sans [URW ]"), QStringLiteral("Nimbus Sans [urw]"),
+                        Mincho};
+    Settings.FontName = QStringLiteral("C059");
+    open();
+    QComboBox* names = box("cboFontName");
+    QStringList listed;
+    for (int i = 0; i < names->count(); ++i)
+        listed << names->itemText(i);
+    QCOMPARE(listed, (QStringList{"C059", "Nimbus Sans", Mincho}));
+    QCOMPARE(names->currentText(), QStringLiteral("C059"));
+
+    // What the user picks is the family's plain name, which is what the
+    // status strip's font label then shows.
+    names->activated(names->findText(QStringLiteral("Nimbus Sans")));
+    click(QStringLiteral("cmdExit"));
+    QCOMPARE(Settings.FontName, QStringLiteral("Nimbus Sans"));
+}
+
+void tst_fomFontSet::longPresetCaptionIsCutAtItsEnd()
+{
+    const QString longName = QStringLiteral("とても長い名前のフォント Extra Condensed Bold");
+    Settings.FontName_F[2] = longName;
+    Settings.FontSize_F[2] = 120;
+    Settings.FontName_F[3] = QStringLiteral("Arial");
+    Settings.FontSize_F[3] = 24;
+    open();
+
+    auto* caption = control<QLabel>(indexed("lblFInf", 2));
+    const QString full = longName + QStringLiteral("(120)");
+    const QString shown = caption->text();
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(full.startsWith(shown.chopped(1)));
+    QCOMPARE(caption->toolTip(), full);
+    // The whole caption lies within the row, from the store button's left
+    // edge to the load button's right edge.
+    const QRect row = button(indexed("cmdFSave", 2))->geometry().united(
+        button(indexed("cmdFLoad", 2))->geometry());
+    QVERIFY(caption->geometry().left() >= row.left());
+    QVERIFY(caption->geometry().right() <= row.right());
+    QVERIFY(caption->sizeHint().width() <= caption->width());
+
+    // A caption that fits is shown whole, without a tooltip.
+    QCOMPARE(presetCaption(3), QStringLiteral("Arial(24)"));
+    QCOMPARE(control<QLabel>(indexed("lblFInf", 3))->toolTip(), QString());
 }
 
 void tst_fomFontSet::presetCaptionsAndSwitch()

@@ -50,7 +50,8 @@ void tst_fomVersion::showsTheProgramsVersionInformation()
     QCOMPARE(dialog.objectName(), QStringLiteral("fomVersion"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("バージョン情報"));
     QVERIFY(dialog.isModal());
-    QCOMPARE(label(dialog, "lblText(0)")->text(), QStringLiteral("Quorvin for 32Bit-Windows"));
+    QCOMPARE(label(dialog, "lblText(0)")->text(), programVersionInfo().productName);
+    QVERIFY(label(dialog, "lblText(0)")->text().startsWith(QStringLiteral("Quorvin for ")));
     QCOMPARE(label(dialog, "lblText(1)")->text(), QStringLiteral(" Version 1.4"));
     QCOMPARE(label(dialog, "lblText(2)")->text(), programVersionInfo().legalNotice);
     QCOMPARE(exitButton(dialog)->text(), QStringLiteral("OK"));

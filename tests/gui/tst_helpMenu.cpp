@@ -1,5 +1,6 @@
 // The Help menu of the main window: the read-me beside the program and the
 // version dialog.
+#include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "support/mainWindowHelpers.h"
 
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -16,6 +18,7 @@ class tst_helpMenu : public QObject {
 private slots:
     void helpOpensTheReadmeBesideTheProgram();
     void helpWithoutTheReadmeSaysWhereToLook();
+    void helpShowsTheReadmeItselfWhenTheDesktopCannot();
     void versionDialogIsModal();
 };
 
@@ -43,6 +46,38 @@ void tst_helpMenu::helpWithoutTheReadmeSaysWhereToLook()
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].text, QStringLiteral("付属の Quorvin.txt を読んで下さい。"));
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Information);
+}
+
+void tst_helpMenu::helpShowsTheReadmeItselfWhenTheDesktopCannot()
+{
+    MainWindowFixture f;
+    const QString text = QStringLiteral("Quorvin 1.4  使い方の説明書\n\n𠮷野家の𠮷\n");
+    QFile readme(f.folder.filePath(QStringLiteral("Quorvin.txt")));
+    QVERIFY(readme.open(QIODevice::WriteOnly));
+    readme.write(text.toUtf8());
+    readme.close();
+    f.platform.openDocumentResult = false;
+    f.window->show();
+
+    QAction* help = f.window->findChild<QAction*>(QStringLiteral("mnuHelpHelp"));
+    help->trigger();
+
+    QCOMPARE(f.platform.openedDocuments, QStringList{readme.fileName()});
+    QVERIFY(f.platform.messages.isEmpty());
+    auto* viewer = f.window->findChild<QWidget*>(QStringLiteral("ReadmeWindow"));
+    QVERIFY(viewer);
+    QVERIFY(viewer->isWindow());
+    QVERIFY(viewer->isVisible());
+    auto* shown = viewer->findChild<QPlainTextEdit*>(QStringLiteral("readmeText"));
+    QCOMPARE(shown->toPlainText(), text);
+    QVERIFY(shown->isReadOnly());
+    // The text font's face, at the desktop's size rather than the editor's.
+    QCOMPARE(shown->font().family(), f.textBox()->font().family());
+    QCOMPARE(shown->font().pointSizeF(), QApplication::font().pointSizeF());
+
+    // F1 again brings the same window forward.
+    help->trigger();
+    QCOMPARE(f.window->findChildren<QWidget*>(QStringLiteral("ReadmeWindow")).size(), 1);
 }
 
 void tst_helpMenu::versionDialogIsModal()

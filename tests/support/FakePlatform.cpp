@@ -10,9 +10,9 @@ MessageAnswer FakePlatform::messageBox(QWidget*, const QString& text, MessageBut
 }
 
 QString FakePlatform::inputBox(QWidget*, const QString& prompt, const QString& title,
-                               const QString& defaultText)
+                               const QString& defaultText, const InputPreview& preview)
 {
-    prompts.append({prompt, title, defaultText});
+    prompts.append({prompt, title, defaultText, preview});
     return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
 }
 
@@ -86,6 +86,11 @@ QStringList FakePlatform::screenFonts()
 }
 
 QString FakePlatform::programFolder() const
+{
+    return folder;
+}
+
+QString FakePlatform::settingsFolder() const
 {
     return folder;
 }

@@ -22,12 +22,13 @@ public:
         QString prompt;
         QString title;
         QString defaultText;
+        InputPreview preview;   // empty when the prompt shows none
     };
 
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                              MessageIcon icon, MessageAnswer defaultButton) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+                     const QString& defaultText, const InputPreview& preview = {}) override;
     void beep() override;
 
     bool clearClipboard(QString* error) override;
@@ -42,6 +43,8 @@ public:
     QStringList screenFonts() override;
 
     QString programFolder() const override;
+    // The settings file lives in `folder` too.
+    QString settingsFolder() const override;
     QString argumentString() const override;
 
     // Answers, taken in order. With none queued a message box answers with

@@ -34,6 +34,8 @@ private slots:
     void promptAndTitleTexts_data();
     void promptAndTitleTexts();
     void onlyLabelsOneToFiveAreCodeKinds();
+    void previewShowsWhatWouldBeInserted_data();
+    void previewShowsWhatWouldBeInserted();
 };
 
 void tst_codeEntry::parseCode_data()
@@ -58,6 +60,16 @@ void tst_codeEntry::parseCode_data()
     QTest::newRow("U 0xDFFF lone low surrogate") << "0xdfff" << 1 << QString();
     QTest::newRow("U 55296 lone surrogate decimal") << "55296" << 1 << QString();
     QTest::newRow("U 0xE000 after surrogates") << "0xE000" << 1 << unit(0xE000);
+    // Code points beyond U+FFFF, as the label shows them, or in decimal.
+    const auto codePoint = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+    QTest::newRow("U 0x20BB7") << "0x20BB7" << 1 << codePoint(0x20BB7);
+    QTest::newRow("U 134071 decimal") << "134071" << 1 << codePoint(0x20BB7);
+    QTest::newRow("U 0x10000 first beyond") << "0x10000" << 1 << codePoint(0x10000);
+    QTest::newRow("U 65536 first beyond") << "65536" << 1 << codePoint(0x10000);
+    QTest::newRow("U 0x10FFFF last") << "0x10FFFF" << 1 << codePoint(0x10FFFF);
+    QTest::newRow("U 0x110000 beyond Unicode") << "0x110000" << 1 << QString();
+    QTest::newRow("U 1114112 beyond Unicode") << "1114112" << 1 << QString();
+    QTest::newRow("U 0xE0100 selector") << "0xE0100" << 1 << codePoint(0xE0100);
 
     // Shift-JIS through FilterSjis.
     QTest::newRow("SJ 0x82A0") << "0x82A0" << 2 << Hiragana_A;
@@ -100,9 +112,15 @@ void tst_codeEntry::parseCode_data()
     QTest::newRow("KT 1301 row 13") << "1301" << 5 << QStringLiteral("①");
     QTest::newRow("KT 901 unassigned row 9") << "901" << 5 << Replacement;
 
+    // Beyond two bytes: nothing for the kinds converted through Shift-JIS.
+    for (int kind = 2; kind <= 5; ++kind) {
+        for (const char* text : {"0x10000", "65536", "0x20BB7"})
+            QTest::addRow("kind %d refuses \"%s\"", kind, text) << text << kind << QString();
+    }
+
     // What every kind refuses.
     const QStringList refused{
-        "0x10000", "65536", "-1", "abc", "0x", "0xG1", "", "   ",
+        "-1", "abc", "0x", "0xG1", "", "   ",
         // Leniency not granted: signs, fractions, separators, inner blanks,
         // full-width digits, other prefixes, numbers beyond 32 bits.
         "+65", "-0", "0x-41", "0x+41", "65.0", "65,0", "6 5", "0x 41", "0 x41", "0xx41",
@@ -213,6 +231,7 @@ void tst_codeEntry::offeredDefaultParsesBackToTheCharacter_data()
     QTest::newRow("① 区点") << " 区点:01301 " << 5 << QStringLiteral("①");
     QTest::newRow("U+E000 JIS") << " JIS:0x7F21 " << 3 << unit(0xE000);
     QTest::newRow("TAB EUC") << " EUC:0x09 " << 4 << "\t";
+    QTest::newRow("𠮷 UniCode") << " UniCode:0x20BB7 " << 1 << QString::fromUcs4(U"\U00020BB7");
 }
 
 void tst_codeEntry::offeredDefaultParsesBackToTheCharacter()
@@ -260,6 +279,39 @@ void tst_codeEntry::onlyLabelsOneToFiveAreCodeKinds()
         QCOMPARE(CodeEntryPrompt(kind).isEmpty(), !code);
         QCOMPARE(CodeEntryDefault(QStringLiteral(" X:0x41 "), kind).isEmpty(), !code);
     }
+}
+
+void tst_codeEntry::previewShowsWhatWouldBeInserted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("preview");
+
+    const QString nothing = QStringLiteral("（入力されません）");
+    QTest::newRow("U 0x3042") << "0x3042" << 1 << "あ U+3042";
+    // Decimal unless "0x": the preview shows U+0BE2 (unassigned, so by its
+    // code only) before OK.
+    QTest::newRow("U 3042 is decimal") << "3042" << 1 << "U+0BE2";
+    QTest::newRow("U 0x20BB7") << "0x20BB7" << 1 << QString::fromUcs4(U"\U00020BB7 U+20BB7");
+    QTest::newRow("U empty") << "" << 1 << nothing;
+    QTest::newRow("U xyz") << "xyz" << 1 << nothing;
+    QTest::newRow("U 0xD800 surrogate") << "0xD800" << 1 << nothing;
+    QTest::newRow("U 0x110000") << "0x110000" << 1 << nothing;
+    QTest::newRow("U 9 TAB by its code only") << "9" << 1 << "U+0009";
+    QTest::newRow("区点 1601") << "1601" << 5 << "亜 U+4E9C";
+    QTest::newRow("区点 9500") << "9500" << 5 << nothing;
+    QTest::newRow("Shift-JIS two letters") << "0x4142" << 2 << "AB U+0041 U+0042";
+    QTest::newRow("Shift-JIS 0x8120") << "0x8120" << 2 << nothing;
+    QTest::newRow("not a code kind") << "0x41" << 0 << nothing;
+}
+
+void tst_codeEntry::previewShowsWhatWouldBeInserted()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, preview);
+
+    QCOMPARE(PreviewText(text, kind), preview);
 }
 
 QTEST_GUILESS_MAIN(tst_codeEntry)

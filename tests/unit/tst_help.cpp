@@ -3,10 +3,16 @@
 #include "support/programFolder.h"
 #include "support/versionInfo.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +21,14 @@ bool createFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly);
+}
+
+bool readmeWindowShown()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && window->objectName() == QLatin1String("ReadmeWindow");
+    });
 }
 
 } // namespace
@@ -36,6 +50,8 @@ private slots:
     void openReadmeWithoutReadmeTellsTheUser();
     void versionLabel_data();
     void versionLabel();
+    void productName_data();
+    void productName();
     void programVersionInfoComesFromTheBuild();
 };
 
@@ -135,15 +151,13 @@ void tst_help::openReadmeOpensTheReadmeBesideTheProgram()
     const QString readme = folder.filePath(QStringLiteral("Quorvin.txt"));
     QVERIFY(createFile(readme));
 
-    // Whether the desktop manages to open it or not, nothing is said.
-    for (const bool desktopOpens : {true, false}) {
-        FakePlatform platform;
-        platform.folder = folder.path();
-        platform.openDocumentResult = desktopOpens;
-        modShellEx::OpenReadme(platform, nullptr);
-        QCOMPARE(platform.openedDocuments, QStringList{readme});
-        QVERIFY(platform.messages.isEmpty());
-    }
+    FakePlatform platform;
+    platform.folder = folder.path();
+    modShellEx::OpenReadme(platform, nullptr, QFont());
+    QCOMPARE(platform.openedDocuments, QStringList{readme});
+    QVERIFY(platform.messages.isEmpty());
+    // The desktop shows it: no window of our own.
+    QVERIFY(!readmeWindowShown());
 }
 
 void tst_help::openReadmeWithoutReadmeTellsTheUser_data()
@@ -163,9 +177,10 @@ void tst_help::openReadmeWithoutReadmeTellsTheUser()
 
     FakePlatform platform;
     platform.folder = folder.path();
-    modShellEx::OpenReadme(platform, nullptr);
+    modShellEx::OpenReadme(platform, nullptr, QFont());
 
     QVERIFY(platform.openedDocuments.isEmpty());
+    QVERIFY(!readmeWindowShown());
     QCOMPARE(platform.messages.size(), 1);
     const FakePlatform::Message& message = platform.messages.constFirst();
     QCOMPARE(message.text, QStringLiteral("付属の Quorvin.txt を読んで下さい。"));
@@ -194,10 +209,35 @@ void tst_help::versionLabel()
     QCOMPARE(VersionLabel(major, minor, revision), label);
 }
 
+void tst_help::productName_data()
+{
+    QTest::addColumn<QString>("kernel");
+    QTest::addColumn<QString>("architecture");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("64-bit Linux") << "linux" << "x86_64" << "Quorvin for Linux x86-64";
+    QTest::newRow("32-bit Linux") << "linux" << "i386" << "Quorvin for Linux x86";
+    QTest::newRow("ARM Linux") << "linux" << "arm64" << "Quorvin for Linux arm64";
+    QTest::newRow("Windows") << "winnt" << "x86_64" << "Quorvin for Windows x86-64";
+    QTest::newRow("macOS") << "darwin" << "arm64" << "Quorvin for macOS arm64";
+    QTest::newRow("a system not listed") << "hurd" << "riscv64" << "Quorvin for hurd riscv64";
+}
+
+void tst_help::productName()
+{
+    QFETCH(QString, kernel);
+    QFETCH(QString, architecture);
+    QFETCH(QString, name);
+    QCOMPARE(ProductName(kernel, architecture), name);
+}
+
 void tst_help::programVersionInfoComesFromTheBuild()
 {
     const VersionInfo info = programVersionInfo();
-    QCOMPARE(info.productName, QStringLiteral("Quorvin for 32Bit-Windows"));
+    QCOMPARE(info.productName,
+             ProductName(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture()));
+#if defined(Q_OS_LINUX) && defined(Q_PROCESSOR_X86_64)
+    QCOMPARE(info.productName, QStringLiteral("Quorvin for Linux x86-64"));
+#endif
     // The numbers of project(VERSION ...) in CMakeLists.txt.
     QCOMPARE(QStringLiteral("%1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision),
              QStringLiteral(QUORVIN_PROJECT_VERSION));

@@ -1,0 +1,104 @@
+// The input prompt of the desktop: its field, its buttons and the preview
+// line that follows the text as it is typed, shown with the code-entry
+// preview as the main window uses it.
+#include "main/codeEntry.h"
+#include "support/InputPrompt.h"
+#include "support/QtPlatform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+InputPreview codePreview(int kind)
+{
+    return [kind](const QString& text) { return codeEntry::PreviewText(text, kind); };
+}
+
+} // namespace
+
+class tst_inputPrompt : public QObject {
+    Q_OBJECT
+
+private slots:
+    void previewFollowsTheField_data();
+    void previewFollowsTheField();
+    void defaultTextIsSelectedAndNoPreviewWithoutOne();
+    void okReturnsTheTextAndCancelNothing();
+};
+
+void tst_inputPrompt::previewFollowsTheField_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("preview");
+
+    const QString nothing = QStringLiteral("（入力されません）");
+    QTest::newRow("0x3042") << 1 << "0x3042" << "あ U+3042";
+    QTest::newRow("3042 is decimal") << 1 << "3042" << "U+0BE2";
+    QTest::newRow("0x20BB7") << 1 << "0x20BB7" << QString::fromUcs4(U"\U00020BB7 U+20BB7");
+    QTest::newRow("empty") << 1 << "" << nothing;
+    QTest::newRow("xyz") << 1 << "xyz" << nothing;
+    QTest::newRow("区点 1601") << 5 << "1601" << "亜 U+4E9C";
+}
+
+void tst_inputPrompt::previewFollowsTheField()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, preview);
+
+    InputPrompt prompt(nullptr, codeEntry::CodeEntryTitle(), codeEntry::CodeEntryPrompt(kind),
+                       QStringLiteral("0x41"), codePreview(kind));
+    auto* field = prompt.findChild<QLineEdit*>(QStringLiteral("txtInput"));
+    auto* label = prompt.findChild<QLabel*>(QStringLiteral("lblPreview"));
+    QVERIFY(field && label);
+    // A preview of the default text from the start.
+    QCOMPARE(label->text(), codeEntry::PreviewText(QStringLiteral("0x41"), kind));
+
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(label->text(), preview);
+    QCOMPARE(prompt.text(), typed);
+}
+
+void tst_inputPrompt::defaultTextIsSelectedAndNoPreviewWithoutOne()
+{
+    InputPrompt prompt(nullptr, QStringLiteral("t"), QStringLiteral("p"), QStringLiteral("0x82A0"));
+    auto* field = prompt.findChild<QLineEdit*>(QStringLiteral("txtInput"));
+    QVERIFY(field);
+    QCOMPARE(field->selectedText(), QStringLiteral("0x82A0"));
+    QCOMPARE(prompt.findChild<QLabel*>(QStringLiteral("lblPreview")), nullptr);
+    QCOMPARE(prompt.windowTitle(), QStringLiteral("t"));
+}
+
+void tst_inputPrompt::okReturnsTheTextAndCancelNothing()
+{
+    QtPlatform platform;
+    QString previewSeen;
+    QTimer::singleShot(0, [&previewSeen] {
+        auto* prompt = qobject_cast<InputPrompt*>(QApplication::activeModalWidget());
+        QVERIFY(prompt);
+        auto* field = prompt->findChild<QLineEdit*>(QStringLiteral("txtInput"));
+        QTest::keyClicks(field, QStringLiteral("0x3042"));   // replaces the selected default
+        previewSeen = prompt->findChild<QLabel*>(QStringLiteral("lblPreview"))->text();
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    QCOMPARE(platform.inputBox(nullptr, QStringLiteral("p"), QStringLiteral("t"),
+                               QStringLiteral("0x41"), codePreview(1)),
+             QStringLiteral("0x3042"));
+    QCOMPARE(previewSeen, QStringLiteral("あ U+3042"));
+
+    QTimer::singleShot(0, [] {
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(platform.inputBox(nullptr, QStringLiteral("p"), QStringLiteral("t"),
+                               QStringLiteral("0x41")),
+             QString());
+}
+
+QTEST_MAIN(tst_inputPrompt)
+#include "tst_inputPrompt.moc"

@@ -1,0 +1,67 @@
+// The font dialog's list: a family that several foundries supply is listed
+// once, by its name alone.
+#include "fontset/fontFamilies.h"
+
+#include <QTest>
+
+class tst_fontFamilies : public QObject {
+    Q_OBJECT
+
+private slots:
+    void familyWithoutFoundry_data();
+    void familyWithoutFoundry();
+    void foldFoundryTwins_data();
+    void foldFoundryTwins();
+};
+
+void tst_fontFamilies::familyWithoutFoundry_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("tagged") << "C059 [UKWN]" << "C059";
+    QTest::newRow("tag ending in a blank") << "Nimbus Sans [URW ]" << "Nimbus Sans";
+    QTest::newRow("name with blanks") << "URW Bookman [urw]" << "URW Bookman";
+    QTest::newRow("Japanese name") << "IPAmj明朝 [IPA ]" << "IPAmj明朝";
+    QTest::newRow("no tag") << "IPAMincho" << "IPAMincho";
+    QTest::newRow("full-width name") << "ＭＳ 明朝" << "ＭＳ 明朝";
+    QTest::newRow("brackets inside the name") << "Odd [x] Sans" << "Odd [x] Sans";
+    QTest::newRow("brackets only") << "[weird]" << "[weird]";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_fontFamilies::familyWithoutFoundry()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, name);
+    QCOMPARE(FamilyWithoutFoundry(family), name);
+}
+
+void tst_fontFamilies::foldFoundryTwins_data()
+{
+    QTest::addColumn<QStringList>("families");
+    QTest::addColumn<QStringList>("folded");
+    QTest::newRow("twins become one")
+        << QStringList{"C059 [UKWN]", "C059 [urw]", "IPAMincho"}
+        << QStringList{"C059", "IPAMincho"};
+    QTest::newRow("triplets, tags of any case")
+        << QStringList{"Nimbus Sans [urw]", "Nimbus Sans [URW ]", "Nimbus Sans [UKWN]"}
+        << QStringList{"Nimbus Sans"};
+    QTest::newRow("a family listed also without a tag")
+        << QStringList{"DejaVu Sans", "DejaVu Sans [PfEd]"} << QStringList{"DejaVu Sans"};
+    QTest::newRow("similar names stay apart")
+        << QStringList{"Nimbus Sans [urw]", "Nimbus Sans Narrow [urw]", "Nimbus Sans Narrow [UKWN]"}
+        << QStringList{"Nimbus Sans", "Nimbus Sans Narrow"};
+    QTest::newRow("names differing in case stay apart")
+        << QStringList{"Quorvin", "quorvin"} << QStringList{"Quorvin", "quorvin"};
+    QTest::newRow("none") << QStringList{} << QStringList{};
+}
+
+void tst_fontFamilies::foldFoundryTwins()
+{
+    QFETCH(QStringList, families);
+    QFETCH(QStringList, folded);
+    QCOMPARE(FoldFoundryTwins(families), folded);
+}
+
+QTEST_MAIN(tst_fontFamilies)
+#include "tst_fontFamilies.moc"
