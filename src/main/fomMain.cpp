@@ -999,10 +999,10 @@ void fomMain::markModified()
 void fomMain::showDocumentTitle()
 {
     // "[*]" is where Qt shows the "*" of unsaved changes.
-    setWindowTitle(documentMessages::WindowTitle(DocumentPath, m_document.encoding()) +
+    setWindowTitle(documentMessages::WindowTitle(m_document.path(), m_document.encoding()) +
                    QStringLiteral("[*]"));
     setWindowModified(m_document.isModified());
-    m_encodingMenu.show(m_document.encoding(), !DocumentPath.isEmpty());
+    m_encodingMenu.show(m_document.encoding(), !m_document.path().isEmpty());
 }
 
 void fomMain::mnuFileNew_Click()

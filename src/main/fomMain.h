@@ -65,7 +65,6 @@ public:
     // State the window keeps, for those who inspect it.
     int textIndex() const { return TextIndex; }
     QString documentPath() const { return DocumentPath; }
-    const DocumentModel& document() const { return m_document; }
     KanjiTextBox* visibleTextBox() const;
     int pixelDigits() const { return PixelDigits; }
     int popupLabelIndex() const { return PopupLabelIndex; }
