@@ -39,4 +39,4 @@ def help_without_a_desktop_shows_its_own_window(session):
 
 if __name__ == "__main__":
     run_cases({"help_without_a_desktop_shows_its_own_window":
-               help_without_a_desktop_shows_its_own_window}, window_manager=True)
+               help_without_a_desktop_shows_its_own_window})
