@@ -144,15 +144,15 @@ void tst_characterToolTip::drawingFont_data()
 
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
     // IPA明朝 lacks 𠮷: the font system falls back to IPAmj明朝.
-    QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << familyOf("IPAmj明朝");
+    QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
     QTest::newRow("あ in IPA明朝") << "IPA明朝" << "あ" << QString();
     QTest::newRow("𠮷 in IPAmj明朝") << "IPAmj明朝" << yoshi << QString();
     // A face that is not installed is drawn by its substitute.
-    QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝" << "あ" << familyOf("IPAMincho");
-    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << familyOf("IPAmj明朝");
+    QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝" << "あ" << familyOf(QStringLiteral("IPAMincho"));
+    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
     // A character no font has a glyph for: the font that was asked, marked.
     QTest::newRow("U+001A in IPA明朝") << "IPA明朝" << QStringLiteral("\u001A")
-                                      << familyOf("IPA明朝") + QStringLiteral("（字形なし）");
+                                      << familyOf(QStringLiteral("IPA明朝")) + QStringLiteral("（字形なし）");
 }
 
 void tst_characterToolTip::drawingFont()

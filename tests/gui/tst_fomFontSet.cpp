@@ -403,7 +403,7 @@ void tst_fomFontSet::foundryTwinsAreListedOnce()
     QStringList listed;
     for (int i = 0; i < names->count(); ++i)
         listed << names->itemText(i);
-    QCOMPARE(listed, (QStringList{"C059", "Nimbus Sans", Mincho}));
+    QCOMPARE(listed, (QStringList{QStringLiteral("C059"), QStringLiteral("Nimbus Sans"), Mincho}));
     QCOMPARE(names->currentText(), QStringLiteral("C059"));
 
     // What the user picks is the family's plain name, which is what the

@@ -72,21 +72,21 @@ void tst_qtTranslation::withoutTheTranslationQtStaysEnglish()
     TestFolder empty;
     const QLocale before;
     QVERIFY(!InstallQtTranslation(*qApp, empty.root()));
-    QCOMPARE(yesNoButtons(), (QStringList{"&Yes", "&No"}));
+    QCOMPARE(yesNoButtons(), (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     QCOMPARE(QLocale(), before);
 }
 
 void tst_qtTranslation::translationIsInstalled()
 {
     QVERIFY2(InstallQtTranslation(*qApp),
-             qPrintable("no qtbase_ja in " + QtTranslationsFolder() +
-                        " (Debian package qt6-translations-l10n)"));
+             qPrintable(QStringLiteral("no qtbase_ja in ") + QtTranslationsFolder() +
+                        QStringLiteral(" (Debian package qt6-translations-l10n)")));
     QCOMPARE(QLocale().language(), QLocale::Japanese);
 }
 
 void tst_qtTranslation::messageBoxButtons()
 {
-    QCOMPARE(yesNoButtons(), (QStringList{"はい(&Y)", "いいえ(&N)"}));
+    QCOMPARE(yesNoButtons(), (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
 }
 
 void tst_qtTranslation::inputPromptButtons()
@@ -96,7 +96,7 @@ void tst_qtTranslation::inputPromptButtons()
         platform.inputBox(nullptr, QStringLiteral("コードを入力して下さい"), QStringLiteral("入力"),
                           QString());
     });
-    QCOMPARE(texts, (QStringList{"OK", "キャンセル"}));
+    QCOMPARE(texts, (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
 }
 
 void tst_qtTranslation::editorContextMenu()
@@ -110,7 +110,8 @@ void tst_qtTranslation::editorContextMenu()
     for (const char* expected : {"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)",
                                  "すべてを選択"})
         QVERIFY2(captions.contains(QString::fromUtf8(expected)),
-                 qPrintable(QString::fromUtf8(expected) + " not in " + captions.join(", ")));
+                 qPrintable(QString::fromUtf8(expected) + QStringLiteral(" not in ")
+                            + captions.join(QStringLiteral(", "))));
 }
 
 void tst_qtTranslation::saveAsDialog()
@@ -139,8 +140,10 @@ void tst_qtTranslation::saveAsDialog()
 
     for (const char* expected : {"アドレス:", "ファイル名(&N):", "ファイルの種類:"})
         QVERIFY2(labels.contains(QString::fromUtf8(expected)),
-                 qPrintable(QString::fromUtf8(expected) + " not in " + labels.join(", ")));
-    QCOMPARE(headers.mid(0, 4), (QStringList{"名前", "サイズ", "タイプ", "更新日"}));
+                 qPrintable(QString::fromUtf8(expected) + QStringLiteral(" not in ")
+                            + labels.join(QStringLiteral(", "))));
+    QCOMPARE(headers.mid(0, 4), (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"),
+                                              QStringLiteral("タイプ"), QStringLiteral("更新日")}));
     // The type column describes files in Japanese too.
     QCOMPARE(QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
              QStringLiteral("平文テキストドキュメント"));

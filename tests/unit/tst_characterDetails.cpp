@@ -69,7 +69,8 @@ void tst_characterDetails::describe_data()
         << fromUcs4(0xE000) << "U+E000" << "<private use area-E000>" << "Co (Private Use)"
         << "Private Use Area" << "EE 80 80" << "E000" << "ユーザー定義領域" << "";
     QTest::newRow("𠮷 beyond the BMP")
-        << fromUcs4(0x20BB7) << fromUcs4(0x20BB7) + " U+20BB7" << "CJK UNIFIED IDEOGRAPH-20BB7"
+        << fromUcs4(0x20BB7) << fromUcs4(0x20BB7) + QStringLiteral(" U+20BB7")
+        << "CJK UNIFIED IDEOGRAPH-20BB7"
         << "Lo (Other Letter)" << "CJK Unified Ideographs Extension B" << "F0 A0 AE B7"
         << "D842 DFB7" << "含まれない" << "";
     QTest::newRow("A") << "A" << "A U+0041" << "LATIN CAPITAL LETTER A" << "Lu (Uppercase Letter)"
@@ -84,7 +85,8 @@ void tst_characterDetails::describe_data()
                              << "Lo (Other Letter)" << "CJK Unified Ideographs" << "E8 91 9B"
                              << "845B" << "JIS X 0208 19区75点" << "1面19区75点";
     QTest::newRow("𩸽 JIS X 0213 plane 2")
-        << fromUcs4(0x29E3D) << fromUcs4(0x29E3D) + " U+29E3D" << "CJK UNIFIED IDEOGRAPH-29E3D"
+        << fromUcs4(0x29E3D) << fromUcs4(0x29E3D) + QStringLiteral(" U+29E3D")
+        << "CJK UNIFIED IDEOGRAPH-29E3D"
         << "Lo (Other Letter)" << "CJK Unified Ideographs Extension B" << "F0 A9 B8 BD"
         << "D867 DE3D" << "含まれない" << "2面93区44点";
     QTest::newRow("unassigned U+50000")
@@ -94,11 +96,11 @@ void tst_characterDetails::describe_data()
         << fromUcs4(0xE0100) << "VS17 U+E0100" << "VARIATION SELECTOR-17" << "Mn (Nonspacing Mark)"
         << "Variation Selectors Supplement" << "F3 A0 84 80" << "DB40 DD00" << "含まれない" << "";
     QTest::newRow("a combining mark on a dotted circle")
-        << fromUcs4(0x3099) << "◌" + fromUcs4(0x3099) + " U+3099"
+        << fromUcs4(0x3099) << QStringLiteral("◌") + fromUcs4(0x3099) + QStringLiteral(" U+3099")
         << "COMBINING KATAKANA-HIRAGANA VOICED SOUND MARK" << "Mn (Nonspacing Mark)" << "Hiragana"
         << "E3 82 99" << "3099" << "含まれない" << "";
     QTest::newRow("ideographic space keeps its blank")
-        << fromUcs4(0x3000) << fromUcs4(0x3000) + " U+3000" << "IDEOGRAPHIC SPACE"
+        << fromUcs4(0x3000) << fromUcs4(0x3000) + QStringLiteral(" U+3000") << "IDEOGRAPHIC SPACE"
         << "Zs (Space Separator)" << "CJK Symbols And Punctuation" << "E3 80 80" << "3000"
         << "JIS X 0208 1区1点" << "1面1区1点";
 }
@@ -137,25 +139,27 @@ void tst_characterDetails::sequence_data()
     const QString vs17 = fromUcs4(0xE0100);
     const QString dakuten = fromUcs4(0x3099);
     QTest::newRow("葛 + VS17, the base")
-        << "x" << "葛" << vs17 + "y" << "葛 U+845B + VS17 U+E0100";
+        << "x" << "葛" << vs17 + QStringLiteral("y") << "葛 U+845B + VS17 U+E0100";
     QTest::newRow("葛 + VS17, the selector")
         << "x葛" << vs17 << "y" << "葛 U+845B + VS17 U+E0100";
     QTest::newRow("か + U+3099, the base")
-        << "" << "か" << dakuten << "か U+304B + ◌" + dakuten + " U+3099";
+        << "" << "か" << dakuten << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
     QTest::newRow("か + U+3099, the mark")
-        << "か" << dakuten << "" << "か U+304B + ◌" + dakuten + " U+3099";
+        << "か" << dakuten << "" << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
     QTest::newRow("two marks")
-        << "" << "e" << fromUcs4(0x301) + fromUcs4(0x323) + "f"
-        << "e U+0065 + ◌" + fromUcs4(0x301) + " U+0301 + ◌" + fromUcs4(0x323) + " U+0323";
+        << "" << "e" << fromUcs4(0x301) + fromUcs4(0x323) + QStringLiteral("f")
+        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌") + fromUcs4(0x323)
+           + QStringLiteral(" U+0323");
     QTest::newRow("emoji VS16") << "" << "☺" << fromUcs4(0xFE0F) << "☺ U+263A + VS16 U+FE0F";
     QTest::newRow("a mark after a mark")
-        << "e" + fromUcs4(0x301) << fromUcs4(0x323) << ""
-        << "e U+0065 + ◌" + fromUcs4(0x301) + " U+0301 + ◌" + fromUcs4(0x323) + " U+0323";
+        << QStringLiteral("e") + fromUcs4(0x301) << fromUcs4(0x323) << ""
+        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌") + fromUcs4(0x323)
+           + QStringLiteral(" U+0323");
     QTest::newRow("a mark at the start of the text")
         << "" << dakuten << "" << QString();
     QTest::newRow("no mark after") << "葛" << "あ" << "い" << QString();
     QTest::newRow("a mark before belongs to the previous base")
-        << "か" + dakuten << "あ" << "" << QString();
+        << QStringLiteral("か") + dakuten << "あ" << "" << QString();
 }
 
 void tst_characterDetails::sequence()
@@ -170,27 +174,35 @@ void tst_characterDetails::sequence()
 
 void tst_characterDetails::toolTipLines()
 {
-    const Details details = Describe({QString(), "葛", fromUcs4(0xE0100)});
-    QCOMPARE(ToolTipLines(details, "IPAmj明朝"),
-             QStringList({"文字: 葛 U+845B", "シーケンス: 葛 U+845B + VS17 U+E0100",
-                          "名前: CJK UNIFIED IDEOGRAPH-845B", "一般カテゴリ: Lo (Other Letter)",
-                          "ブロック: CJK Unified Ideographs", "UTF-8: E8 91 9B", "UTF-16: 845B",
-                          "コードページ932: JIS X 0208 19区75点", "JIS X 0213: 1面19区75点",
-                          "描画フォント: IPAmj明朝"}));
+    const Details details = Describe({QString(), QStringLiteral("葛"), fromUcs4(0xE0100)});
+    QCOMPARE(ToolTipLines(details, QStringLiteral("IPAmj明朝")),
+             QStringList({QStringLiteral("文字: 葛 U+845B"),
+                          QStringLiteral("シーケンス: 葛 U+845B + VS17 U+E0100"),
+                          QStringLiteral("名前: CJK UNIFIED IDEOGRAPH-845B"),
+                          QStringLiteral("一般カテゴリ: Lo (Other Letter)"),
+                          QStringLiteral("ブロック: CJK Unified Ideographs"),
+                          QStringLiteral("UTF-8: E8 91 9B"), QStringLiteral("UTF-16: 845B"),
+                          QStringLiteral("コードページ932: JIS X 0208 19区75点"),
+                          QStringLiteral("JIS X 0213: 1面19区75点"),
+                          QStringLiteral("描画フォント: IPAmj明朝")}));
 
     // No sequence, no 面区点 and no other font: those lines are left out.
-    const QStringList a = ToolTipLines(Describe({QString(), "A", QString()}), QString());
-    QCOMPARE(a, QStringList({"文字: A U+0041", "名前: LATIN CAPITAL LETTER A",
-                             "一般カテゴリ: Lu (Uppercase Letter)", "ブロック: Basic Latin",
-                             "UTF-8: 41", "UTF-16: 0041", "コードページ932: ASCII"}));
+    const QStringList a =
+        ToolTipLines(Describe({QString(), QStringLiteral("A"), QString()}), QString());
+    QCOMPARE(a, QStringList({QStringLiteral("文字: A U+0041"),
+                             QStringLiteral("名前: LATIN CAPITAL LETTER A"),
+                             QStringLiteral("一般カテゴリ: Lu (Uppercase Letter)"),
+                             QStringLiteral("ブロック: Basic Latin"),
+                             QStringLiteral("UTF-8: 41"), QStringLiteral("UTF-16: 0041"),
+                             QStringLiteral("コードページ932: ASCII")}));
 }
 
 void tst_characterDetails::noCharacterNoDetails()
 {
-    const Details details = Describe({"a", QString(), "b"});
+    const Details details = Describe({QStringLiteral("a"), QString(), QStringLiteral("b")});
     QVERIFY(details.character.isEmpty());
     QVERIFY(details.name.isEmpty());
-    QVERIFY(ToolTipLines(details, "IPAmj明朝").isEmpty());
+    QVERIFY(ToolTipLines(details, QStringLiteral("IPAmj明朝")).isEmpty());
 }
 
 void tst_characterDetails::jisX0213Planes_data()

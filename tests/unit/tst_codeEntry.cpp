@@ -120,11 +120,17 @@ void tst_codeEntry::parseCode_data()
 
     // What every kind refuses.
     const QStringList refused{
-        "-1", "abc", "0x", "0xG1", "", "   ",
+        QStringLiteral("-1"), QStringLiteral("abc"), QStringLiteral("0x"), QStringLiteral("0xG1"),
+        QStringLiteral(""), QStringLiteral("   "),
         // Leniency not granted: signs, fractions, separators, inner blanks,
         // full-width digits, other prefixes, numbers beyond 32 bits.
-        "+65", "-0", "0x-41", "0x+41", "65.0", "65,0", "6 5", "0x 41", "0 x41", "0xx41",
-        "６５", "０x41", "&H41", "#41", "0b1", "41h", "1e2", "4294967361", "0x100000041",
+        QStringLiteral("+65"), QStringLiteral("-0"), QStringLiteral("0x-41"),
+        QStringLiteral("0x+41"), QStringLiteral("65.0"), QStringLiteral("65,0"),
+        QStringLiteral("6 5"), QStringLiteral("0x 41"), QStringLiteral("0 x41"),
+        QStringLiteral("0xx41"),
+        QStringLiteral("６５"), QStringLiteral("０x41"), QStringLiteral("&H41"), QStringLiteral("#41"),
+        QStringLiteral("0b1"), QStringLiteral("41h"), QStringLiteral("1e2"),
+        QStringLiteral("4294967361"), QStringLiteral("0x100000041"),
     };
     for (int kind = 1; kind <= 5; ++kind) {
         for (const QString& text : refused)

@@ -56,11 +56,11 @@ void tst_desktopOpener::judgedByTheOpenersEnd()
 void tst_desktopOpener::missingOpenerOpensNothing()
 {
     TestFolder folder;
-    QVERIFY(!desktopOpener::Open(folder.path(QStringLiteral("no-such-opener")), {"/tmp/a.txt"}));
-    QVERIFY(!desktopOpener::Open(QStringLiteral("quorvin-no-such-opener"), {"/tmp/a.txt"}));
+    QVERIFY(!desktopOpener::Open(folder.path(QStringLiteral("no-such-opener")), {QStringLiteral("/tmp/a.txt")}));
+    QVERIFY(!desktopOpener::Open(QStringLiteral("quorvin-no-such-opener"), {QStringLiteral("/tmp/a.txt")}));
     // A file that is not a program cannot be started either.
     const QString plain = folder.file(QStringLiteral("plain"), "not a program", 0644);
-    QVERIFY(!desktopOpener::Open(plain, {"/tmp/a.txt"}));
+    QVERIFY(!desktopOpener::Open(plain, {QStringLiteral("/tmp/a.txt")}));
 }
 
 void tst_desktopOpener::openerStillRunningShowsTheDocumentAndRunsOn()
@@ -68,7 +68,7 @@ void tst_desktopOpener::openerStillRunningShowsTheDocumentAndRunsOn()
     TestFolder folder;
     const QString done = folder.path(QStringLiteral("done"));
     const QString script = opener(folder, QStringLiteral("sleep 1; touch '%1'").arg(done));
-    QVERIFY(desktopOpener::Open(script, {"/tmp/a.txt"}, 100ms));
+    QVERIFY(desktopOpener::Open(script, {QStringLiteral("/tmp/a.txt")}, 100ms));
     // Not killed when the wait ended: it finishes its work.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(done), 10000);
 }

@@ -95,9 +95,9 @@ void tst_documentRules::saveAsInitialFileName_data()
 
     QTest::newRow("document's own path") << "/d/a.csv" << "/e/b.txt" << "/d/a.csv";
     QTest::newRow("new, after a save") << QString() << "/home/u/a.txt"
-                                       << "/home/u" + sep + "無題";
+                                       << QStringLiteral("/home/u") + sep + QStringLiteral("無題");
     QTest::newRow("new, after a windows save") << QString() << "C:\\dir\\a.txt"
-                                               << "C:\\dir" + sep + "無題";
+                                               << QStringLiteral("C:\\dir") + sep + QStringLiteral("無題");
     QTest::newRow("new, saved in the root") << QString() << "/a.txt" << "/無題";
     QTest::newRow("new, drive root") << QString() << "C:\\a.txt" << "C:\\無題";
     QTest::newRow("new, nothing saved") << QString() << QString() << "無題";

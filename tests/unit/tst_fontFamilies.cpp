@@ -41,18 +41,24 @@ void tst_fontFamilies::foldFoundryTwins_data()
     QTest::addColumn<QStringList>("families");
     QTest::addColumn<QStringList>("folded");
     QTest::newRow("twins become one")
-        << QStringList{"C059 [UKWN]", "C059 [urw]", "IPAMincho"}
-        << QStringList{"C059", "IPAMincho"};
+        << QStringList{QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]"),
+                       QStringLiteral("IPAMincho")}
+        << QStringList{QStringLiteral("C059"), QStringLiteral("IPAMincho")};
     QTest::newRow("triplets, tags of any case")
-        << QStringList{"Nimbus Sans [urw]", "Nimbus Sans [URW ]", "Nimbus Sans [UKWN]"}
-        << QStringList{"Nimbus Sans"};
+        << QStringList{QStringLiteral("Nimbus Sans [urw]"), QStringLiteral("Nimbus Sans [URW ]"),
+                       QStringLiteral("Nimbus Sans [UKWN]")}
+        << QStringList{QStringLiteral("Nimbus Sans")};
     QTest::newRow("a family listed also without a tag")
-        << QStringList{"DejaVu Sans", "DejaVu Sans [PfEd]"} << QStringList{"DejaVu Sans"};
+        << QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans [PfEd]")}
+        << QStringList{QStringLiteral("DejaVu Sans")};
     QTest::newRow("similar names stay apart")
-        << QStringList{"Nimbus Sans [urw]", "Nimbus Sans Narrow [urw]", "Nimbus Sans Narrow [UKWN]"}
-        << QStringList{"Nimbus Sans", "Nimbus Sans Narrow"};
+        << QStringList{QStringLiteral("Nimbus Sans [urw]"),
+                       QStringLiteral("Nimbus Sans Narrow [urw]"),
+                       QStringLiteral("Nimbus Sans Narrow [UKWN]")}
+        << QStringList{QStringLiteral("Nimbus Sans"), QStringLiteral("Nimbus Sans Narrow")};
     QTest::newRow("names differing in case stay apart")
-        << QStringList{"Quorvin", "quorvin"} << QStringList{"Quorvin", "quorvin"};
+        << QStringList{QStringLiteral("Quorvin"), QStringLiteral("quorvin")}
+        << QStringList{QStringLiteral("Quorvin"), QStringLiteral("quorvin")};
     QTest::newRow("none") << QStringList{} << QStringList{};
 }
 

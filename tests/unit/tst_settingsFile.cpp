@@ -406,7 +406,7 @@ void tst_settingsFile::loadSetsDefaultsBeforeTheFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writeBytes(folder.filePath("Quorvin.ini"), fileOf({"[Settings]", "FontSize=24"})));
+    QVERIFY(writeBytes(folder.filePath(QStringLiteral("Quorvin.ini")), fileOf({"[Settings]", "FontSize=24"})));
 
     SettingsRecord record = everyFieldSet();
     LoadSettings(record, folder.path());
@@ -434,7 +434,7 @@ void tst_settingsFile::loadWithoutUsableFileKeepsDefaults()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Quorvin.ini");
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     switch (inPlace) {
     case InPlace::Nothing:
         break;
@@ -442,7 +442,7 @@ void tst_settingsFile::loadWithoutUsableFileKeepsDefaults()
         QVERIFY(writeBytes(path, file));
         break;
     case InPlace::Folder:
-        QVERIFY(QDir(folder.path()).mkdir("Quorvin.ini"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Quorvin.ini")));
         break;
     case InPlace::Pipe:
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -461,7 +461,7 @@ void tst_settingsFile::loadReadsFileOfExactlyTheLimit()
     // Filler before the section, then the line that counts at the very end.
     const QByteArray last = fileOf({"[Settings]", "FontSize=24"});
     const QByteArray filler = QByteArray(32767 - last.size() - 2, 'x') + "\r\n";
-    QVERIFY(writeBytes(folder.filePath("Quorvin.ini"), filler + last));
+    QVERIFY(writeBytes(folder.filePath(QStringLiteral("Quorvin.ini")), filler + last));
 
     SettingsRecord record;
     LoadSettings(record, folder.path());
@@ -472,7 +472,7 @@ void tst_settingsFile::unreadableFileKeepsDefaults()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Quorvin.ini");
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     QVERIFY(writeBytes(path, fileOf({"[Settings]", "FontSize=24"})));
     QVERIFY(setMode(folder.path(), 0755));
     QVERIFY(setMode(path, 0000));
@@ -490,7 +490,7 @@ void tst_settingsFile::saveReplacesLongerOldFileCompletely()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Quorvin.ini");
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     QVERIFY(writeBytes(path, SettingsFileBytes(everyFieldSet()) + fileOf({"[Other]", "Key=1"})));
 
     QVERIFY(SaveSettings(defaults(), folder.path()));
@@ -501,7 +501,7 @@ void tst_settingsFile::saveReplacesLongerOldFileCompletely()
     QCOMPARE(record, readRecord());
     // Nothing but the settings file is left in the folder.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{"Quorvin.ini"});
+             QStringList{QStringLiteral("Quorvin.ini")});
 }
 
 void tst_settingsFile::refusedSaveKeepsOldFile_data()
@@ -523,19 +523,19 @@ void tst_settingsFile::refusedSaveKeepsOldFile()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Quorvin.ini");
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     const QByteArray old = fileOf({"[Settings]", "FontSize=24"});
     QString target = folder.path();
     switch (obstacle) {
     case Obstacle::MissingFolder:
-        target = folder.filePath("missing");
+        target = folder.filePath(QStringLiteral("missing"));
         break;
     case Obstacle::ProtectedFile:
         QVERIFY(writeBytes(path, old));
         QVERIFY(setMode(path, static_cast<mode_t>(fileMode)));
         break;
     case Obstacle::FolderInPlace:
-        QVERIFY(QDir(folder.path()).mkdir("Quorvin.ini"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Quorvin.ini")));
         break;
     }
 
@@ -558,7 +558,7 @@ void tst_settingsFile::failedWriteKeepsOldFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Quorvin.ini");
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     const QByteArray old = fileOf({"[Settings]", "FontSize=24"});
     QVERIFY(writeBytes(path, old));
 
@@ -574,14 +574,14 @@ void tst_settingsFile::failedWriteKeepsOldFile()
     QCOMPARE(status, NotSaved);
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{"Quorvin.ini"});
+             QStringList{QStringLiteral("Quorvin.ini")});
 }
 
 void tst_settingsFile::readOnlyFolderKeepsOldFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString path = folder.filePath("Quorvin.ini");
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     const QByteArray old = fileOf({"[Settings]", "FontSize=24"});
     QVERIFY(writeBytes(path, old));
     QVERIFY(setMode(path, 0666));

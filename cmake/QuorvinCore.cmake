@@ -1,0 +1,80 @@
+# The core library quorvin_core (alias Quorvin::core): everything of the
+# program that needs Qt Core and ICU alone, no Qt Gui or Widgets: the code
+# conversions, the code page 932 codec, the settings record and file, the
+# text document model, code entry, the status captions, the label-flow rule
+# and the plain file, path and process routines. The program's windows
+# (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
+#
+# Included by the top-level CMakeLists.txt and by fuzz/CMakeLists.txt, which
+# builds the same library with the fuzzer's instrumentation; the includer
+# has found Qt6::Core and ICU::uc and included QuorvinChecks.cmake.
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH quorvin_root)
+set(quorvin_src ${quorvin_root}/src)
+
+add_library(quorvin_core STATIC)
+add_library(Quorvin::core ALIAS quorvin_core)
+target_sources(quorvin_core PRIVATE
+    ${quorvin_src}/kanji/modKanji.cpp
+    ${quorvin_src}/kanji/modKanji.h
+
+    ${quorvin_src}/support/appTitle.h
+    ${quorvin_src}/support/cp932.cpp
+    ${quorvin_src}/support/cp932.h
+    ${quorvin_src}/support/desktopOpener.cpp
+    ${quorvin_src}/support/desktopOpener.h
+    ${quorvin_src}/support/jisX0213.cpp
+    ${quorvin_src}/support/jisX0213.h
+    ${quorvin_src}/support/modComDlg.h
+    ${quorvin_src}/support/modStdLib.cpp
+    ${quorvin_src}/support/modStdLib.h
+    ${quorvin_src}/support/processSignals.cpp
+    ${quorvin_src}/support/processSignals.h
+    ${quorvin_src}/support/programFolder.cpp
+    ${quorvin_src}/support/programFolder.h
+    ${quorvin_src}/support/qtTranslation.cpp
+    ${quorvin_src}/support/qtTranslation.h
+    ${quorvin_src}/support/settingsFolder.cpp
+    ${quorvin_src}/support/settingsFolder.h
+    ${quorvin_src}/support/twips.h
+
+    ${quorvin_src}/settings/SettingsRecord.cpp
+    ${quorvin_src}/settings/SettingsRecord.h
+    ${quorvin_src}/settings/fontSizeLists.h
+    ${quorvin_src}/settings/settingsFile.cpp
+    ${quorvin_src}/settings/settingsFile.h
+
+    ${quorvin_src}/document/DocumentModel.cpp
+    ${quorvin_src}/document/DocumentModel.h
+    ${quorvin_src}/document/lineDiff.cpp
+    ${quorvin_src}/document/lineDiff.h
+    ${quorvin_src}/document/textDocument.cpp
+    ${quorvin_src}/document/textDocument.h
+    ${quorvin_src}/document/textEncoding.cpp
+    ${quorvin_src}/document/textEncoding.h
+
+    ${quorvin_src}/main/caretStep.cpp
+    ${quorvin_src}/main/caretStep.h
+    ${quorvin_src}/main/characterDetails.cpp
+    ${quorvin_src}/main/characterDetails.h
+    ${quorvin_src}/main/codeEntry.cpp
+    ${quorvin_src}/main/codeEntry.h
+    ${quorvin_src}/main/documentMessages.cpp
+    ${quorvin_src}/main/documentMessages.h
+    ${quorvin_src}/main/keyCommands.cpp
+    ${quorvin_src}/main/keyCommands.h
+    ${quorvin_src}/main/statusCaptions.cpp
+    ${quorvin_src}/main/statusCaptions.h
+    ${quorvin_src}/main/statusLayout.cpp
+    ${quorvin_src}/main/statusLayout.h
+    ${quorvin_src}/main/windowPlacement.cpp
+    ${quorvin_src}/main/windowPlacement.h
+    ${quorvin_src}/main/zoomSizes.cpp
+    ${quorvin_src}/main/zoomSizes.h
+
+    ${quorvin_src}/fontset/FontSetWork.cpp
+    ${quorvin_src}/fontset/FontSetWork.h
+    ${quorvin_src}/fontset/fontFamilies.cpp
+    ${quorvin_src}/fontset/fontFamilies.h)
+target_include_directories(quorvin_core PUBLIC ${quorvin_src})
+target_link_libraries(quorvin_core PUBLIC Qt6::Core ICU::uc)
+quorvin_set_checks(quorvin_core)
