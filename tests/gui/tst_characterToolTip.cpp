@@ -151,8 +151,9 @@ void tst_characterToolTip::drawingFont_data()
     QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝" << "あ" << familyOf(QStringLiteral("IPAMincho"));
     QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
     // A character no font has a glyph for: the font that was asked, marked.
-    QTest::newRow("U+001A in IPA明朝") << "IPA明朝" << QStringLiteral("\u001A")
-                                      << familyOf(QStringLiteral("IPA明朝")) + QStringLiteral("（字形なし）");
+    QTest::newRow("U+001A in IPA明朝")
+        << "IPA明朝" << QStringLiteral("\u001A")
+        << familyOf(QStringLiteral("IPA明朝")) + QStringLiteral("（字形なし）");
 }
 
 void tst_characterToolTip::drawingFont()

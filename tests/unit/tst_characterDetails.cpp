@@ -143,18 +143,20 @@ void tst_characterDetails::sequence_data()
     QTest::newRow("葛 + VS17, the selector")
         << "x葛" << vs17 << "y" << "葛 U+845B + VS17 U+E0100";
     QTest::newRow("か + U+3099, the base")
-        << "" << "か" << dakuten << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
+        << "" << "か" << dakuten
+        << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
     QTest::newRow("か + U+3099, the mark")
-        << "か" << dakuten << "" << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
+        << "か" << dakuten << ""
+        << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
     QTest::newRow("two marks")
         << "" << "e" << fromUcs4(0x301) + fromUcs4(0x323) + QStringLiteral("f")
-        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌") + fromUcs4(0x323)
-           + QStringLiteral(" U+0323");
+        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌")
+               + fromUcs4(0x323) + QStringLiteral(" U+0323");
     QTest::newRow("emoji VS16") << "" << "☺" << fromUcs4(0xFE0F) << "☺ U+263A + VS16 U+FE0F";
     QTest::newRow("a mark after a mark")
         << QStringLiteral("e") + fromUcs4(0x301) << fromUcs4(0x323) << ""
-        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌") + fromUcs4(0x323)
-           + QStringLiteral(" U+0323");
+        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌")
+               + fromUcs4(0x323) + QStringLiteral(" U+0323");
     QTest::newRow("a mark at the start of the text")
         << "" << dakuten << "" << QString();
     QTest::newRow("no mark after") << "葛" << "あ" << "い" << QString();

@@ -56,8 +56,10 @@ void tst_desktopOpener::judgedByTheOpenersEnd()
 void tst_desktopOpener::missingOpenerOpensNothing()
 {
     TestFolder folder;
-    QVERIFY(!desktopOpener::Open(folder.path(QStringLiteral("no-such-opener")), {QStringLiteral("/tmp/a.txt")}));
-    QVERIFY(!desktopOpener::Open(QStringLiteral("quorvin-no-such-opener"), {QStringLiteral("/tmp/a.txt")}));
+    QVERIFY(!desktopOpener::Open(folder.path(QStringLiteral("no-such-opener")),
+                                 {QStringLiteral("/tmp/a.txt")}));
+    QVERIFY(!desktopOpener::Open(QStringLiteral("quorvin-no-such-opener"),
+                                 {QStringLiteral("/tmp/a.txt")}));
     // A file that is not a program cannot be started either.
     const QString plain = folder.file(QStringLiteral("plain"), "not a program", 0644);
     QVERIFY(!desktopOpener::Open(plain, {QStringLiteral("/tmp/a.txt")}));

@@ -96,8 +96,8 @@ void tst_documentRules::saveAsInitialFileName_data()
     QTest::newRow("document's own path") << "/d/a.csv" << "/e/b.txt" << "/d/a.csv";
     QTest::newRow("new, after a save") << QString() << "/home/u/a.txt"
                                        << QStringLiteral("/home/u") + sep + QStringLiteral("無題");
-    QTest::newRow("new, after a windows save") << QString() << "C:\\dir\\a.txt"
-                                               << QStringLiteral("C:\\dir") + sep + QStringLiteral("無題");
+    QTest::newRow("new, after a windows save")
+        << QString() << "C:\\dir\\a.txt" << QStringLiteral("C:\\dir") + sep + QStringLiteral("無題");
     QTest::newRow("new, saved in the root") << QString() << "/a.txt" << "/無題";
     QTest::newRow("new, drive root") << QString() << "C:\\a.txt" << "C:\\無題";
     QTest::newRow("new, nothing saved") << QString() << QString() << "無題";

@@ -82,7 +82,8 @@ void tst_help::fileBesideProgram_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
     const QString separator = QDir::separator();
-    QTest::newRow("folder") << "/opt/quorvin" << QStringLiteral("/opt/quorvin") + separator + QStringLiteral("Quorvin.txt");
+    QTest::newRow("folder")
+        << "/opt/quorvin" << QStringLiteral("/opt/quorvin") + separator + QStringLiteral("Quorvin.txt");
     QTest::newRow("root") << "/" << "/Quorvin.txt";
     QTest::newRow("folder ending in a separator") << "/opt/quorvin/" << "/opt/quorvin/Quorvin.txt";
     QTest::newRow("drive root") << "C:\\" << "C:\\Quorvin.txt";

@@ -406,7 +406,8 @@ void tst_settingsFile::loadSetsDefaultsBeforeTheFile()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(writeBytes(folder.filePath(QStringLiteral("Quorvin.ini")), fileOf({"[Settings]", "FontSize=24"})));
+    QVERIFY(writeBytes(folder.filePath(QStringLiteral("Quorvin.ini")),
+                       fileOf({"[Settings]", "FontSize=24"})));
 
     SettingsRecord record = everyFieldSet();
     LoadSettings(record, folder.path());
