@@ -4,83 +4,71 @@
 #include <QTextCursor>
 #include <QWidget>
 
-namespace {
+// ---------------------------------------------------------------------------
+// Items placed by the layout itself
 
-// Both layouts place their widgets themselves, edge to edge, and leave the
-// size of the widget they lay out to the window.
-void prepare(QLayout* layout)
+PlacingLayout::PlacingLayout(QWidget* widget)
+    : QLayout(widget)
 {
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    setContentsMargins(0, 0, 0, 0);
+    setSpacing(0);
+    setSizeConstraint(QLayout::SetNoConstraint);
 }
 
-void deleteItems(QList<QLayoutItem*>& items)
+PlacingLayout::~PlacingLayout()
 {
-    while (!items.isEmpty())
-        delete items.takeLast();
+    while (!m_items.isEmpty())
+        delete m_items.takeLast();
 }
 
-QLayoutItem* itemOf(const QList<QLayoutItem*>& items, int index)
+void PlacingLayout::addItem(QLayoutItem* item)
 {
-    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
+    m_items.append(item);
 }
 
-QLayoutItem* takeItem(QList<QLayoutItem*>& items, int index)
+int PlacingLayout::count() const
 {
-    return index >= 0 && index < items.size() ? items.takeAt(index) : nullptr;
+    return static_cast<int>(m_items.size());
 }
 
-} // namespace
+QLayoutItem* PlacingLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+QLayoutItem* PlacingLayout::takeAt(int index)
+{
+    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+}
+
+QSize PlacingLayout::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize PlacingLayout::minimumSize() const
+{
+    return {0, 0};
+}
+
+QWidget* PlacingLayout::widgetAt(int index) const
+{
+    const QLayoutItem* item = itemAt(index);
+    return item ? item->widget() : nullptr;
+}
 
 // ---------------------------------------------------------------------------
 // The labels' flow
 
 StatusFlowLayout::StatusFlowLayout(QWidget* strip)
-    : QLayout(strip)
+    : PlacingLayout(strip)
 {
-    prepare(this);
-}
-
-StatusFlowLayout::~StatusFlowLayout()
-{
-    deleteItems(m_items);
 }
 
 void StatusFlowLayout::setGap(int gap)
 {
     m_gap = gap;
     invalidate();
-}
-
-void StatusFlowLayout::addItem(QLayoutItem* item)
-{
-    m_items.append(item);
-}
-
-int StatusFlowLayout::count() const
-{
-    return static_cast<int>(m_items.size());
-}
-
-QLayoutItem* StatusFlowLayout::itemAt(int index) const
-{
-    return itemOf(m_items, index);
-}
-
-QLayoutItem* StatusFlowLayout::takeAt(int index)
-{
-    return takeItem(m_items, index);
-}
-
-QSize StatusFlowLayout::sizeHint() const
-{
-    return minimumSize();
-}
-
-QSize StatusFlowLayout::minimumSize() const
-{
-    return {0, 0};
 }
 
 Qt::Orientations StatusFlowLayout::expandingDirections() const
@@ -104,7 +92,7 @@ void StatusFlowLayout::setGeometry(const QRect& rect)
     const statusLayout::Flow placed = flow(rect.width());
     for (int i = 0; i < count() && i < statusLayout::LabelCount; ++i) {
         if (placed.positions[i])
-            m_items[i]->widget()->move(rect.topLeft() + *placed.positions[i]);
+            widgetAt(i)->move(rect.topLeft() + *placed.positions[i]);
     }
 }
 
@@ -112,10 +100,11 @@ statusLayout::Flow StatusFlowLayout::flow(int width) const
 {
     std::array<statusLayout::LabelBox, statusLayout::LabelCount> boxes;
     for (int i = 0; i < count() && i < statusLayout::LabelCount; ++i) {
-        const QWidget* label = m_items[i]->widget();
+        const QWidget* label = widgetAt(i);
         boxes[i] = {!label->isHidden(), label->size()};
     }
-    const int rowHeight = m_items.isEmpty() ? 0 : m_items.first()->widget()->height();
+    // The labels share one height, the first label's.
+    const int rowHeight = count() > 0 ? widgetAt(0)->height() : 0;
     return statusLayout::FlowLabels(boxes, width, m_gap, rowHeight);
 }
 
@@ -123,52 +112,16 @@ statusLayout::Flow StatusFlowLayout::flow(int width) const
 // The client area
 
 TextAndStripLayout::TextAndStripLayout(QWidget* client, QWidget* strip, StatusFlowLayout* flow)
-    : QLayout(client)
+    : PlacingLayout(client)
     , m_strip(strip)
     , m_flow(flow)
 {
-    prepare(this);
-}
-
-TextAndStripLayout::~TextAndStripLayout()
-{
-    deleteItems(m_items);
-}
-
-void TextAndStripLayout::addItem(QLayoutItem* item)
-{
-    m_items.append(item);
-}
-
-int TextAndStripLayout::count() const
-{
-    return static_cast<int>(m_items.size());
-}
-
-QLayoutItem* TextAndStripLayout::itemAt(int index) const
-{
-    return itemOf(m_items, index);
-}
-
-QLayoutItem* TextAndStripLayout::takeAt(int index)
-{
-    return takeItem(m_items, index);
-}
-
-QSize TextAndStripLayout::sizeHint() const
-{
-    return minimumSize();
-}
-
-QSize TextAndStripLayout::minimumSize() const
-{
-    return {0, 0};
 }
 
 QWidget* TextAndStripLayout::shownTextBox() const
 {
-    for (QLayoutItem* item : m_items) {
-        QWidget* widget = item->widget();
+    for (int i = 0; i < count(); ++i) {
+        QWidget* widget = widgetAt(i);
         if (widget && widget != m_strip && !widget->isHidden())
             return widget;
     }
