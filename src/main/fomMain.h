@@ -43,7 +43,6 @@ public:
 
     // The status strip, described afresh for the character before the caret.
     void UpdateStatus();
-    QString CaretChar() const;
     // Replaces the selection of the visible text box, as code entry does.
     void InsertText(const QString& text);
     // What the tooltip of the character label tells about the character:
@@ -84,6 +83,8 @@ private:
     void fitToFrame();
     void watchFrame();
     QRect outerNormalGeometry() const;
+
+    QString CaretChar() const;
 
     // The fonts, the status labels and the layout of the client area.
     void ApplyPreset(int index, int& result);
