@@ -30,10 +30,11 @@ void openOnce(fomFontSet& dialog, Phase phase)
     QCoreApplication::processEvents();
 }
 
-void firstTime(benchmark::State& state, Platform* platform, QWidget* owner, Phase phase)
+void firstTime(benchmark::State& state, Platform* platform, SettingsRecord* settings,
+               QWidget* owner, Phase phase)
 {
     for (auto _ : state) {
-        auto dialog = std::make_unique<fomFontSet>(*platform, owner);
+        auto dialog = std::make_unique<fomFontSet>(*platform, *settings, owner);
         openOnce(*dialog, phase);
         state.PauseTiming();
         dialog.reset();
@@ -41,9 +42,10 @@ void firstTime(benchmark::State& state, Platform* platform, QWidget* owner, Phas
     }
 }
 
-void againAndAgain(benchmark::State& state, Platform* platform, QWidget* owner, Phase phase)
+void againAndAgain(benchmark::State& state, Platform* platform, SettingsRecord* settings,
+                   QWidget* owner, Phase phase)
 {
-    fomFontSet dialog(*platform, owner);
+    fomFontSet dialog(*platform, *settings, owner);
     openOnce(dialog, phase);
     for (auto _ : state)
         openOnce(dialog, phase);
@@ -72,7 +74,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    SetDefaults(Settings);
+    SettingsRecord settings;
+    SetDefaults(settings);
     QtPlatform platform;
     QWidget owner;
     std::printf("%lld screen fonts\n",
@@ -80,17 +83,20 @@ int main(int argc, char** argv)
     // The main window has drawn text before the dialog is ever opened: Qt's
     // font database is filled and the sample's glyphs are cached.
     {
-        fomFontSet warmUp(platform, &owner);
+        fomFontSet warmUp(platform, settings, &owner);
         openOnce(warmUp, Phase::Opening);
     }
 
-    benchmark::RegisterBenchmark("BM_FirstLoad", firstTime, &platform, &owner, Phase::Load)
+    benchmark::RegisterBenchmark("BM_FirstLoad", firstTime, &platform, &settings, &owner,
+                                 Phase::Load)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_SecondLoad", againAndAgain, &platform, &owner, Phase::Load)
+    benchmark::RegisterBenchmark("BM_SecondLoad", againAndAgain, &platform, &settings, &owner,
+                                 Phase::Load)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_FirstOpening", firstTime, &platform, &owner, Phase::Opening)
+    benchmark::RegisterBenchmark("BM_FirstOpening", firstTime, &platform, &settings, &owner,
+                                 Phase::Opening)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_SecondOpening", againAndAgain, &platform, &owner,
+    benchmark::RegisterBenchmark("BM_SecondOpening", againAndAgain, &platform, &settings, &owner,
                                  Phase::Opening)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_ScreenFontCount", BM_ScreenFontCount, &platform);

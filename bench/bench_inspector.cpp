@@ -7,6 +7,7 @@
 #include "benchRatios.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "settings/SettingsRecord.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,7 +98,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    auto window = std::make_unique<fomMain>();
+    SettingsRecord settings;
+    auto window = std::make_unique<fomMain>(settings);
     window->resize(800, 400);
     window->show();
     g_window = window.get();

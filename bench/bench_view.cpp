@@ -20,9 +20,9 @@ const QStringList Characters{QStringLiteral("あ"), QStringLiteral("漢")};
 class Magnifier {
 public:
     Magnifier(int width, int height)
-        : m_view(m_platform, &m_owner)
+        : m_view(m_platform, m_settings, &m_owner)
     {
-        SetDefaults(Settings);
+        SetDefaults(m_settings);
         m_view.FontSet(QStringLiteral("IPAMincho"));
         m_view.ViewWindow(true);
         m_view.resize(width, height);
@@ -44,6 +44,7 @@ public:
 
 private:
     QtPlatform m_platform;
+    SettingsRecord m_settings;
     QWidget m_owner;
     fomView m_view;
     qsizetype m_next = 0;

@@ -1,4 +1,5 @@
 #include "main/fomMain.h"
+#include "settings/SettingsRecord.h"
 #include "support/processSignals.h"
 #include "support/qtTranslation.h"
 
@@ -15,7 +16,10 @@ int main(int argc, char* argv[])
     // Qt's own buttons, dialogs and menus in Japanese like the rest; without
     // the translation they stay English.
     InstallQtTranslation(app);
-    fomMain window;
+    // The program's one settings record: the main window fills it from the
+    // settings file at start-up and writes it back at shutdown.
+    SettingsRecord settings;
+    fomMain window(settings);
     window.show();
     return QApplication::exec();
 }

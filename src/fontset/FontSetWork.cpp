@@ -5,53 +5,47 @@
 FontSetWork FontSetWork::fromSettings(const SettingsRecord& record)
 {
     FontSetWork work;
-    work.WorkFontName = record.FontName;
-    work.WorkFontSize = record.FontSize;
-    work.WorkStFontSize = record.StFontSize;
-    work.WorkShortCutFlg = record.ShortCutFlg;
-    work.WorkFontName_F = record.FontName_F;
-    work.WorkFontSize_F = record.FontSize_F;
-    work.WorkStFontSize_F = record.StFontSize_F;
+    work.current = {record.FontName, record.FontSize, record.StFontSize};
+    work.shortCutFlg = record.ShortCutFlg;
+    for (int slot = 0; slot < Slots; ++slot) {
+        work.presets[slot] = {record.FontName_F[slot], record.FontSize_F[slot],
+                              record.StFontSize_F[slot]};
+    }
     return work;
 }
 
 void FontSetWork::writeTo(SettingsRecord& record) const
 {
-    record.FontName = WorkFontName;
-    record.FontSize = WorkFontSize;
-    record.StFontSize = WorkStFontSize;
-    record.ShortCutFlg = WorkShortCutFlg;
-    record.FontName_F = WorkFontName_F;
-    record.FontSize_F = WorkFontSize_F;
-    record.StFontSize_F = WorkStFontSize_F;
+    record.FontName = current.name;
+    record.FontSize = current.size;
+    record.StFontSize = current.statusSize;
+    record.ShortCutFlg = shortCutFlg;
+    for (int slot = 0; slot < Slots; ++slot) {
+        record.FontName_F[slot] = presets[slot].name;
+        record.FontSize_F[slot] = presets[slot].size;
+        record.StFontSize_F[slot] = presets[slot].statusSize;
+    }
 }
 
 bool FontSetWork::presetEmpty(int slot) const
 {
-    return WorkFontName_F.at(slot).isEmpty();
+    return presets.at(slot).name.isEmpty();
 }
 
 void FontSetWork::storePreset(int slot)
 {
-    WorkFontName_F.at(slot) = WorkFontName;
-    WorkFontSize_F.at(slot) = WorkFontSize;
-    WorkStFontSize_F.at(slot) = WorkStFontSize;
+    presets.at(slot) = current;
 }
 
 void FontSetWork::loadPreset(int slot)
 {
-    WorkFontName = WorkFontName_F.at(slot);
-    WorkFontSize = WorkFontSize_F.at(slot);
-    WorkStFontSize = WorkStFontSize_F.at(slot);
+    current = presets.at(slot);
 }
 
 void FontSetWork::clearPresetRows()
 {
-    for (int row = 0; row < PresetRows; ++row) {
-        WorkFontName_F.at(row).clear();
-        WorkFontSize_F.at(row) = 0;
-        WorkStFontSize_F.at(row) = 0;
-    }
+    for (int row = 0; row < PresetRows; ++row)
+        presets.at(row) = {};
 }
 
 std::optional<std::int16_t> acceptedSize(const QString& text)

@@ -17,21 +17,27 @@ struct FontSetWork {
     static constexpr int Slots = SettingsRecord::PresetSlots;
     static constexpr int PresetRows = 5;
 
-    QString WorkFontName;
-    std::int16_t WorkFontSize = 0;
-    std::int16_t WorkStFontSize = 0;
-    bool WorkShortCutFlg = false;
-    std::array<QString, Slots> WorkFontName_F;
-    std::array<std::int16_t, Slots> WorkFontSize_F{};
-    std::array<std::int16_t, Slots> WorkStFontSize_F{};
+    // A font choice: the text font, its size and the status font size, as
+    // the dialog shows it and as a preset slot keeps it. A slot is empty
+    // exactly when its name is empty.
+    struct Choice {
+        QString name;
+        std::int16_t size = 0;
+        std::int16_t statusSize = 0;
+
+        bool operator==(const Choice&) const = default;
+    };
+
+    Choice current;
+    bool shortCutFlg = false;
+    std::array<Choice, Slots> presets{};
 
     static FontSetWork fromSettings(const SettingsRecord& record);
     // Writes the four settings and every preset slot into the record.
     void writeTo(SettingsRecord& record) const;
 
-    // A slot is empty exactly when its name is empty.
     bool presetEmpty(int slot) const;
-    // The current name and sizes into the slot, and back.
+    // The current choice into the slot, and back.
     void storePreset(int slot);
     void loadPreset(int slot);
     // Empties the five rows; slot 5 keeps what it holds.

@@ -105,11 +105,12 @@ void selectSize(QComboBox* box, int size)
 
 } // namespace
 
-fomFontSet::fomFontSet(Platform& platform, QWidget* owner)
+fomFontSet::fomFontSet(Platform& platform, SettingsRecord& settings, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint)
     , m_platform(platform)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("fomFontSet"));
     setWindowTitle(QStringLiteral("表示フォントの設定"));
@@ -125,12 +126,12 @@ int fomFontSet::showModal()
 
 void fomFontSet::Form_Load()
 {
-    m_work = FontSetWork::fromSettings(Settings);
-    chkShortCutFlg->setChecked(m_work.WorkShortCutFlg);
+    m_work = FontSetWork::fromSettings(m_settings);
+    chkShortCutFlg->setChecked(m_work.shortCutFlg);
     ShowPresetRows();
-    FillFontList(m_work.WorkFontName, m_work.WorkFontSize);
-    SelectStatusSize(m_work.WorkStFontSize);
-    ShowPreview(m_work.WorkFontName, m_work.WorkFontSize);
+    FillFontList(m_work.current.name, m_work.current.size);
+    SelectStatusSize(m_work.current.statusSize);
+    ShowPreview(m_work.current.name, m_work.current.size);
 }
 
 void fomFontSet::buildControls()
@@ -232,7 +233,7 @@ void fomFontSet::connectControls()
 
 void fomFontSet::ShowPresetRows()
 {
-    const bool enabled = m_work.WorkShortCutFlg;
+    const bool enabled = m_work.shortCutFlg;
     for (int row = 0; row < FontSetWork::PresetRows; ++row) {
         cmdFSave[row]->setEnabled(enabled);
         cmdFLoad[row]->setEnabled(enabled && !m_work.presetEmpty(row));
@@ -242,7 +243,7 @@ void fomFontSet::ShowPresetRows()
         // with "…" and shown whole as the tooltip.
         QLabel* caption = lblFInf[row];
         const QString text =
-            presetCaption(m_work.WorkFontName_F[row], m_work.WorkFontSize_F[row]);
+            presetCaption(m_work.presets[row].name, m_work.presets[row].size);
         const int rowLeft = cmdFSave[row]->x();
         const int rowWidth = cmdFLoad[row]->geometry().right() + 1 - rowLeft;
         const QString shown =
@@ -293,33 +294,33 @@ void fomFontSet::SelectStatusSize(int size)
 
 void fomFontSet::cboFontName_Click(int index)
 {
-    m_work.WorkFontName = cboFontName->itemText(index);
-    ShowPreview(m_work.WorkFontName, m_work.WorkFontSize);
+    m_work.current.name = cboFontName->itemText(index);
+    ShowPreview(m_work.current.name, m_work.current.size);
 }
 
 void fomFontSet::cboFontSize_Click(int index)
 {
-    m_work.WorkFontSize = entrySize(cboFontSize, index);
-    ShowPreview(m_work.WorkFontName, m_work.WorkFontSize);
+    m_work.current.size = entrySize(cboFontSize, index);
+    ShowPreview(m_work.current.name, m_work.current.size);
 }
 
 void fomFontSet::cboFontSize_Change(const QString& text)
 {
     if (const std::optional<std::int16_t> size = typedSize(text)) {
-        m_work.WorkFontSize = *size;
-        ShowPreview(m_work.WorkFontName, m_work.WorkFontSize);
+        m_work.current.size = *size;
+        ShowPreview(m_work.current.name, m_work.current.size);
     }
 }
 
 void fomFontSet::cboStFontSize_Click(int index)
 {
-    m_work.WorkStFontSize = entrySize(cboStFontSize, index);
+    m_work.current.statusSize = entrySize(cboStFontSize, index);
 }
 
 void fomFontSet::cboStFontSize_Change(const QString& text)
 {
     if (const std::optional<std::int16_t> size = typedSize(text))
-        m_work.WorkStFontSize = *size;
+        m_work.current.statusSize = *size;
 }
 
 std::optional<std::int16_t> fomFontSet::typedSize(const QString& text)
@@ -332,7 +333,7 @@ std::optional<std::int16_t> fomFontSet::typedSize(const QString& text)
 
 void fomFontSet::chkShortCutFlg_Click(bool checked)
 {
-    m_work.WorkShortCutFlg = checked;
+    m_work.shortCutFlg = checked;
     ShowPresetRows();
 }
 
@@ -345,9 +346,9 @@ void fomFontSet::cmdFSave_Click(int index)
 void fomFontSet::cmdFLoad_Click(int index)
 {
     m_work.loadPreset(index);
-    FillFontList(m_work.WorkFontName, m_work.WorkFontSize);
-    SelectStatusSize(m_work.WorkStFontSize);
-    ShowPreview(m_work.WorkFontName, m_work.WorkFontSize);
+    FillFontList(m_work.current.name, m_work.current.size);
+    SelectStatusSize(m_work.current.statusSize);
+    ShowPreview(m_work.current.name, m_work.current.size);
 }
 
 void fomFontSet::cmdFClear_Click()
@@ -358,6 +359,6 @@ void fomFontSet::cmdFClear_Click()
 
 void fomFontSet::cmdExit_Click()
 {
-    m_work.writeTo(Settings);
+    m_work.writeTo(m_settings);
     accept();
 }

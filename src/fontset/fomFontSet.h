@@ -26,7 +26,7 @@ class fomFontSet : public QDialog {
 
 public:
     // The owner is the window the dialog is centred on and modal to.
-    explicit fomFontSet(Platform& platform, QWidget* owner = nullptr);
+    fomFontSet(Platform& platform, SettingsRecord& settings, QWidget* owner = nullptr);
 
     // Opens the dialog modally and returns when it has closed:
     // QDialog::Accepted when it was left with "戻る" (the settings record
@@ -62,6 +62,7 @@ private:
     std::optional<std::int16_t> typedSize(const QString& text);
 
     Platform& m_platform;
+    SettingsRecord& m_settings;
     FontSetWork m_work;
     ScreenFontCache FontCache;
 

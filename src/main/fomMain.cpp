@@ -2,6 +2,7 @@
 
 #include "fontset/fomFontSet.h"
 #include "main/KanjiTextBox.h"
+#include "main/StatusFlowLayout.h"
 #include "main/StatusLabel.h"
 #include "main/caretCharacter.h"
 #include "main/characterDetails.h"
@@ -11,7 +12,6 @@
 #include "main/drawingFont.h"
 #include "main/keyCommands.h"
 #include "main/statusCaptions.h"
-#include "main/statusLayout.h"
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
 #include "settings/SettingsRecord.h"
@@ -104,20 +104,22 @@ void invertCheck(QAction* action)
 
 } // namespace
 
-fomMain::fomMain(QWidget* parent)
-    : fomMain(std::make_unique<QtPlatform>(), nullptr, parent)
+fomMain::fomMain(SettingsRecord& settings, QWidget* parent)
+    : fomMain(std::make_unique<QtPlatform>(), nullptr, settings, parent)
 {
 }
 
-fomMain::fomMain(Platform& platform, QWidget* parent)
-    : fomMain(nullptr, &platform, parent)
+fomMain::fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent)
+    : fomMain(nullptr, &platform, settings, parent)
 {
 }
 
-fomMain::fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, QWidget* parent)
+fomMain::fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform,
+                 SettingsRecord& settings, QWidget* parent)
     : QMainWindow(parent)
     , m_ownedPlatform(std::move(ownedPlatform))
     , m_platform(platform ? *platform : *m_ownedPlatform)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("fomMain"));
     setWindowIcon(appIcon());
@@ -149,7 +151,6 @@ void fomMain::buildControls()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
-    client->installEventFilter(this);
 
     for (int i = 0; i < 2; ++i) {
         auto* box = new KanjiTextBox(client);
@@ -187,7 +188,17 @@ void fomMain::buildControls()
         lblStatus[i] = label;
     }
 
-    m_view = new fomView(m_platform, this);
+    // The labels flow into rows on the strip; the text box shown takes the
+    // client area above it.
+    m_stripLayout = new StatusFlowLayout(picStatus);
+    for (StatusLabel* label : lblStatus)
+        m_stripLayout->addWidget(label);
+    m_clientLayout = new TextAndStripLayout(client, picStatus, m_stripLayout);
+    for (KanjiTextBox* box : txtKanji)
+        m_clientLayout->addWidget(box);
+    m_clientLayout->addWidget(picStatus);
+
+    m_view = new fomView(m_platform, m_settings, this);
 }
 
 void fomMain::connectHandlers()
@@ -195,9 +206,9 @@ void fomMain::connectHandlers()
     for (int i = 0; i < 2; ++i) {
         KanjiTextBox* box = txtKanji[i];
         connect(box, &QPlainTextEdit::textChanged, this, [this, i] { txtKanji_Change(i); });
-        connect(box, &KanjiTextBox::clicked, this, [this, i] { txtKanji_Click(i); });
-        connect(box, &KanjiTextBox::doubleClicked, this, [this, i] { txtKanji_DblClick(i); });
-        connect(box, &KanjiTextBox::keyUp, this, [this, i] { txtKanji_KeyUp(i); });
+        for (const auto signal : {&KanjiTextBox::clicked, &KanjiTextBox::doubleClicked,
+                                  &KanjiTextBox::keyUp})
+            connect(box, signal, this, &fomMain::UpdateStatus);
         connect(box, &KanjiTextBox::keyDown, this,
                 [this, i](int key, Qt::KeyboardModifiers modifiers) {
                     txtKanji_KeyDown(i, key, modifiers);
@@ -267,30 +278,29 @@ void fomMain::Form_Load()
     m_comDlg = std::make_unique<clsComDlg>(m_platform);
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
-    LoadSettings(Settings, m_platform.settingsFolder());
+    LoadSettings(m_settings, m_platform.settingsFolder());
 
     placeWindow();
     StatusGap = MeasureBorder(picStatus);
+    m_stripLayout->setGap(qRound(StatusGap));
     EnablePresetMenus();
 
     TextIndex = 0;
-    SwitchTextBox(Settings.AutoReturn ? 0 : 1);
+    SwitchTextBox(m_settings.AutoReturn ? 0 : 1);
 
-    m_menu.mnuEditIme->setChecked(Settings.ImeFlg);
+    m_menu.mnuEditIme->setChecked(m_settings.ImeFlg);
     visibleTextBox()->setImeMode(m_menu.mnuEditIme->isChecked() ? 1 : 0);
-    m_menu.mnuEditEsc->setChecked(Settings.EscFlg);
-    m_menu.mnuEditAutoReturn->setChecked(Settings.AutoReturn);
+    m_menu.mnuEditEsc->setChecked(m_settings.EscFlg);
+    m_menu.mnuEditAutoReturn->setChecked(m_settings.AutoReturn);
 
-    if (Settings.ViewCodeFlg)
+    if (m_settings.ViewCodeFlg)
         mnuViewCode_Click();
-    if (Settings.ViewFontFlg)
+    if (m_settings.ViewFontFlg)
         mnuViewFont_Click();
-    if (Settings.ViewBigFlg)
+    if (m_settings.ViewBigFlg)
         mnuViewBig_Click();
 
-    ApplyTextFont();
-    ApplyStatusFont();
-    UpdateStatus();
+    refreshWindow();
 
     // The whole argument string is one path; anything that names no file
     // leaves the editor empty.
@@ -307,7 +317,7 @@ void fomMain::placeWindow()
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
     const windowPlacement::Placement placement = windowPlacement::StartPlacement(
-        Settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
+        m_settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
 
     // A top-level move places the outer frame. The frame's size is not known
     // before the window manager has framed the shown window, so the client
@@ -445,20 +455,20 @@ void fomMain::Form_QueryUnload()
         placement.state = windowPlacement::State::Minimized;
     else if (isMaximized())
         placement.state = windowPlacement::State::Maximized;
-    windowPlacement::StorePlacement(placement, Settings);
+    windowPlacement::StorePlacement(placement, m_settings);
 
-    Settings.ImeFlg = m_menu.mnuEditIme->isChecked();
-    Settings.EscFlg = m_menu.mnuEditEsc->isChecked();
-    Settings.AutoReturn = m_menu.mnuEditAutoReturn->isChecked();
-    Settings.ViewCodeFlg = m_menu.mnuViewCode->isChecked();
-    Settings.ViewFontFlg = m_menu.mnuViewFont->isChecked();
-    Settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
+    m_settings.ImeFlg = m_menu.mnuEditIme->isChecked();
+    m_settings.EscFlg = m_menu.mnuEditEsc->isChecked();
+    m_settings.AutoReturn = m_menu.mnuEditAutoReturn->isChecked();
+    m_settings.ViewCodeFlg = m_menu.mnuViewCode->isChecked();
+    m_settings.ViewFontFlg = m_menu.mnuViewFont->isChecked();
+    m_settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
 
     // From here on nothing may stop the window from closing: a magnifier
     // that cannot close or a settings file that cannot be written loses
     // this run's settings, nothing more.
     m_view->closeForShutdown();
-    SaveSettings(Settings, m_platform.settingsFolder());
+    SaveSettings(m_settings, m_platform.settingsFolder());
 }
 
 // ---------------------------------------------------------------------------
@@ -478,7 +488,7 @@ void fomMain::UpdateStatus()
     if (!character.isEmpty()) {
         const QFont& textFont = picChar->font();
         const QFontMetrics metrics(textFont);
-        font.name = Settings.FontName;
+        font.name = m_settings.FontName;
         font.pointSize = QFontInfo(textFont).pointSizeF();
         font.widthPixels = metrics.horizontalAdvance(character);
         font.heightPixels = metrics.height();
@@ -511,7 +521,7 @@ QString fomMain::characterToolTip() const
         return {};
     const characterDetails::Details details = characterDetails::Describe(around);
     const QString drawnBy =
-        drawingFont::FallbackFamilies(around.character, picChar->font(), Settings.FontName);
+        drawingFont::FallbackFamilies(around.character, picChar->font(), m_settings.FontName);
     return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));
 }
 
@@ -519,21 +529,6 @@ void fomMain::txtKanji_Change(int index)
 {
     if (index == TextIndex)
         markModified();
-    UpdateStatus();
-}
-
-void fomMain::txtKanji_Click(int)
-{
-    UpdateStatus();
-}
-
-void fomMain::txtKanji_DblClick(int)
-{
-    UpdateStatus();
-}
-
-void fomMain::txtKanji_KeyUp(int)
-{
     UpdateStatus();
 }
 
@@ -595,41 +590,37 @@ void fomMain::SwitchTextBox(int index)
 
 void fomMain::ApplyPreset(int index, int& result)
 {
-    if (Settings.FontName_F[index].isEmpty()) {
+    if (m_settings.FontName_F[index].isEmpty()) {
         result = -1;
         return;
     }
-    Settings.FontName = Settings.FontName_F[index];
-    Settings.FontSize = Settings.FontSize_F[index];
-    Settings.StFontSize = Settings.StFontSize_F[index];
-    ApplyTextFont();
-    ApplyStatusFont();
-    Form_Resize();
-    UpdateStatus();
-    keepCaretInSight();
+    m_settings.FontName = m_settings.FontName_F[index];
+    m_settings.FontSize = m_settings.FontSize_F[index];
+    m_settings.StFontSize = m_settings.StFontSize_F[index];
+    refreshWindow();
     result = 0;
 }
 
 void fomMain::EnablePresetMenus()
 {
     for (int i = 0; i < static_cast<int>(m_menu.mnuViewShortCut.size()); ++i)
-        m_menu.mnuViewShortCut[i]->setEnabled(Settings.ShortCutFlg &&
-                                              !Settings.FontName_F[i].isEmpty());
+        m_menu.mnuViewShortCut[i]->setEnabled(m_settings.ShortCutFlg &&
+                                              !m_settings.FontName_F[i].isEmpty());
 }
 
 void fomMain::ApplyTextFont()
 {
-    const QFont font = plainFont(Settings.FontName, Settings.FontSize);
+    const QFont font = plainFont(m_settings.FontName, m_settings.FontSize);
     for (KanjiTextBox* box : txtKanji)
         box->setFont(font);
     picChar->setFont(txtKanji[0]->font());
-    m_view->FontSet(Settings.FontName);
+    m_view->FontSet(m_settings.FontName);
 }
 
 void fomMain::ApplyStatusFont()
 {
     for (StatusLabel* label : lblStatus)
-        label->setFont(plainFont(StatusFontName, Settings.StFontSize));
+        label->setFont(plainFont(StatusFontName, m_settings.StFontSize));
     LayoutStatus();
 }
 
@@ -649,7 +640,7 @@ void fomMain::LayoutStatus()
 
     std::array<QString, statusCaptions::LabelCount> templates;
     std::copy(FixedLabelTemplates.begin(), FixedLabelTemplates.end(), templates.begin());
-    templates[6] = QStringLiteral(" FontName:") + Settings.FontName + QLatin1Char('(') +
+    templates[6] = QStringLiteral(" FontName:") + m_settings.FontName + QLatin1Char('(') +
                    statusCaptions::PointSizeText(QFontInfo(textFont).pointSizeF()) +
                    QStringLiteral("pt) ");
     templates[7] = QStringLiteral(" Pixels:") + pixelHeight + QLatin1Char('x') + pixelHeight +
@@ -664,47 +655,17 @@ void fomMain::LayoutStatus()
         picStatus->show();
 }
 
-int fomMain::FlowStatusLabels()
+// After a change of fonts, of the text box shown or of the labels shown,
+// in the order the strip needs: the fonts and the labels' sizes, then the
+// labels' flow and the text box above the strip, then the captions. The
+// caret stays in sight of the text laid out afresh.
+void fomMain::refreshWindow()
 {
-    std::array<statusLayout::LabelBox, statusLayout::LabelCount> boxes;
-    for (int i = 0; i < statusLayout::LabelCount; ++i)
-        boxes[i] = {!lblStatus[i]->isHidden(), lblStatus[i]->size()};
-    const statusLayout::Flow flow = statusLayout::FlowLabels(
-        boxes, centralWidget()->width(), qRound(StatusGap), lblStatus[0]->height());
-    for (int i = 0; i < statusLayout::LabelCount; ++i) {
-        if (flow.positions[i])
-            lblStatus[i]->move(*flow.positions[i]);
-    }
-    return flow.height;
-}
-
-void fomMain::Form_Resize()
-{
-    const QSize client = centralWidget()->size();
-    int stripHeight = 0;
-    if (client.width() > 0 && !picStatus->isHidden()) {
-        stripHeight = FlowStatusLabels();
-        picStatus->resize(picStatus->width(), stripHeight);
-    }
-
-    KanjiTextBox* box = visibleTextBox();
-    const QTextCursor selection = box->textCursor();
-
-    const statusLayout::ClientPlacement placement = statusLayout::PlaceTextAndStrip(
-        client, stripHeight, {box->geometry(), picStatus->geometry()});
-    box->setGeometry(placement.textBox);
-    picStatus->setGeometry(placement.strip);
-
-    const QTextCursor now = box->textCursor();
-    if (now.anchor() != selection.anchor() || now.position() != selection.position())
-        box->setTextCursor(selection);
-}
-
-bool fomMain::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == centralWidget() && event->type() == QEvent::Resize)
-        Form_Resize();
-    return QMainWindow::eventFilter(watched, event);
+    ApplyTextFont();
+    ApplyStatusFont();
+    m_clientLayout->reflow();
+    UpdateStatus();
+    keepCaretInSight();
 }
 
 void fomMain::setStripLabelsVisible()
@@ -717,9 +678,7 @@ void fomMain::setStripLabelsVisible()
     lblStatus[7]->setVisible(fonts);
     lblStatus[0]->setVisible(codes || fonts);
     picStatus->setVisible(codes || fonts);
-    LayoutStatus();
-    Form_Resize();
-    UpdateStatus();
+    refreshWindow();
 }
 
 void fomMain::mnuViewCode_Click()
@@ -800,24 +759,18 @@ void fomMain::mnuEditAutoReturn_Click()
     SwitchTextBox(m_menu.mnuEditAutoReturn->isChecked() ? 0 : 1);
     m_document.setModified(modified);
     showDocumentTitle();
-    LayoutStatus();
-    Form_Resize();
-    UpdateStatus();
+    refreshWindow();
 }
 
 void fomMain::mnuEditFont_Click()
 {
     if (!m_fontSet)
-        m_fontSet = new fomFontSet(m_platform, this);
+        m_fontSet = new fomFontSet(m_platform, m_settings, this);
     m_fontSet->showModal();
     // Whichever button closed the dialog, the window takes the settings as
     // they now are.
     EnablePresetMenus();
-    ApplyTextFont();
-    ApplyStatusFont();
-    Form_Resize();
-    UpdateStatus();
-    keepCaretInSight();
+    refreshWindow();
 }
 
 // ---------------------------------------------------------------------------
@@ -825,12 +778,8 @@ void fomMain::mnuEditFont_Click()
 
 void fomMain::applyZoom(std::int16_t size)
 {
-    Settings.FontSize = size;
-    ApplyTextFont();
-    LayoutStatus();
-    Form_Resize();
-    UpdateStatus();
-    keepCaretInSight();
+    m_settings.FontSize = size;
+    refreshWindow();
 }
 
 // A new text font lays the text out afresh; the caret stays in sight.
@@ -841,7 +790,7 @@ void fomMain::keepCaretInSight()
 
 void fomMain::mnuViewZoomUp_Click()
 {
-    if (const std::optional<std::int16_t> size = zoomSizes::Up(Settings.FontSize))
+    if (const std::optional<std::int16_t> size = zoomSizes::Up(m_settings.FontSize))
         applyZoom(*size);
     else
         m_platform.beep();
@@ -849,7 +798,7 @@ void fomMain::mnuViewZoomUp_Click()
 
 void fomMain::mnuViewZoomDown_Click()
 {
-    if (const std::optional<std::int16_t> size = zoomSizes::Down(Settings.FontSize))
+    if (const std::optional<std::int16_t> size = zoomSizes::Down(m_settings.FontSize))
         applyZoom(*size);
     else
         m_platform.beep();
@@ -873,7 +822,7 @@ void fomMain::mnuViewShortCut_Click(int index)
 void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
 {
     const KeyCommand command = ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(),
-                                           Settings.ShortCutFlg);
+                                           m_settings.ShortCutFlg);
     switch (command.kind) {
     case KeyCommand::Kind::CloseWindow:
         mnuFileExit_Click();
@@ -955,7 +904,7 @@ bool fomMain::SaveTextFile(const QString& path, const QString& text, bool overwr
         break;
     }
     // Only a file written takes the document's name.
-    StoreFileName(Settings, path);
+    StoreFileName(m_settings, path);
     DocumentPath = path;
     showDocumentTitle();
     return true;
@@ -1057,7 +1006,7 @@ bool fomMain::saveDocument()
 
 bool fomMain::saveDocumentAs()
 {
-    documentDialogs::PrepareSaveAsDialog(*m_comDlg, this, DocumentPath, Settings.FileName);
+    documentDialogs::PrepareSaveAsDialog(*m_comDlg, this, DocumentPath, m_settings.FileName);
     m_comDlg->setAction(clsComDlg::ActionSave);
     const QString chosen = m_comDlg->FileName();
     if (chosen.isEmpty())

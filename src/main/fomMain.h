@@ -16,7 +16,10 @@ class clsComDlg;
 class Platform;
 class QFrame;
 class QTimer;
+class StatusFlowLayout;
 class StatusLabel;
+class TextAndStripLayout;
+struct SettingsRecord;
 class fomFontSet;
 class fomView;
 
@@ -29,38 +32,26 @@ class fomMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // A window on the real desktop.
-    explicit fomMain(QWidget* parent = nullptr);
+    // A window on the real desktop. The settings record is the program's
+    // own: the window fills it from the settings file as it starts and
+    // writes it back as it closes.
+    explicit fomMain(SettingsRecord& settings, QWidget* parent = nullptr);
     // A window whose dialogs, clipboard and program folder come from the
     // platform given (tests script one).
-    explicit fomMain(Platform& platform, QWidget* parent = nullptr);
+    fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent = nullptr);
     ~fomMain() override;
 
-    // The status strip.
+    // The status strip, described afresh for the character before the caret.
     void UpdateStatus();
-    QString CaretChar() const;
+    // Replaces the selection of the visible text box, as code entry does.
     void InsertText(const QString& text);
     // What the tooltip of the character label tells about the character:
     // its details and the font that really drew it. Computed only when asked.
     QString characterToolTip() const;
 
-    // The text boxes and the fonts.
+    // Shows the text box given (0 wraps words, 1 does not) with the text,
+    // caret and input mode of the one shown before.
     void SwitchTextBox(int index);
-    void ApplyPreset(int index, int& result);
-    void EnablePresetMenus();
-    void ApplyTextFont();
-    void ApplyStatusFont();
-
-    // The layout of the text box and the status strip.
-    void LayoutStatus();
-    int FlowStatusLabels();
-    void Form_Resize();
-
-    // Text documents. LoadTextFile reads in the encoding given, or the one
-    // the file's bytes show; SaveTextFile is true when the file was written.
-    std::optional<QString> LoadTextFile(const QString& path,
-                                        std::optional<textEncoding::Encoding> encoding = {});
-    bool SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
 
     // State the window keeps, for those who inspect it.
     int textIndex() const { return TextIndex; }
@@ -77,10 +68,10 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, QWidget* parent);
+    fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, SettingsRecord& settings,
+            QWidget* parent);
 
     void buildControls();
     void connectHandlers();
@@ -93,11 +84,25 @@ private:
     void watchFrame();
     QRect outerNormalGeometry() const;
 
-    // Text box events.
+    QString CaretChar() const;
+
+    // The fonts, the status labels and the layout of the client area.
+    void ApplyPreset(int index, int& result);
+    void EnablePresetMenus();
+    void ApplyTextFont();
+    void ApplyStatusFont();
+    void LayoutStatus();
+    void refreshWindow();
+
+    // Text documents. LoadTextFile reads in the encoding given, or the one
+    // the file's bytes show; SaveTextFile is true when the file was written.
+    std::optional<QString> LoadTextFile(const QString& path,
+                                        std::optional<textEncoding::Encoding> encoding = {});
+    bool SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
+
+    // Text box events; a click, a double click and a released key only
+    // refresh the strip.
     void txtKanji_Change(int index);
-    void txtKanji_Click(int index);
-    void txtKanji_DblClick(int index);
-    void txtKanji_KeyUp(int index);
     void txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers);
 
     // Status label events.
@@ -154,6 +159,7 @@ private:
 
     std::unique_ptr<Platform> m_ownedPlatform;
     Platform& m_platform;
+    SettingsRecord& m_settings;
 
     MainMenu m_menu;
     EncodingMenu m_encodingMenu;
@@ -161,6 +167,8 @@ private:
     QWidget* picChar = nullptr;
     QFrame* picStatus = nullptr;
     std::array<StatusLabel*, 8> lblStatus{};
+    StatusFlowLayout* m_stripLayout = nullptr;
+    TextAndStripLayout* m_clientLayout = nullptr;
     fomView* m_view = nullptr;
     std::unique_ptr<clsComDlg> m_comDlg;
     // Created at its first use; it keeps the list of screen fonts for the run.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-SettingsRecord Settings;
-
 void SetDefaults(SettingsRecord& record)
 {
     record.Version.clear();

@@ -45,10 +45,6 @@ struct SettingsRecord {
     bool operator==(const SettingsRecord&) const = default;
 };
 
-// The program's one settings record. It is filled by LoadSettings during the
-// main window's start-up and written back by SaveSettings at its shutdown.
-extern SettingsRecord Settings;
-
 // Sets every field, all preset slots included, to its default.
 void SetDefaults(SettingsRecord& record);
 

@@ -21,9 +21,10 @@ constexpr Qt::WindowFlags ToolWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
 
 } // namespace
 
-fomView::fomView(Platform& platform, QWidget* owner)
+fomView::fomView(Platform& platform, SettingsRecord& settings, QWidget* owner)
     : QWidget(owner, ToolWindowFlags)
     , m_platform(platform)
+    , m_settings(settings)
 {
     setObjectName(QStringLiteral("fomView"));
     setWindowTitle(QStringLiteral("拡大ウィンドウ"));
@@ -69,7 +70,7 @@ void fomView::ViewWindow(bool show)
     if (isVisible())
         return;
     QWidget::show();
-    if (Settings.ViewFrontFlg)
+    if (m_settings.ViewFrontFlg)
         mnuForeWindow_Click();
     ApplyViewFont();
     DrawCharacter();
@@ -162,7 +163,7 @@ void fomView::Form_QueryUnload(CloseReason reason)
         emit userClosed();
     // A window that was never shown since its creation is still where it
     // was created.
-    viewGeometry::record(isVisible() ? frameGeometry() : m_defaultFrame, Settings);
+    viewGeometry::record(isVisible() ? frameGeometry() : m_defaultFrame, m_settings);
 }
 
 // --- placement ---------------------------------------------------------------
@@ -314,7 +315,7 @@ void fomView::mnuForeWindow_Click()
 void fomView::applyForeWindow()
 {
     const bool onTop = mnuForeWindow->isChecked();
-    Settings.ViewFrontFlg = onTop;
+    m_settings.ViewFrontFlg = onTop;
     if (onTop)
         ForeWindowOn(this);
     else

@@ -12,6 +12,7 @@
 #include <optional>
 
 class Platform;
+struct SettingsRecord;
 class QAction;
 class QMenu;
 class ViewSurface;
@@ -30,7 +31,7 @@ class fomView : public QWidget {
     Q_OBJECT
 
 public:
-    fomView(Platform& platform, QWidget* owner);
+    fomView(Platform& platform, SettingsRecord& settings, QWidget* owner);
 
     // Shows the window (nothing when it is already shown) or closes it
     // (nothing when it is not shown).
@@ -92,6 +93,7 @@ private:
     QMargins decoration() const;
 
     Platform& m_platform;
+    SettingsRecord& m_settings;
     ViewSurface* picText = nullptr;
     QMenu* mnuPopup = nullptr;
     QAction* mnuForeWindow = nullptr;

@@ -162,9 +162,7 @@ void tst_characterToolTip::drawingFont()
     QFETCH(QString, character);
     QFETCH(QString, drawnBy);
 
-    MainWindowFixture f;
-    Settings.FontName = configured;
-    f.window->ApplyTextFont();
+    MainWindowFixture f([&configured](SettingsRecord& settings) { settings.FontName = configured; });
     caretAfter(f, character, static_cast<int>(character.size()));
 
     const QStringList lines = f.window->characterToolTip().split(QLatin1Char('\n'));

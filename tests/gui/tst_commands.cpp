@@ -38,11 +38,11 @@ QWidget* strip(const MainWindowFixture& f)
 }
 
 
-void fillPreset(int slot, const char16_t* name, int size, int statusSize)
+void fillPreset(SettingsRecord& settings, int slot, const char16_t* name, int size, int statusSize)
 {
-    Settings.FontName_F[slot] = QString::fromUtf16(name);
-    Settings.FontSize_F[slot] = static_cast<std::int16_t>(size);
-    Settings.StFontSize_F[slot] = static_cast<std::int16_t>(statusSize);
+    settings.FontName_F[slot] = QString::fromUtf16(name);
+    settings.FontSize_F[slot] = static_cast<std::int16_t>(size);
+    settings.StFontSize_F[slot] = static_cast<std::int16_t>(statusSize);
 }
 
 void showWindow(MainWindowFixture& f, QSize size)
@@ -146,12 +146,12 @@ void tst_commands::zoomStepsAlongTheTable()
 
     MainWindowFixture f;
     f.window->findChild<QAction*>(QStringLiteral("mnuViewFont"))->trigger();
-    Settings.FontSize = static_cast<std::int16_t>(size);
+    f.settings.FontSize = static_cast<std::int16_t>(size);
     typeText(f.textBox(), QStringLiteral("あ"));
 
     action(f, command)->trigger();
 
-    QCOMPARE(int(Settings.FontSize), expected);
+    QCOMPARE(int(f.settings.FontSize), expected);
     QCOMPARE(f.platform.beeps, beeps);
     if (beeps == 0) {
         QCOMPARE(f.textBox()->font().pointSize(), expected);
@@ -179,12 +179,12 @@ void tst_commands::presetMenusFollowTheSlots()
     QFETCH(bool, shortCutFlg);
     QFETCH(QList<bool>, enabled);
 
-    MainWindowFixture f;
-    Settings.ShortCutFlg = shortCutFlg;
-    fillPreset(0, u"IPAGothic", 24, 12);
-    fillPreset(2, u"IPAMincho", 48, 9);
-    Settings.FontSize_F[1] = 30;  // sizes without a name: still an empty slot
-    f.window->EnablePresetMenus();
+    MainWindowFixture f([shortCutFlg](SettingsRecord& settings) {
+        settings.ShortCutFlg = shortCutFlg;
+        fillPreset(settings, 0, u"IPAGothic", 24, 12);
+        fillPreset(settings, 2, u"IPAMincho", 48, 9);
+        settings.FontSize_F[1] = 30;  // sizes without a name: still an empty slot
+    });
 
     QList<bool> actual;
     for (int i = 0; i < 5; ++i)
@@ -218,16 +218,16 @@ void tst_commands::presetKeys()
     QFETCH(int, beeps);
 
     MainWindowFixture f;
-    Settings.ShortCutFlg = shortCutFlg;
+    f.settings.ShortCutFlg = shortCutFlg;
     if (slotFilled)
-        fillPreset(2, u"IPAGothic", 24, 12);
+        fillPreset(f.settings, 2, u"IPAGothic", 24, 12);
     typeText(f.textBox(), QStringLiteral("字"));
 
     pressKey(f.textBox(), Qt::Key_3, modifiers);
 
-    QCOMPARE(Settings.FontName, applied ? QStringLiteral("IPAGothic") : QStringLiteral("ＭＳ 明朝"));
-    QCOMPARE(int(Settings.FontSize), applied ? 24 : 120);
-    QCOMPARE(int(Settings.StFontSize), applied ? 12 : 10);
+    QCOMPARE(f.settings.FontName, applied ? QStringLiteral("IPAGothic") : QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(int(f.settings.FontSize), applied ? 24 : 120);
+    QCOMPARE(int(f.settings.StFontSize), applied ? 12 : 10);
     QCOMPARE(f.platform.beeps, beeps);
     QCOMPARE(f.textBox()->font().pointSize(), applied ? 24 : 120);
     QCOMPARE(f.label(1)->font().pointSize(), applied ? 12 : 10);
@@ -239,16 +239,16 @@ void tst_commands::presetKeys()
 void tst_commands::applyPresetOnAnEmptySlotChangesNothing()
 {
     MainWindowFixture f;
-    Settings.FontSize_F[1] = 48;
-    const SettingsRecord before = Settings;
-    int result = 0;
-    f.window->ApplyPreset(1, result);
-    QCOMPARE(result, -1);
-    QVERIFY(Settings == before);
+    f.settings.ShortCutFlg = true;
+    f.settings.FontSize_F[1] = 48;
+    const SettingsRecord before = f.settings;
+    pressKey(f.textBox(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(f.platform.beeps, 1);
+    QVERIFY(f.settings == before);
 
-    fillPreset(1, u"IPAGothic", 48, 14);
-    f.window->ApplyPreset(1, result);
-    QCOMPARE(result, 0);
+    fillPreset(f.settings, 1, u"IPAGothic", 48, 14);
+    pressKey(f.textBox(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(f.platform.beeps, 1);
     QCOMPARE(box(f, 0)->font().family(), QStringLiteral("IPAGothic"));
     QCOMPARE(box(f, 1)->font().pointSize(), 48);
     QCOMPARE(f.window->findChild<QWidget*>(QStringLiteral("picChar"))->font().pointSize(), 48);
@@ -387,8 +387,7 @@ void tst_commands::viewSwitchesShowAndHideLabels()
     const int client = f.window->centralWidget()->height();
     QCOMPARE(f.textBox()->height(), client);
     QCOMPARE(strip(f)->y(), client);
-    f.window->Form_Resize();
-    QCOMPARE(strip(f)->height(), 0);
+    QTRY_COMPARE(strip(f)->height(), 0);
     QCOMPARE(f.textBox()->height(), client);
 }
 
@@ -435,7 +434,7 @@ void tst_commands::magnifierSwitch()
     closeAsWindowSystem(view);
     QVERIFY(!view->isVisible());
     QVERIFY(!big->isChecked());
-    QCOMPARE(Settings.BigWidth, std::int16_t(view->frameGeometry().width()));
+    QCOMPARE(f.settings.BigWidth, std::int16_t(view->frameGeometry().width()));
 }
 
 void tst_commands::imeSwitchSetsTheVisibleBox()
@@ -467,13 +466,13 @@ void tst_commands::fontCommandReappliesWhicheverButtonCloses()
         dialog->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     });
     font->trigger();
-    QCOMPARE(int(Settings.FontSize), 36);
+    QCOMPARE(int(f.settings.FontSize), 36);
     QCOMPARE(f.textBox()->font().pointSize(), 36);
 
     // Cancel writes nothing, yet the window re-applies the settings as they are.
-    Settings.FontSize = 48;
-    Settings.ShortCutFlg = true;
-    Settings.FontName_F[0] = QStringLiteral("IPAGothic");
+    f.settings.FontSize = 48;
+    f.settings.ShortCutFlg = true;
+    f.settings.FontName_F[0] = QStringLiteral("IPAGothic");
     QTimer::singleShot(0, this, [] {
         QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
     });

@@ -74,7 +74,7 @@ void tst_documentSafety::declinedSaveAsKeepsTheOldName()
     QCOMPARE(f.platform.fileDialogRequests[1].mode, FileDialogRequest::Mode::Save);
     QCOMPARE(f.window->documentPath(), QString());
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin*"));
-    QCOMPARE(Settings.FileName, QString());
+    QCOMPARE(f.settings.FileName, QString());
 }
 
 void tst_documentSafety::failedSaveAsKeepsTheOldName()

@@ -68,7 +68,7 @@ void tst_documents::saveOnANewDocumentRunsSaveAs()
              QByteArray::fromHex("82A041"));
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － memo.txt"));
     QCOMPARE(f.window->documentPath(), files.path(QStringLiteral("memo.txt")));
-    QCOMPARE(Settings.FileName, files.path(QStringLiteral("memo.txt")));
+    QCOMPARE(f.settings.FileName, files.path(QStringLiteral("memo.txt")));
 }
 
 void tst_documents::saveAsAppendsTxt_data()
@@ -109,7 +109,7 @@ void tst_documents::saveAsAsksBeforeOverwriting()
     QCOMPARE(question.icon, MessageIcon::Information);
     QCOMPARE(question.defaultButton, MessageAnswer::No);
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("old"));
-    QCOMPARE(Settings.FileName, QString());
+    QCOMPARE(f.settings.FileName, QString());
     // Nothing was written, so the document keeps its old name (none).
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin*"));
     QCOMPARE(f.window->documentPath(), QString());
@@ -266,7 +266,7 @@ void tst_documents::readOnlyFileIsRefusedAndKept()
     QCOMPARE(f.platform.messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(TestFolder::contentOf(path), QByteArray("keep"));
     QCOMPARE(f.textBox()->text(), QStringLiteral("changed"));
-    QCOMPARE(Settings.FileName, QString());
+    QCOMPARE(f.settings.FileName, QString());
 }
 
 void tst_documents::readOnlyFolderKeepsTheOldFile()
@@ -373,7 +373,8 @@ void tst_documents::commandLineOpensTheFile()
     FakePlatform platform;
     platform.folder = folder.path();
     platform.arguments = path;
-    fomMain window(platform);
+    SettingsRecord settings;
+    fomMain window(platform, settings);
 
     QCOMPARE(window.visibleTextBox()->text(), QStringLiteral("あ"));
     QCOMPARE(window.documentPath(), path);
@@ -389,7 +390,8 @@ void tst_documents::commandLineNamingNothingLeavesTheEditorEmpty()
         FakePlatform platform;
         platform.folder = folder.path();
         platform.arguments = argument;
-        fomMain window(platform);
+        SettingsRecord settings;
+        fomMain window(platform, settings);
         QCOMPARE(window.visibleTextBox()->text(), QString());
         QCOMPARE(window.documentPath(), QString());
         QCOMPARE(shownTitle(&window), QStringLiteral("Quorvin"));

@@ -1,5 +1,6 @@
 #include "fontset/fomFontSet.h"
 #include "settings/SettingsRecord.h"
+#include "support/settingsFixtures.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -88,6 +89,7 @@ private:
     // Runs the dialog modally; `whileOpen` runs once it is up.
     int runModal(const std::function<void()>& whileOpen);
 
+    SettingsRecord m_settings;
     FakePlatform m_platform;
     std::unique_ptr<QWidget> m_owner;
     fomFontSet* m_dialog = nullptr;
@@ -95,14 +97,14 @@ private:
 
 void tst_fomFontSet::init()
 {
-    SetDefaults(Settings);
+    m_settings = defaultSettings();
     m_platform.fonts = {QStringLiteral("IPAMincho"), Mincho, QStringLiteral("Arial"), Gothic,
                         QStringLiteral("DejaVu Sans")};
     m_platform.fontListReads = 0;
     m_platform.beeps = 0;
     m_owner = std::make_unique<QWidget>();
     m_owner->setGeometry(40, 40, 720, 520);
-    m_dialog = new fomFontSet(m_platform, m_owner.get());
+    m_dialog = new fomFontSet(m_platform, m_settings, m_owner.get());
 }
 
 void tst_fomFontSet::cleanup()
@@ -220,16 +222,16 @@ void tst_fomFontSet::windowFrameAndButtonRoles()
 
 void tst_fomFontSet::openingShowsTheRecordAndChangesNothing()
 {
-    Settings.FontName = QStringLiteral("Not Installed");
-    Settings.FontSize = 30;
-    Settings.StFontSize = 11;
-    Settings.ShortCutFlg = true;
-    Settings.FontName_F[0] = Gothic;
-    Settings.FontSize_F[0] = 24;
-    Settings.FontName_F[5] = QStringLiteral("Slot Five");
-    Settings.FontSize_F[5] = 60;
-    Settings.StFontSize_F[5] = 9;
-    const SettingsRecord before = Settings;
+    m_settings.FontName = QStringLiteral("Not Installed");
+    m_settings.FontSize = 30;
+    m_settings.StFontSize = 11;
+    m_settings.ShortCutFlg = true;
+    m_settings.FontName_F[0] = Gothic;
+    m_settings.FontSize_F[0] = 24;
+    m_settings.FontName_F[5] = QStringLiteral("Slot Five");
+    m_settings.FontSize_F[5] = 60;
+    m_settings.StFontSize_F[5] = 9;
+    const SettingsRecord before = m_settings;
 
     open();
     QVERIFY(control<QCheckBox>(QStringLiteral("chkShortCutFlg"))->isChecked());
@@ -240,7 +242,7 @@ void tst_fomFontSet::openingShowsTheRecordAndChangesNothing()
 
     // Filling the controls did not touch the working copies.
     QCOMPARE(m_platform.beeps, 0);
-    QVERIFY(Settings == before);
+    QVERIFY(m_settings == before);
     QVERIFY(!m_dialog->isVisible());
 }
 
@@ -264,8 +266,8 @@ void tst_fomFontSet::openingSelectsSizes()
     QFETCH(int, sizeIndex);
     QFETCH(int, statusIndex);
 
-    Settings.FontSize = static_cast<std::int16_t>(size);
-    Settings.StFontSize = static_cast<std::int16_t>(statusSize);
+    m_settings.FontSize = static_cast<std::int16_t>(size);
+    m_settings.StFontSize = static_cast<std::int16_t>(statusSize);
     open();
     QCOMPARE(box("cboFontSize")->currentIndex(), sizeIndex);
     QCOMPARE(box("cboFontSize")->currentText(), QString::number(size));
@@ -291,7 +293,7 @@ void tst_fomFontSet::fontNameIsMatchedExactly()
     QFETCH(QString, name);
     QFETCH(bool, selected);
 
-    Settings.FontName = name;
+    m_settings.FontName = name;
     open();
     QComboBox* names = box("cboFontName");
     QCOMPARE(names->currentIndex() >= 0, selected);
@@ -301,14 +303,14 @@ void tst_fomFontSet::fontNameIsMatchedExactly()
         QCOMPARE(names->placeholderText(), name);
 
     click(QStringLiteral("cmdExit"));
-    QCOMPARE(Settings.FontName, name);
+    QCOMPARE(m_settings.FontName, name);
 }
 
 void tst_fomFontSet::choosingEntriesPreviewsAndIsWritten()
 {
-    Settings.FontName = QStringLiteral("Nowhere Sans");
-    Settings.FontSize = 30;
-    Settings.StFontSize = 11;
+    m_settings.FontName = QStringLiteral("Nowhere Sans");
+    m_settings.FontSize = 30;
+    m_settings.StFontSize = 11;
     open();
 
     // Typing letters in the name list picks the entry they begin.
@@ -328,9 +330,9 @@ void tst_fomFontSet::choosingEntriesPreviewsAndIsWritten()
     QCOMPARE(preview()->font().pointSize(), 24);
 
     click(QStringLiteral("cmdExit"));
-    QCOMPARE(Settings.FontName, QStringLiteral("Arial"));
-    QCOMPARE(Settings.FontSize, 24);
-    QCOMPARE(Settings.StFontSize, 8);
+    QCOMPARE(m_settings.FontName, QStringLiteral("Arial"));
+    QCOMPARE(m_settings.FontSize, 24);
+    QCOMPARE(m_settings.StFontSize, 8);
     QCOMPARE(m_platform.beeps, 0);
 }
 
@@ -373,7 +375,7 @@ void tst_fomFontSet::typedFontSizeIsJudgedOnEveryKeystroke()
 
     // "戻る" stores the last size that was accepted.
     click(QStringLiteral("cmdExit"));
-    QCOMPARE(Settings.FontSize, previews.constLast());
+    QCOMPARE(m_settings.FontSize, previews.constLast());
 }
 
 void tst_fomFontSet::typedStatusSizeIsJudgedWithoutPreview()
@@ -388,8 +390,8 @@ void tst_fomFontSet::typedStatusSizeIsJudgedWithoutPreview()
     QCOMPARE(preview()->font().pointSize(), 120);
 
     click(QStringLiteral("cmdExit"));
-    QCOMPARE(Settings.StFontSize, 11);
-    QCOMPARE(Settings.FontSize, 120);
+    QCOMPARE(m_settings.StFontSize, 11);
+    QCOMPARE(m_settings.FontSize, 120);
 }
 
 void tst_fomFontSet::foundryTwinsAreListedOnce()
@@ -397,7 +399,7 @@ void tst_fomFontSet::foundryTwinsAreListedOnce()
     m_platform.fonts = {QStringLiteral("C059 [UKWN]"), QStringLiteral("C059 [urw]"),
                         QStringLiteral("Nimbus Sans [URW ]"), QStringLiteral("Nimbus Sans [urw]"),
                         Mincho};
-    Settings.FontName = QStringLiteral("C059");
+    m_settings.FontName = QStringLiteral("C059");
     open();
     QComboBox* names = box("cboFontName");
     QStringList listed;
@@ -410,16 +412,16 @@ void tst_fomFontSet::foundryTwinsAreListedOnce()
     // status strip's font label then shows.
     names->activated(names->findText(QStringLiteral("Nimbus Sans")));
     click(QStringLiteral("cmdExit"));
-    QCOMPARE(Settings.FontName, QStringLiteral("Nimbus Sans"));
+    QCOMPARE(m_settings.FontName, QStringLiteral("Nimbus Sans"));
 }
 
 void tst_fomFontSet::longPresetCaptionIsCutAtItsEnd()
 {
     const QString longName = QStringLiteral("とても長い名前のフォント Extra Condensed Bold");
-    Settings.FontName_F[2] = longName;
-    Settings.FontSize_F[2] = 120;
-    Settings.FontName_F[3] = QStringLiteral("Arial");
-    Settings.FontSize_F[3] = 24;
+    m_settings.FontName_F[2] = longName;
+    m_settings.FontSize_F[2] = 120;
+    m_settings.FontName_F[3] = QStringLiteral("Arial");
+    m_settings.FontSize_F[3] = 24;
     open();
 
     auto* caption = control<QLabel>(indexed("lblFInf", 2));
@@ -443,12 +445,12 @@ void tst_fomFontSet::longPresetCaptionIsCutAtItsEnd()
 
 void tst_fomFontSet::presetCaptionsAndSwitch()
 {
-    Settings.FontName_F[1] = Mincho;
-    Settings.FontSize_F[1] = 24;
-    Settings.StFontSize_F[1] = 12;
-    Settings.FontName_F[3] = QStringLiteral("Arial");
-    Settings.FontSize_F[3] = 480;
-    Settings.FontSize_F[4] = 60; // sizes without a name: an empty slot
+    m_settings.FontName_F[1] = Mincho;
+    m_settings.FontSize_F[1] = 24;
+    m_settings.StFontSize_F[1] = 12;
+    m_settings.FontName_F[3] = QStringLiteral("Arial");
+    m_settings.FontSize_F[3] = 480;
+    m_settings.FontSize_F[4] = 60; // sizes without a name: an empty slot
     open();
 
     const QStringList captions = {QString(), QStringLiteral("ＭＳ 明朝(24)"), QString(),
@@ -474,14 +476,14 @@ void tst_fomFontSet::presetCaptionsAndSwitch()
 
     QTest::mouseClick(control<QCheckBox>(QStringLiteral("chkShortCutFlg")), Qt::LeftButton);
     click(QStringLiteral("cmdExit"));
-    QVERIFY(Settings.ShortCutFlg);
+    QVERIFY(m_settings.ShortCutFlg);
 }
 
 void tst_fomFontSet::storeThenCancelLeavesTheRecord()
 {
-    Settings.ShortCutFlg = true;
-    Settings.FontName = Gothic;
-    const SettingsRecord before = Settings;
+    m_settings.ShortCutFlg = true;
+    m_settings.FontName = Gothic;
+    const SettingsRecord before = m_settings;
     open();
 
     typeInto(box("cboFontSize"), QStringLiteral("36"));
@@ -490,34 +492,34 @@ void tst_fomFontSet::storeThenCancelLeavesTheRecord()
     QVERIFY(button(indexed("cmdFLoad", 2))->isEnabled());
     click(QStringLiteral("cmdCancel"));
 
-    QVERIFY(Settings == before);
+    QVERIFY(m_settings == before);
     QVERIFY(!m_dialog->isVisible());
 }
 
 void tst_fomFontSet::storeThenReturnWritesTheSlot()
 {
-    Settings.ShortCutFlg = true;
-    Settings.FontName = Gothic;
-    Settings.FontSize = 48;
-    Settings.StFontSize = 12;
+    m_settings.ShortCutFlg = true;
+    m_settings.FontName = Gothic;
+    m_settings.FontSize = 48;
+    m_settings.StFontSize = 12;
     open();
 
     click(indexed("cmdFSave", 2));
     click(QStringLiteral("cmdExit"));
 
-    QCOMPARE(Settings.FontName_F[2], Gothic);
-    QCOMPARE(Settings.FontSize_F[2], 48);
-    QCOMPARE(Settings.StFontSize_F[2], 12);
-    QCOMPARE(Settings.FontName_F[1], QString());
+    QCOMPARE(m_settings.FontName_F[2], Gothic);
+    QCOMPARE(m_settings.FontSize_F[2], 48);
+    QCOMPARE(m_settings.StFontSize_F[2], 12);
+    QCOMPARE(m_settings.FontName_F[1], QString());
 }
 
 void tst_fomFontSet::clearEmptiesTheFiveRowsOnly()
 {
-    Settings.ShortCutFlg = true;
+    m_settings.ShortCutFlg = true;
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
-        Settings.FontName_F[slot] = QStringLiteral("Face %1").arg(slot);
-        Settings.FontSize_F[slot] = static_cast<std::int16_t>(20 + slot);
-        Settings.StFontSize_F[slot] = static_cast<std::int16_t>(8 + slot);
+        m_settings.FontName_F[slot] = QStringLiteral("Face %1").arg(slot);
+        m_settings.FontSize_F[slot] = static_cast<std::int16_t>(20 + slot);
+        m_settings.StFontSize_F[slot] = static_cast<std::int16_t>(8 + slot);
     }
     open();
     QCOMPARE(presetCaption(4), QStringLiteral("Face 4(24)"));
@@ -531,24 +533,24 @@ void tst_fomFontSet::clearEmptiesTheFiveRowsOnly()
     click(QStringLiteral("cmdExit"));
 
     for (int slot = 0; slot < 5; ++slot) {
-        QCOMPARE(Settings.FontName_F[slot], QString());
-        QCOMPARE(Settings.FontSize_F[slot], 0);
-        QCOMPARE(Settings.StFontSize_F[slot], 0);
+        QCOMPARE(m_settings.FontName_F[slot], QString());
+        QCOMPARE(m_settings.FontSize_F[slot], 0);
+        QCOMPARE(m_settings.StFontSize_F[slot], 0);
     }
-    QCOMPARE(Settings.FontName_F[5], QStringLiteral("Face 5"));
-    QCOMPARE(Settings.FontSize_F[5], 25);
-    QCOMPARE(Settings.StFontSize_F[5], 13);
+    QCOMPARE(m_settings.FontName_F[5], QStringLiteral("Face 5"));
+    QCOMPARE(m_settings.FontSize_F[5], 25);
+    QCOMPARE(m_settings.StFontSize_F[5], 13);
 }
 
 void tst_fomFontSet::loadSelectsFontAndSizesAndPreviews()
 {
-    Settings.ShortCutFlg = true;
-    Settings.FontName_F[1] = QStringLiteral("IPAMincho");
-    Settings.FontSize_F[1] = 30;
-    Settings.StFontSize_F[1] = 12;
-    Settings.FontName_F[3] = Gothic;
-    Settings.FontSize_F[3] = 240;
-    Settings.StFontSize_F[3] = 7;
+    m_settings.ShortCutFlg = true;
+    m_settings.FontName_F[1] = QStringLiteral("IPAMincho");
+    m_settings.FontSize_F[1] = 30;
+    m_settings.StFontSize_F[1] = 12;
+    m_settings.FontName_F[3] = Gothic;
+    m_settings.FontSize_F[3] = 240;
+    m_settings.StFontSize_F[3] = 7;
     open();
 
     click(indexed("cmdFLoad", 1));
@@ -570,16 +572,16 @@ void tst_fomFontSet::loadSelectsFontAndSizesAndPreviews()
 
     QCOMPARE(m_platform.beeps, 0);
     click(QStringLiteral("cmdExit"));
-    QCOMPARE(Settings.FontName, Gothic);
-    QCOMPARE(Settings.FontSize, 240);
-    QCOMPARE(Settings.StFontSize, 7);
+    QCOMPARE(m_settings.FontName, Gothic);
+    QCOMPARE(m_settings.FontSize, 240);
+    QCOMPARE(m_settings.StFontSize, 7);
 }
 
 void tst_fomFontSet::fontListIsReadOnceWhileTheCountStays()
 {
-    Settings.ShortCutFlg = true;
-    Settings.FontName_F[0] = QStringLiteral("Arial");
-    Settings.FontSize_F[0] = 24;
+    m_settings.ShortCutFlg = true;
+    m_settings.FontName_F[0] = QStringLiteral("Arial");
+    m_settings.FontSize_F[0] = 24;
     open();
     QCOMPARE(m_platform.fontListReads, 1);
     click(indexed("cmdFLoad", 0));
@@ -601,7 +603,7 @@ void tst_fomFontSet::fontListIsReadAgainWhenTheCountChanges()
     QCOMPARE(m_platform.fontListReads, 1);
 
     m_platform.fonts.append(QStringLiteral("Added Face"));
-    Settings.FontName = QStringLiteral("Added Face");
+    m_settings.FontName = QStringLiteral("Added Face");
     open();
     QCOMPARE(m_platform.fontListReads, 2);
     QCOMPARE(box("cboFontName")->count(), 6);
@@ -619,8 +621,8 @@ void tst_fomFontSet::modalOpeningIsCentredAndCancelledByEscape()
 {
     m_owner->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_owner.get()));
-    Settings.ShortCutFlg = true;
-    const SettingsRecord before = Settings;
+    m_settings.ShortCutFlg = true;
+    const SettingsRecord before = m_settings;
 
     QWidget* modal = nullptr;
     QPoint offset;
@@ -636,7 +638,7 @@ void tst_fomFontSet::modalOpeningIsCentredAndCancelledByEscape()
                                                            .arg(offset.x())
                                                            .arg(offset.y())));
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(Settings == before);
+    QVERIFY(m_settings == before);
 }
 
 void tst_fomFontSet::enterInTheSizeBoxReturnsWithTheTypedSize()
@@ -647,27 +649,27 @@ void tst_fomFontSet::enterInTheSizeBoxReturnsWithTheTypedSize()
         QTest::keyClick(sizes, Qt::Key_Return);
     });
     QCOMPARE(result, int(QDialog::Accepted));
-    QCOMPARE(Settings.FontSize, 36);
+    QCOMPARE(m_settings.FontSize, 36);
     // The typed size was not added to the list.
     QCOMPARE(box("cboFontSize")->count(), 15);
 }
 
 void tst_fomFontSet::closeBoxWritesNothing()
 {
-    Settings.ShortCutFlg = true;
-    const SettingsRecord before = Settings;
+    m_settings.ShortCutFlg = true;
+    const SettingsRecord before = m_settings;
     const int result = runModal([&] {
         typeInto(box("cboFontSize"), QStringLiteral("36"));
         click(QStringLiteral("cmdFClear"));
         m_dialog->close();
     });
     QCOMPARE(result, int(QDialog::Rejected));
-    QVERIFY(Settings == before);
+    QVERIFY(m_settings == before);
 }
 
 void tst_fomFontSet::eachOpeningStartsFromTheRecord()
 {
-    Settings.FontSize = 48;
+    m_settings.FontSize = 48;
     runModal([&] {
         typeInto(box("cboFontSize"), QStringLiteral("abc"));
         QTest::mouseClick(control<QCheckBox>(QStringLiteral("chkShortCutFlg")), Qt::LeftButton);
@@ -690,7 +692,7 @@ void tst_fomFontSet::eachOpeningStartsFromTheRecord()
     QCOMPARE(sizeText, QStringLiteral("48"));
     QVERIFY(!checked);
     QCOMPARE(name, Mincho);
-    QCOMPARE(Settings.FontName, Mincho);
+    QCOMPARE(m_settings.FontName, Mincho);
     QCOMPARE(m_platform.fontListReads, 1);
 }
 

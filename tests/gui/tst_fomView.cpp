@@ -1,4 +1,5 @@
 #include "settings/SettingsRecord.h"
+#include "support/settingsFixtures.h"
 #include "support/FakePlatform.h"
 #include "support/mainWindowHelpers.h"
 #include "main/KanjiTextBox.h"
@@ -104,6 +105,7 @@ private:
     QAction* action(const char* name) const;
     double pixelsPerInchY() const;
 
+    SettingsRecord m_settings;
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<QWidget> m_owner;
     fomView* m_view = nullptr;
@@ -117,10 +119,10 @@ void tst_fomView::initTestCase()
 
 void tst_fomView::init()
 {
-    SetDefaults(Settings);
+    m_settings = defaultSettings();
     m_platform = std::make_unique<FakePlatform>();
     m_owner = std::make_unique<QWidget>();
-    m_view = new fomView(*m_platform, m_owner.get());
+    m_view = new fomView(*m_platform, m_settings, m_owner.get());
 }
 
 void tst_fomView::cleanup()
@@ -416,11 +418,11 @@ void tst_fomView::ownerShortcutsStayAwayWhileActive()
 {
     QFETCH(int, key);
     QFETCH(int, pictureCopies);
-    MainWindowFixture main;
-    Settings.ShortCutFlg = true;
-    Settings.FontName_F[0] = Gothic;
-    Settings.FontSize_F[0] = 24;
-    main.window->EnablePresetMenus();
+    MainWindowFixture main([](SettingsRecord& settings) {
+        settings.ShortCutFlg = true;
+        settings.FontName_F[0] = Gothic;
+        settings.FontSize_F[0] = 24;
+    });
     main.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(main.window.get()));
     typeText(main.textBox(), QStringLiteral("漢字"));
@@ -432,8 +434,8 @@ void tst_fomView::ownerShortcutsStayAwayWhileActive()
     QVERIFY(view.isVisible());
     view.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&view));
-    const std::int16_t fontSize = Settings.FontSize;
-    const QString fontName = Settings.FontName;
+    const std::int16_t fontSize = main.settings.FontSize;
+    const QString fontName = main.settings.FontName;
 
     QTest::keyClick(&view, static_cast<Qt::Key>(key), Qt::ControlModifier);
 
@@ -444,8 +446,8 @@ void tst_fomView::ownerShortcutsStayAwayWhileActive()
     const std::optional<QString> clipboardText =
         pictureCopies ? std::nullopt : std::optional<QString>(QStringLiteral("貼"));
     QCOMPARE(main.platform.clipboard, clipboardText);
-    QCOMPARE(Settings.FontSize, fontSize);
-    QCOMPARE(Settings.FontName, fontName);
+    QCOMPARE(main.settings.FontSize, fontSize);
+    QCOMPARE(main.settings.FontName, fontName);
     QCOMPARE(main.platform.clipboardImage.isNull(), pictureCopies == 0);
     if (pictureCopies)
         QCOMPARE(main.platform.clipboardImage, view.picture());
@@ -486,27 +488,27 @@ void tst_fomView::closeRecordsGeometryAndReportsOnlyTheUser()
     QVERIFY(!m_view->isVisible());
     QCOMPARE(userClosed.count(), byUser ? 1 : 0);
     QCOMPARE(callbacks, byUser ? 1 : 0);
-    const QRect recorded(Settings.BigLeft, Settings.BigTop, Settings.BigWidth, Settings.BigHeight);
+    const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth, m_settings.BigHeight);
     QCOMPARE(recorded, frame);
 
     // Closing destroyed the window's menu state, not the flag it set.
     m_view->View(CharacterA);
     QVERIFY(!action("mnuForeWindow")->isChecked());
-    QVERIFY(Settings.ViewFrontFlg);
+    QVERIFY(m_settings.ViewFrontFlg);
 }
 
 void tst_fomView::shutdownOfAHiddenWindowRecordsItsDefaultPlace()
 {
     QSignalSpy userClosed(m_view, &fomView::userClosed);
     m_view->closeForShutdown();   // nothing created yet: nothing to close
-    QCOMPARE(Settings.BigLeft, std::int16_t(-1));
+    QCOMPARE(m_settings.BigLeft, std::int16_t(-1));
 
     m_view->FontSet(Mincho);      // creates the window, hidden
     m_view->closeForShutdown();
 
     const QRect expected = viewGeometry::defaultFrame(m_platform->screenGeometry(), 4,
                                                       m_platform->pixelsPerInch());
-    const QRect recorded(Settings.BigLeft, Settings.BigTop, Settings.BigWidth, Settings.BigHeight);
+    const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth, m_settings.BigHeight);
     QCOMPARE(recorded, expected);
     QCOMPARE(userClosed.count(), 0);
 }
@@ -525,8 +527,8 @@ void tst_fomView::everyCreationUsesTheDefaultGeometry()
             closeAsWindowSystem(m_view);
         else
             m_view->ViewWindow(false);
-        QCOMPARE(Settings.BigWidth, std::int16_t(m_view->frameGeometry().width()));
-        QVERIFY(Settings.BigWidth != expected.width());
+        QCOMPARE(m_settings.BigWidth, std::int16_t(m_view->frameGeometry().width()));
+        QVERIFY(m_settings.BigWidth != expected.width());
     }
 }
 
@@ -545,7 +547,7 @@ void tst_fomView::foreWindowStateFollowsViewFrontFlg()
 
     foreWindow->trigger();
     QVERIFY(foreWindow->isChecked());
-    QVERIFY(Settings.ViewFrontFlg);
+    QVERIFY(m_settings.ViewFrontFlg);
     QVERIFY(onTop());
     QVERIFY(m_view->isVisible());
 
@@ -559,7 +561,7 @@ void tst_fomView::foreWindowStateFollowsViewFrontFlg()
 
     foreWindow->trigger();
     QVERIFY(!foreWindow->isChecked());
-    QVERIFY(!Settings.ViewFrontFlg);
+    QVERIFY(!m_settings.ViewFrontFlg);
     QVERIFY(!onTop());
 
     m_view->ViewWindow(false);
@@ -570,7 +572,7 @@ void tst_fomView::foreWindowStateFollowsViewFrontFlg()
 
 void tst_fomView::showingAShownWindowDoesNothing()
 {
-    Settings.ViewFrontFlg = true;
+    m_settings.ViewFrontFlg = true;
     showWithClientSize({300, 300});
     m_view->View(CharacterA);
     QVERIFY(action("mnuForeWindow")->isChecked());
@@ -579,7 +581,7 @@ void tst_fomView::showingAShownWindowDoesNothing()
     m_view->ViewWindow(true);
 
     QVERIFY(action("mnuForeWindow")->isChecked());
-    QVERIFY(Settings.ViewFrontFlg);
+    QVERIFY(m_settings.ViewFrontFlg);
     QCOMPARE(m_view->picture().cacheKey(), drawn);
 }
 

@@ -1,6 +1,7 @@
 // The magnifier on a screen of device pixel ratio 2: its picture has the
 // screen's pixels, and the copy command copies all of them.
 #include "settings/SettingsRecord.h"
+#include "support/settingsFixtures.h"
 #include "support/FakePlatform.h"
 #include "view/fomView.h"
 
@@ -17,10 +18,10 @@ private slots:
 
 void tst_fomViewHighDensity::pictureAndCopyHaveTheScreensPixels()
 {
-    SetDefaults(Settings);
+    SettingsRecord settings = defaultSettings();
     FakePlatform platform;
     QWidget owner;
-    auto* view = new fomView(platform, &owner);
+    auto* view = new fomView(platform, settings, &owner);
     view->FontSet(QStringLiteral("IPAMincho"));
     view->ViewWindow(true);
     view->resize(200, 160);

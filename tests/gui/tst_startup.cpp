@@ -26,10 +26,11 @@ SettingsRecord defaults()
     return record;
 }
 
-std::unique_ptr<fomMain> startIn(FakePlatform& platform, const QTemporaryDir& folder)
+std::unique_ptr<fomMain> startIn(FakePlatform& platform, SettingsRecord& settings,
+                                 const QTemporaryDir& folder)
 {
     platform.folder = folder.path();
-    return std::make_unique<fomMain>(platform);
+    return std::make_unique<fomMain>(platform, settings);
 }
 
 bool checked(const fomMain& window, const char* name)
@@ -93,7 +94,8 @@ void tst_startup::flagsBecomeCheckMarks()
     record.ViewBigFlg = big;
     SavedSettings saved(record);
     FakePlatform platform;
-    const auto window = startIn(platform, saved.folder);
+    SettingsRecord settings;
+    const auto window = startIn(platform, settings, saved.folder);
 
     QCOMPARE(checked(*window, "mnuEditIme"), ime);
     QCOMPARE(checked(*window, "mnuEditEsc"), esc);
@@ -139,7 +141,8 @@ void tst_startup::savedGeometryAndState()
     record.State = static_cast<std::int16_t>(state);
     SavedSettings saved(record);
     FakePlatform platform;
-    const auto window = startIn(platform, saved.folder);
+    SettingsRecord settings;
+    const auto window = startIn(platform, settings, saved.folder);
 
     QCOMPARE(window->windowState(), windowState);
     QCOMPARE(window->pos(), QPoint(40, 30));
@@ -153,7 +156,8 @@ void tst_startup::firstStartIsCentredAtTheDesignedSize()
     record.Height = -5;  // a height the window cannot take
     SavedSettings saved(record);
     FakePlatform platform;
-    const auto window = startIn(platform, saved.folder);
+    SettingsRecord settings;
+    const auto window = startIn(platform, settings, saved.folder);
 
     const QPointF ppi = platform.pixelsPerInch();
     const QSize designed(qRound(8370 * ppi.x() / 1440), qRound(2835 * ppi.y() / 1440));

@@ -48,18 +48,12 @@ class tst_textBoxes : public QObject {
     Q_OBJECT
 
 private slots:
-    void init();
     void caretReachesEveryCodePoint_data();
     void caretReachesEveryCodePoint();
     void undoSurvivesTheWordWrapSwitch();
     void caretStaysInSightAfterAFontChange_data();
     void caretStaysInSightAfterAFontChange();
 };
-
-void tst_textBoxes::init()
-{
-    SetDefaults(Settings);
-}
 
 // Keys pressed from the end of the text, and what the strip then describes
 // and the selection holds; in the wrapping box and in the other.
@@ -161,13 +155,13 @@ void tst_textBoxes::caretStaysInSightAfterAFontChange_data()
 void tst_textBoxes::caretStaysInSightAfterAFontChange()
 {
     QFETCH(QString, command);
-    MainWindowFixture f;
-    Settings.FontSize = 24;
-    Settings.ShortCutFlg = true;
-    Settings.FontName_F[0] = QStringLiteral("IPAGothic");
-    Settings.FontSize_F[0] = 60;
-    Settings.StFontSize_F[0] = 9;
-    f.window->ApplyTextFont();
+    MainWindowFixture f([](SettingsRecord& settings) {
+        settings.FontSize = 24;
+        settings.ShortCutFlg = true;
+        settings.FontName_F[0] = QStringLiteral("IPAGothic");
+        settings.FontSize_F[0] = 60;
+        settings.StFontSize_F[0] = 9;
+    });
     showWindow(f);
     QStringList lines;
     for (int i = 0; i < 60; ++i)
@@ -181,7 +175,7 @@ void tst_textBoxes::caretStaysInSightAfterAFontChange()
         pressKey(f.textBox(), Qt::Key_1, Qt::ControlModifier);
     } else {
         if (command == QLatin1String("mnuEditFont")) {
-            Settings.FontSize = 60;
+            f.settings.FontSize = 60;
             QTimer::singleShot(0, this, [] {
                 QApplication::activeModalWidget()
                     ->findChild<QPushButton*>(QStringLiteral("cmdCancel"))
@@ -190,7 +184,7 @@ void tst_textBoxes::caretStaysInSightAfterAFontChange()
         }
         action(f, command)->trigger();
     }
-    QVERIFY(Settings.FontSize != 24);
+    QVERIFY(f.settings.FontSize != 24);
 
     const QRect caret = f.textBox()->cursorRect();
     QVERIFY2(f.textBox()->viewport()->rect().contains(caret),

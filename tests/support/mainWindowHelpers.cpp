@@ -2,6 +2,7 @@
 
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "settings/settingsFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,10 +46,16 @@ void selectRange(KanjiTextBox* box, int anchor, int position)
     box->setTextCursor(cursor);
 }
 
-MainWindowFixture::MainWindowFixture()
+MainWindowFixture::MainWindowFixture(const std::function<void(SettingsRecord&)>& prepare)
 {
     platform.folder = folder.path();
-    window = std::make_unique<fomMain>(platform);
+    if (prepare) {
+        SettingsRecord initial;
+        SetDefaults(initial);
+        prepare(initial);
+        SaveSettings(initial, folder.path());
+    }
+    window = std::make_unique<fomMain>(platform, settings);
 }
 
 MainWindowFixture::~MainWindowFixture() = default;

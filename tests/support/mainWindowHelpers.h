@@ -1,10 +1,12 @@
 #pragma once
 
+#include "settings/SettingsRecord.h"
 #include "support/FakePlatform.h"
 
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -32,9 +34,11 @@ QString shownTitle(const QWidget* window);
 void selectRange(KanjiTextBox* box, int anchor, int position);
 
 // A main window on a scripted platform whose program folder is a fresh
-// temporary folder (so its settings file stays there).
+// temporary folder (so its settings file stays there). The window starts
+// with the default settings, or with those `prepare` makes of them, read
+// from the settings file as at every start; `settings` is its record.
 struct MainWindowFixture {
-    MainWindowFixture();
+    explicit MainWindowFixture(const std::function<void(SettingsRecord&)>& prepare = {});
     ~MainWindowFixture();
 
     KanjiTextBox* textBox() const;
@@ -43,5 +47,6 @@ struct MainWindowFixture {
 
     QTemporaryDir folder;
     FakePlatform platform;
+    SettingsRecord settings;
     std::unique_ptr<fomMain> window;
 };

@@ -32,3 +32,10 @@ SettingsRecord everyFieldSet()
     }
     return r;
 }
+
+SettingsRecord defaultSettings()
+{
+    SettingsRecord record;
+    SetDefaults(record);
+    return record;
+}
