@@ -78,8 +78,7 @@ int main(int argc, char** argv)
     SetDefaults(settings);
     QtPlatform platform;
     QWidget owner;
-    std::printf("%lld screen fonts\n",
-                static_cast<long long>(QFontDatabase::families().size()));
+    std::printf("%lld screen fonts\n", static_cast<long long>(QFontDatabase::families().size()));
     // The main window has drawn text before the dialog is ever opened: Qt's
     // font database is filled and the sample's glyphs are cached.
     {
@@ -104,8 +103,9 @@ int main(int argc, char** argv)
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_FirstLoad", "BM_SecondLoad"}, {"BM_FirstOpening", "BM_SecondOpening"}},
-                         "The first time over a later one (above 1: the later one is faster)");
+    reporter.printRatios(
+        {{"BM_FirstLoad", "BM_SecondLoad"}, {"BM_FirstOpening", "BM_SecondOpening"}},
+        "The first time over a later one (above 1: the later one is faster)");
     reporter.printRatios({{"BM_ScreenFontList", "BM_ScreenFontCount"}},
                          "Reading the font list over asking for the count");
     benchmark::Shutdown();

@@ -42,8 +42,8 @@ void BM_Keystroke(benchmark::State& state)
     KanjiTextBox* box = g_window->visibleTextBox();
     QString text;
     text.reserve(characters);
-    const QString line = QStringLiteral("漢字とかなとASCIIの混じった一行のテキストです。") +
-                         QLatin1Char('\n');
+    const QString line =
+        QStringLiteral("漢字とかなとASCIIの混じった一行のテキストです。") + QLatin1Char('\n');
     while (text.size() < characters)
         text += line;
     text.truncate(characters);
@@ -57,10 +57,10 @@ void BM_Keystroke(benchmark::State& state)
         sendKey(box, Qt::Key_Backspace, QString());
     }
     state.SetItemsProcessed(2 * state.iterations());
-    state.counters["us_per_keystroke"] = benchmark::Counter(
-        2 * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-        benchmark::Counter::OneK::kIs1000);
+    state.counters["us_per_keystroke"] =
+        benchmark::Counter(2 * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                           benchmark::Counter::OneK::kIs1000);
     box->clear();
     setMagnifierShown(false);
 }

@@ -80,9 +80,8 @@ void BM_IcuCp932ToEucJp(benchmark::State& state)
         const char* from = reinterpret_cast<const char*>(copy.data());
         char* to = out.data();
         status = U_ZERO_ERROR;
-        ucnv_convertEx(target, source, &to, out.data() + out.size(), &from,
-                       from + copy.size(), nullptr, nullptr, nullptr, nullptr, true, true,
-                       &status);
+        ucnv_convertEx(target, source, &to, out.data() + out.size(), &from, from + copy.size(),
+                       nullptr, nullptr, nullptr, nullptr, true, true, &status);
         benchmark::DoNotOptimize(to);
     }
     ucnv_close(source);
@@ -101,9 +100,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_IcuCp932ToEucJp", "BM_SjisToEuc"},
-                          {"BM_IcuCp932ToEucJp", "BM_SjisToJis"}},
-                         "ICU time over the arithmetic converters' time (above 1: ours is faster)");
+    reporter.printRatios(
+        {{"BM_IcuCp932ToEucJp", "BM_SjisToEuc"}, {"BM_IcuCp932ToEucJp", "BM_SjisToJis"}},
+        "ICU time over the arithmetic converters' time (above 1: ours is faster)");
     benchmark::Shutdown();
     return 0;
 }

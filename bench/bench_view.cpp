@@ -37,10 +37,7 @@ public:
 
     // Paints the surface from the picture now, as the window system's
     // next repaint does.
-    void repaintSurface()
-    {
-        m_view.findChild<QWidget*>(QStringLiteral("picText"))->repaint();
-    }
+    void repaintSurface() { m_view.findChild<QWidget*>(QStringLiteral("picText"))->repaint(); }
 
 private:
     QtPlatform m_platform;

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Byte 0: the line; byte 1: the edit (low two bits) and the encoding
     // (the rest: 0 the one the bytes show, else one chosen); byte 2: the
     // length of the edit's text, which follows as UTF-8; then the file.
-    const std::uint8_t kind = data[1] & 3;  // 0 replaced, 1 inserted, 2 and 3 removed
+    const std::uint8_t kind = data[1] & 3; // 0 replaced, 1 inserted, 2 and 3 removed
     const bool removed = kind >= 2;
     const std::uint8_t choice = (data[1] >> 2) % 6;
     const std::size_t textLength = std::min<std::size_t>(data[2], size - 3);
@@ -66,16 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const qsizetype line = data[0] % count;
     QStringList lines = file->shownText.split(u'\n');
     require(lines.size() == count);
-    qsizetype keptAfter = line + 1;  // the first line after the edit kept as it was
+    qsizetype keptAfter = line + 1; // the first line after the edit kept as it was
     switch (kind) {
-    case 0:  // replaced
+    case 0: // replaced
         lines[line] = typed;
         break;
-    case 1:  // inserted before
+    case 1: // inserted before
         lines.insert(line, typed);
         keptAfter = line;
         break;
-    default:  // removed
+    default: // removed
         if (count == 1)
             return 0;
         lines.removeAt(line);
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray mark = bytes.left(bytes.size() - linesBytes(*file, 0, count).size());
     QByteArray head = mark + linesBytes(*file, 0, line);
     if (removed && line == count - 1)
-        head.chop(file->lines[line - 1].end.size());  // the new last line has no line end
+        head.chop(file->lines[line - 1].end.size()); // the new last line has no line end
     const QByteArray tail = linesBytes(*file, keptAfter, count);
     require(saved.bytes.startsWith(head));
     require(saved.bytes.endsWith(tail));

@@ -53,13 +53,15 @@ void checkText(const QString& text)
         require(result.isEmpty() || (number && *number <= largest));
         require(!codeEntry::PreviewText(text, kind).isEmpty());
         if (!result.isEmpty()) {
-            const characterDetails::Details details =
-                characterDetails::Describe({text, result.left(result.at(0).isHighSurrogate() ? 2 : 1), text});
-            require(!details.name.isEmpty() && !details.category.isEmpty() && !details.cp932.isEmpty());
+            const characterDetails::Details details = characterDetails::Describe(
+                {text, result.left(result.at(0).isHighSurrogate() ? 2 : 1), text});
+            require(!details.name.isEmpty() && !details.category.isEmpty() &&
+                    !details.cp932.isEmpty());
         }
         if (number && *number <= largest) {
             require(result == codeEntry::ParseCode(QString::number(*number), kind));
-            require(result == codeEntry::ParseCode(QStringLiteral("0X") + QString::number(*number, 16), kind));
+            require(result == codeEntry::ParseCode(
+                                  QStringLiteral("0X") + QString::number(*number, 16), kind));
         }
         (void)codeEntry::CodeEntryDefault(text, kind);
     }

@@ -62,9 +62,9 @@ DocumentModel::SaveOutcome DocumentModel::save(const QString& editorText, const 
 DocumentModel::SaveOutcome DocumentModel::saveAs(const QString& path, const QString& editorText,
                                                  const Asker& ask)
 {
-    const bool ontoSource = isCut() && modStdLib::IsFile(path) &&
-                            QFileInfo(path).canonicalFilePath() ==
-                                QFileInfo(m_path).canonicalFilePath();
+    const bool ontoSource =
+        isCut() && modStdLib::IsFile(path) &&
+        QFileInfo(path).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath();
     if (ontoSource) {
         Question question = questionOf(Question::Kind::CutSource, path);
         question.lostPercent = 100 - *m_shownPercent;

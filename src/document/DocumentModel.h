@@ -44,7 +44,7 @@ public:
     struct OpenOutcome {
         modStdLib::ReadStatus status = modStdLib::ReadStatus::Missing;
         QString editorText;
-        std::optional<int> shownPercent;  // set when the text was cut
+        std::optional<int> shownPercent; // set when the text was cut
     };
     // Reads the file (in the encoding given, or the one its bytes show).
     // Read and Missing make it the document (a missing file gives an empty
@@ -54,16 +54,16 @@ public:
     // What saving asks before it writes; the answer true goes on.
     struct SaveQuestion {
         enum class Kind {
-            CutSource,      // Save As over the file a cut document came from
-            Overwrite,      // Save As onto an existing file
-            ChangedOnDisk,  // the file changed since it was read or written
-            Lossy,          // changed lines hold characters the encoding lacks
+            CutSource,     // Save As over the file a cut document came from
+            Overwrite,     // Save As onto an existing file
+            ChangedOnDisk, // the file changed since it was read or written
+            Lossy,         // changed lines hold characters the encoding lacks
         };
         Kind kind = Kind::Overwrite;
         QString path;
-        int lostPercent = 0;                          // CutSource
-        Encoding encoding = Encoding::ShiftJis;       // Lossy
-        QList<textDocument::LostCharacter> lost;      // Lossy
+        int lostPercent = 0;                     // CutSource
+        Encoding encoding = Encoding::ShiftJis;  // Lossy
+        QList<textDocument::LostCharacter> lost; // Lossy
     };
     using Asker = std::function<bool(const SaveQuestion&)>;
 

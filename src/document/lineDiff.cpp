@@ -16,7 +16,9 @@ struct Side {
     std::vector<size_t> hashes;
 
     Side(const QStringList& all, qsizetype from, qsizetype count)
-        : lines(all), offset(from), size(count)
+        : lines(all)
+        , offset(from)
+        , size(count)
     {
         hashes.reserve(static_cast<size_t>(count));
         for (qsizetype i = 0; i < count; ++i)
@@ -90,8 +92,7 @@ bool matchMiddle(const Side& a, const Side& b, qsizetype maxEdits, QList<qsizety
 
 } // namespace
 
-QList<qsizetype> MatchLines(const QStringList& before, const QStringList& after,
-                            qsizetype maxEdits)
+QList<qsizetype> MatchLines(const QStringList& before, const QStringList& after, qsizetype maxEdits)
 {
     QList<qsizetype> match(after.size(), -1);
     const qsizetype shorter = std::min(before.size(), after.size());

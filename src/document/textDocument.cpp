@@ -53,8 +53,8 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
     file.bytes = bytes;
     file.lines.reserve(byteLines.size());
     for (qsizetype i = 0; i < byteLines.size(); ++i) {
-        file.lines.append({texts->at(i), byteLines[i].content.toByteArray(),
-                           byteLines[i].end.toByteArray()});
+        file.lines.append(
+            {texts->at(i), byteLines[i].content.toByteArray(), byteLines[i].end.toByteArray()});
     }
     return file;
 }
@@ -68,7 +68,7 @@ LineEnds DetectLineEnds(const QString& fileText)
             return LineEnds::Lf;
         if (fileText.at(i) == u'\r')
             return i + 1 < fileText.size() && fileText.at(i + 1) == u'\n' ? LineEnds::CrLf
-                                                                         : LineEnds::Cr;
+                                                                          : LineEnds::Cr;
     }
     return LineEnds::CrLf;
 }
@@ -181,11 +181,11 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
     Encoding found = Encoding::ShiftJis;
     qsizetype markBytes = 0;
     bool decoded = true;
-    QByteArray head;  // the file's first bytes: all of them when it is not cut
+    QByteArray head; // the file's first bytes: all of them when it is not cut
     qint64 bytesRead = 0;
     LoadedDocument loaded;
-    loaded.status = modStdLib::ReadFileChunks(
-        path, ReadChunkBytes, [&](QByteArrayView piece, bool last) {
+    loaded.status =
+        modStdLib::ReadFileChunks(path, ReadChunkBytes, [&](QByteArrayView piece, bool last) {
             const qsizetype room = std::max<qsizetype>(MaxUncutBytes - head.size(), 0);
             head.append(piece.first(std::min(room, piece.size())));
             bytesRead += piece.size();
@@ -227,7 +227,7 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
     file.bytesEncoding = found;
     file.lineEnds = DetectLineEnds(decoder->text());
     file.mark = head.left(markBytes);
-    file.shownText = QStringLiteral("\n");  // differs from any cut text's lines
+    file.shownText = QStringLiteral("\n"); // differs from any cut text's lines
     loaded.editorText = EditorText(decoder->text());
     SaveBytes bytes = BytesToSave(loaded.editorText, file, codec);
     if (bytes.failed) {

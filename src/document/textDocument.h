@@ -63,27 +63,27 @@ struct SourceLine {
 // What a document remembers of its file, so that saving gives it back.
 // A new document is DocumentFile{}: Shift-JIS, CR LF, nothing shown, no bytes.
 struct DocumentFile {
-    Encoding encoding = Encoding::ShiftJis;        // the encoding to save in
-    Encoding bytesEncoding = Encoding::ShiftJis;   // the encoding of bytes and lines
+    Encoding encoding = Encoding::ShiftJis;      // the encoding to save in
+    Encoding bytesEncoding = Encoding::ShiftJis; // the encoding of bytes and lines
     LineEnds lineEnds = LineEnds::CrLf;
-    QByteArray mark;          // the byte-order mark the bytes begin with, if any
-    QString shownText;        // the editor's text as loading or saving left it
-    QByteArray bytes;         // the file bytes that shownText stands for
-    QList<SourceLine> lines;  // shownText's lines with their bytes
+    QByteArray mark;         // the byte-order mark the bytes begin with, if any
+    QString shownText;       // the editor's text as loading or saving left it
+    QByteArray bytes;        // the file bytes that shownText stands for
+    QList<SourceLine> lines; // shownText's lines with their bytes
 };
 
 // A character of a changed line that the encoding cannot write as it is.
 struct LostCharacter {
     char32_t codePoint = 0;
-    qsizetype line = 0;  // 1-based
+    qsizetype line = 0; // 1-based
 };
 
 struct SaveBytes {
-    bool failed = false;           // the codec could not be used; nothing to write
-    QByteArray bytes;              // the file's new content
-    QByteArray mark;               // the byte-order mark it begins with, if any
-    QList<SourceLine> lines;       // the document's lines as these bytes hold them
-    QList<LostCharacter> lost;     // in order of their place in the text
+    bool failed = false;       // the codec could not be used; nothing to write
+    QByteArray bytes;          // the file's new content
+    QByteArray mark;           // the byte-order mark it begins with, if any
+    QList<SourceLine> lines;   // the document's lines as these bytes hold them
+    QList<LostCharacter> lost; // in order of their place in the text
 };
 
 // The bytes to write for the editor's text in file.encoding (with the
@@ -107,8 +107,8 @@ struct LoadedDocument {
     // Unreadable: the file exists but cannot be read or decoded; nothing
     // else is set.
     modStdLib::ReadStatus status = modStdLib::ReadStatus::Missing;
-    QString editorText;   // what the text box is to show
-    DocumentFile file;    // what to remember for saving
+    QString editorText; // what the text box is to show
+    DocumentFile file;  // what to remember for saving
     // Set when the text was cut to MaxShownCharacters: N for TooLargeMessage.
     std::optional<int> shownPercent;
 };

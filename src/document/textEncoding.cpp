@@ -89,7 +89,7 @@ Utf8Scan scanUtf8(QByteArrayView bytes, bool whole)
     return scan;
 }
 
-class StandardCodec final : public Codec {};
+class StandardCodec final : public Codec { };
 
 } // namespace
 

@@ -15,11 +15,11 @@
 namespace textEncoding {
 
 enum class Encoding {
-    ShiftJis,  // code page 932, no byte-order mark
-    Utf8,      // UTF-8 without a byte-order mark
-    Utf8Bom,   // UTF-8 beginning with EF BB BF
-    Utf16Le,   // UTF-16, little-endian, beginning with FF FE
-    Utf16Be,   // UTF-16, big-endian, beginning with FE FF
+    ShiftJis, // code page 932, no byte-order mark
+    Utf8,     // UTF-8 without a byte-order mark
+    Utf8Bom,  // UTF-8 beginning with EF BB BF
+    Utf16Le,  // UTF-16, little-endian, beginning with FF FE
+    Utf16Be,  // UTF-16, big-endian, beginning with FE FF
 };
 
 // "Shift-JIS", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE", "UTF-16 BE".
@@ -101,7 +101,7 @@ const Codec& Standard();
 // One character (a code point) that an encoding cannot represent in a text.
 struct Unrepresentable {
     char32_t codePoint = 0;
-    qsizetype position = 0;  // in UTF-16 code units
+    qsizetype position = 0; // in UTF-16 code units
 };
 
 // The characters of the text that the encoding cannot write back as they

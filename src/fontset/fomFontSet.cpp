@@ -163,7 +163,8 @@ void fomFontSet::buildControls()
     lblPreView->setAutoFillBackground(true);
     lblPreView->setFont(QFont(QStringLiteral("ＭＳ 明朝"), 120));
 
-    cboStFontSize = sizeBox(Frame1, QStringLiteral("cboStFontSize"), fontSizeLists::StatusFontSizes);
+    cboStFontSize =
+        sizeBox(Frame1, QStringLiteral("cboStFontSize"), fontSizeLists::StatusFontSizes);
     placeBox(cboStFontSize, 1800, 3840, 3015, scale);
     Label3 = boxCaption(Frame1, QStringLiteral("Label3"), QStringLiteral("文字コードサイズ："), 120,
                         cboStFontSize, scale);
@@ -174,8 +175,8 @@ void fomFontSet::buildControls()
 
     chkShortCutFlg = named(new QCheckBox(QStringLiteral("機能を有効にする"), Frame2),
                            QStringLiteral("chkShortCutFlg"));
-    chkShortCutFlg->setGeometry(QRect(QPoint(scale.x(240), scale.y(360)),
-                                      chkShortCutFlg->sizeHint()));
+    chkShortCutFlg->setGeometry(
+        QRect(QPoint(scale.x(240), scale.y(360)), chkShortCutFlg->sizeHint()));
 
     Label4 = columnHeading(Frame2, QStringLiteral("Label4"), QStringLiteral("記憶する"),
                            SaveButtonLeft, scale);
@@ -198,9 +199,8 @@ void fomFontSet::buildControls()
 
     cmdFClear = named(new QPushButton(QStringLiteral("すべてクリアする"), Frame2),
                       QStringLiteral("cmdFClear"));
-    cmdFClear->setGeometry(scale.rect(SaveButtonLeft, 3720,
-                                      LoadButtonLeft + PresetButtonWidth - SaveButtonLeft,
-                                      CommandHeight));
+    cmdFClear->setGeometry(scale.rect(
+        SaveButtonLeft, 3720, LoadButtonLeft + PresetButtonWidth - SaveButtonLeft, CommandHeight));
 
     cmdExit = named(new QPushButton(QStringLiteral("戻る"), this), QStringLiteral("cmdExit"));
     cmdExit->setGeometry(scale.rect(1920, 4560, CommandWidth, CommandHeight));
@@ -216,8 +216,7 @@ void fomFontSet::connectControls()
 {
     connect(cboFontName, &QComboBox::activated, this, &fomFontSet::cboFontName_Click);
     connect(cboFontSize, &QComboBox::activated, this, &fomFontSet::cboFontSize_Click);
-    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this,
-            &fomFontSet::cboFontSize_Change);
+    connect(cboFontSize->lineEdit(), &QLineEdit::textEdited, this, &fomFontSet::cboFontSize_Change);
     connect(cboStFontSize, &QComboBox::activated, this, &fomFontSet::cboStFontSize_Click);
     connect(cboStFontSize->lineEdit(), &QLineEdit::textEdited, this,
             &fomFontSet::cboStFontSize_Change);
@@ -242,12 +241,10 @@ void fomFontSet::ShowPresetRows()
         // row's two buttons. A text wider than the row is cut at its end
         // with "…" and shown whole as the tooltip.
         QLabel* caption = lblFInf[row];
-        const QString text =
-            presetCaption(m_work.presets[row].name, m_work.presets[row].size);
+        const QString text = presetCaption(m_work.presets[row].name, m_work.presets[row].size);
         const int rowLeft = cmdFSave[row]->x();
         const int rowWidth = cmdFLoad[row]->geometry().right() + 1 - rowLeft;
-        const QString shown =
-            caption->fontMetrics().elidedText(text, Qt::ElideRight, rowWidth);
+        const QString shown = caption->fontMetrics().elidedText(text, Qt::ElideRight, rowWidth);
         caption->setText(shown);
         caption->setToolTip(shown == text ? QString() : text);
         const int width = std::min(caption->sizeHint().width(), rowWidth);

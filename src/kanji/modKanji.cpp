@@ -75,11 +75,26 @@ struct BytePair {
     int second;
 };
 
-bool isHalfWidthKatakana(int b) { return b >= 0xA0 && b <= 0xDF; }
-bool isBroadLead(int b) { return (b >= 0x80 && b <= 0x9F) || b >= 0xE0; }
-bool isStrictLead(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool isValidTrail(int t) { return t >= 0x40 && t <= 0xFC && t != 0x7F; }
-bool isPairableTrail(int t) { return t >= 0x1F; }
+bool isHalfWidthKatakana(int b)
+{
+    return b >= 0xA0 && b <= 0xDF;
+}
+bool isBroadLead(int b)
+{
+    return (b >= 0x80 && b <= 0x9F) || b >= 0xE0;
+}
+bool isStrictLead(int b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool isValidTrail(int t)
+{
+    return t >= 0x40 && t <= 0xFC && t != 0x7F;
+}
+bool isPairableTrail(int t)
+{
+    return t >= 0x1F;
+}
 
 // Shift-JIS lead and trail byte to the JIS pair.
 BytePair sjisPairToJis(int lead, int trail)

@@ -89,9 +89,8 @@ bool KanjiTextBox::stepOneCodePoint(QKeyEvent* event)
     QTextCursor cursor = textCursor();
     if (cursor.hasSelection() && !extend)
         return false;
-    const caretStep::Direction direction = event->key() == Qt::Key_Left
-                                               ? caretStep::Direction::Back
-                                               : caretStep::Direction::Forward;
+    const caretStep::Direction direction =
+        event->key() == Qt::Key_Left ? caretStep::Direction::Back : caretStep::Direction::Forward;
     const std::optional<int> column =
         caretStep::Step(cursor.block().text(), cursor.positionInBlock(), direction);
     if (!column)

@@ -20,26 +20,72 @@ constexpr int LongestSequenceSide = 8;
 // The names that the Unicode standard gives the control codes as aliases
 // (they have no name of their own); three C1 codes have only an informal one.
 constexpr std::array<const char*, 0x20> C0ControlNames = {
-    "NULL", "START OF HEADING", "START OF TEXT", "END OF TEXT", "END OF TRANSMISSION",
-    "ENQUIRY", "ACKNOWLEDGE", "ALERT", "BACKSPACE", "CHARACTER TABULATION", "LINE FEED",
-    "LINE TABULATION", "FORM FEED", "CARRIAGE RETURN", "SHIFT OUT", "SHIFT IN",
-    "DATA LINK ESCAPE", "DEVICE CONTROL ONE", "DEVICE CONTROL TWO", "DEVICE CONTROL THREE",
-    "DEVICE CONTROL FOUR", "NEGATIVE ACKNOWLEDGE", "SYNCHRONOUS IDLE",
-    "END OF TRANSMISSION BLOCK", "CANCEL", "END OF MEDIUM", "SUBSTITUTE", "ESCAPE",
-    "INFORMATION SEPARATOR FOUR", "INFORMATION SEPARATOR THREE", "INFORMATION SEPARATOR TWO",
+    "NULL",
+    "START OF HEADING",
+    "START OF TEXT",
+    "END OF TEXT",
+    "END OF TRANSMISSION",
+    "ENQUIRY",
+    "ACKNOWLEDGE",
+    "ALERT",
+    "BACKSPACE",
+    "CHARACTER TABULATION",
+    "LINE FEED",
+    "LINE TABULATION",
+    "FORM FEED",
+    "CARRIAGE RETURN",
+    "SHIFT OUT",
+    "SHIFT IN",
+    "DATA LINK ESCAPE",
+    "DEVICE CONTROL ONE",
+    "DEVICE CONTROL TWO",
+    "DEVICE CONTROL THREE",
+    "DEVICE CONTROL FOUR",
+    "NEGATIVE ACKNOWLEDGE",
+    "SYNCHRONOUS IDLE",
+    "END OF TRANSMISSION BLOCK",
+    "CANCEL",
+    "END OF MEDIUM",
+    "SUBSTITUTE",
+    "ESCAPE",
+    "INFORMATION SEPARATOR FOUR",
+    "INFORMATION SEPARATOR THREE",
+    "INFORMATION SEPARATOR TWO",
     "INFORMATION SEPARATOR ONE",
 };
 constexpr std::array<const char*, 0x20> C1ControlNames = {
-    "PADDING CHARACTER", "HIGH OCTET PRESET", "BREAK PERMITTED HERE", "NO BREAK HERE",
-    "INDEX", "NEXT LINE", "START OF SELECTED AREA", "END OF SELECTED AREA",
-    "CHARACTER TABULATION SET", "CHARACTER TABULATION WITH JUSTIFICATION",
-    "LINE TABULATION SET", "PARTIAL LINE FORWARD", "PARTIAL LINE BACKWARD",
-    "REVERSE LINE FEED", "SINGLE SHIFT TWO", "SINGLE SHIFT THREE", "DEVICE CONTROL STRING",
-    "PRIVATE USE ONE", "PRIVATE USE TWO", "SET TRANSMIT STATE", "CANCEL CHARACTER",
-    "MESSAGE WAITING", "START OF GUARDED AREA", "END OF GUARDED AREA", "START OF STRING",
-    "SINGLE GRAPHIC CHARACTER INTRODUCER", "SINGLE CHARACTER INTRODUCER",
-    "CONTROL SEQUENCE INTRODUCER", "STRING TERMINATOR", "OPERATING SYSTEM COMMAND",
-    "PRIVACY MESSAGE", "APPLICATION PROGRAM COMMAND",
+    "PADDING CHARACTER",
+    "HIGH OCTET PRESET",
+    "BREAK PERMITTED HERE",
+    "NO BREAK HERE",
+    "INDEX",
+    "NEXT LINE",
+    "START OF SELECTED AREA",
+    "END OF SELECTED AREA",
+    "CHARACTER TABULATION SET",
+    "CHARACTER TABULATION WITH JUSTIFICATION",
+    "LINE TABULATION SET",
+    "PARTIAL LINE FORWARD",
+    "PARTIAL LINE BACKWARD",
+    "REVERSE LINE FEED",
+    "SINGLE SHIFT TWO",
+    "SINGLE SHIFT THREE",
+    "DEVICE CONTROL STRING",
+    "PRIVATE USE ONE",
+    "PRIVATE USE TWO",
+    "SET TRANSMIT STATE",
+    "CANCEL CHARACTER",
+    "MESSAGE WAITING",
+    "START OF GUARDED AREA",
+    "END OF GUARDED AREA",
+    "START OF STRING",
+    "SINGLE GRAPHIC CHARACTER INTRODUCER",
+    "SINGLE CHARACTER INTRODUCER",
+    "CONTROL SEQUENCE INTRODUCER",
+    "STRING TERMINATOR",
+    "OPERATING SYSTEM COMMAND",
+    "PRIVACY MESSAGE",
+    "APPLICATION PROGRAM COMMAND",
 };
 constexpr char32_t Delete = 0x7F;
 
@@ -47,8 +93,8 @@ QString icuName(char32_t codePoint, UCharNameChoice choice)
 {
     char buffer[256] = {};
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length = u_charName(static_cast<UChar32>(codePoint), choice, buffer,
-                                      sizeof buffer, &status);
+    const int32_t length =
+        u_charName(static_cast<UChar32>(codePoint), choice, buffer, sizeof buffer, &status);
     if (U_FAILURE(status) || length <= 0)
         return {};
     return QString::fromLatin1(buffer, length);
@@ -90,8 +136,8 @@ QString categoryText(char32_t codePoint)
     const char* shortName =
         u_getPropertyValueName(UCHAR_GENERAL_CATEGORY_MASK, mask, U_SHORT_PROPERTY_NAME);
     return QString::fromLatin1(shortName) + QStringLiteral(" (") +
-           readable(u_getPropertyValueName(UCHAR_GENERAL_CATEGORY_MASK, mask,
-                                           U_LONG_PROPERTY_NAME)) +
+           readable(
+               u_getPropertyValueName(UCHAR_GENERAL_CATEGORY_MASK, mask, U_LONG_PROPERTY_NAME)) +
            QLatin1Char(')');
 }
 
@@ -107,7 +153,9 @@ QString hexUnits(const QByteArray& bytes)
 {
     QStringList units;
     for (const char byte : bytes)
-        units << QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+        units << QStringLiteral("%1")
+                     .arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'))
+                     .toUpper();
     return units.join(QLatin1Char(' '));
 }
 
@@ -139,7 +187,8 @@ std::optional<std::int32_t> necSelectedKuten(const QString& character)
             const std::int32_t kuten = row * 100 + cell;
             if (modKanji::KutenToSjis(kuten, bytes) != 2)
                 continue;
-            if (cp932::decode(QByteArray(reinterpret_cast<const char*>(bytes.data()), 2)) == character)
+            if (cp932::decode(QByteArray(reinterpret_cast<const char*>(bytes.data()), 2)) ==
+                character)
                 return kuten;
         }
     }
@@ -239,7 +288,8 @@ QString sequenceText(const CharacterInText& text, char32_t codePoint)
     QList<char32_t> members{codePoint};
     if (isMark(codePoint)) {
         const QList<uint> before = text.before.toUcs4();
-        for (qsizetype i = before.size() - 1; i >= 0 && members.size() <= LongestSequenceSide; --i) {
+        for (qsizetype i = before.size() - 1; i >= 0 && members.size() <= LongestSequenceSide;
+             --i) {
             members.prepend(before[i]);
             if (!isMark(before[i]))
                 break;
@@ -310,8 +360,7 @@ QStringList ToolTipLines(const Details& details, const QString& drawnBy)
     lines << QStringLiteral("名前: ") + details.name
           << QStringLiteral("一般カテゴリ: ") + details.category
           << QStringLiteral("ブロック: ") + details.block
-          << QStringLiteral("UTF-8: ") + details.utf8
-          << QStringLiteral("UTF-16: ") + details.utf16
+          << QStringLiteral("UTF-8: ") + details.utf8 << QStringLiteral("UTF-16: ") + details.utf16
           << QStringLiteral("コードページ932: ") + details.cp932;
     if (!details.jisX0213.isEmpty())
         lines << QStringLiteral("JIS X 0213: ") + details.jisX0213;

@@ -13,22 +13,22 @@ namespace characterDetails {
 // The character with a little of the text around it, so that a base
 // character and the marks that follow it are seen together.
 struct CharacterInText {
-    QString before;     // the text just before the character
-    QString character;  // one code point (a surrogate pair is one)
-    QString after;      // the text just after it
+    QString before;    // the text just before the character
+    QString character; // one code point (a surrogate pair is one)
+    QString after;     // the text just after it
 };
 
 struct Details {
-    QString character;   // "あ U+3042"; "U+001A" for a character without a picture;
-                         // "VS17 U+E0100" or "◌゙ U+3099" for a mark
-    QString sequence;    // "葛 U+845B + VS17 U+E0100"; empty when it stands alone
-    QString name;        // "HIRAGANA LETTER A"; a control's alias ("SUBSTITUTE")
-    QString category;    // "Lo (Other Letter)"
-    QString block;       // "Hiragana"
-    QString utf8;        // "E3 81 82"
-    QString utf16;       // "3042", "D842 DFB7"
-    QString cp932;       // "JIS X 0208 4区2点", "IBM拡張文字", "含まれない" ...
-    QString jisX0213;    // "1面4区2点"; empty when JIS X 0213 lacks it
+    QString character; // "あ U+3042"; "U+001A" for a character without a picture;
+                       // "VS17 U+E0100" or "◌゙ U+3099" for a mark
+    QString sequence;  // "葛 U+845B + VS17 U+E0100"; empty when it stands alone
+    QString name;      // "HIRAGANA LETTER A"; a control's alias ("SUBSTITUTE")
+    QString category;  // "Lo (Other Letter)"
+    QString block;     // "Hiragana"
+    QString utf8;      // "E3 81 82"
+    QString utf16;     // "3042", "D842 DFB7"
+    QString cp932;     // "JIS X 0208 4区2点", "IBM拡張文字", "含まれない" ...
+    QString jisX0213;  // "1面4区2点"; empty when JIS X 0213 lacks it
 };
 
 // "U+3042", "U+20BB7": at least four upper-case hexadecimal digits.

@@ -68,10 +68,18 @@ ByteString shiftJisBytes(std::int32_t code, int kind, std::int32_t& count)
 {
     ByteString bytes{static_cast<std::uint8_t>(code / 256), static_cast<std::uint8_t>(code % 256)};
     switch (kind) {
-    case 2: count = modKanji::FilterSjis(bytes); break;
-    case 3: count = modKanji::JisToSjis(bytes); break;
-    case 4: count = modKanji::EucToSjis(bytes); break;
-    default: count = modKanji::KutenToSjis(code, bytes); break;
+    case 2:
+        count = modKanji::FilterSjis(bytes);
+        break;
+    case 3:
+        count = modKanji::JisToSjis(bytes);
+        break;
+    case 4:
+        count = modKanji::EucToSjis(bytes);
+        break;
+    default:
+        count = modKanji::KutenToSjis(code, bytes);
+        break;
     }
     return bytes;
 }
@@ -88,12 +96,18 @@ QString shiftJisCharacters(std::int32_t code, int kind)
 QString kindName(int kind)
 {
     switch (kind) {
-    case 1: return QStringLiteral("UniCode");
-    case 2: return QStringLiteral("Shift-JIS");
-    case 3: return QStringLiteral("JIS");
-    case 4: return QStringLiteral("EUC-JP");
-    case 5: return QStringLiteral("区点");
-    default: return {};
+    case 1:
+        return QStringLiteral("UniCode");
+    case 2:
+        return QStringLiteral("Shift-JIS");
+    case 3:
+        return QStringLiteral("JIS");
+    case 4:
+        return QStringLiteral("EUC-JP");
+    case 5:
+        return QStringLiteral("区点");
+    default:
+        return {};
     }
 }
 
@@ -159,7 +173,8 @@ QString CodeEntryPrompt(int kind)
 {
     if (!IsCodeKind(kind))
         return {};
-    return kindName(kind) + QStringLiteral("コードを入力して下さい。 \r\n（0x を頭に付けると16進数となります）");
+    return kindName(kind) +
+           QStringLiteral("コードを入力して下さい。 \r\n（0x を頭に付けると16進数となります）");
 }
 
 QString CodeEntryTitle()

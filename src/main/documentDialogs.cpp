@@ -11,10 +11,10 @@ namespace {
 
 using namespace modComDlg;
 
-constexpr std::int32_t OpenFlags = OFN_LONGNAMES | OFN_EXPLORER | OFN_FILEMUSTEXIST |
-                                   OFN_HIDEREADONLY;  // 0x281004
-constexpr std::int32_t SaveAsFlags = OFN_LONGNAMES | OFN_EXPLORER | OFN_PATHMUSTEXIST |
-                                     OFN_HIDEREADONLY;  // 0x280804
+constexpr std::int32_t OpenFlags =
+    OFN_LONGNAMES | OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY; // 0x281004
+constexpr std::int32_t SaveAsFlags =
+    OFN_LONGNAMES | OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY; // 0x280804
 
 QString textFileTypes()
 {

@@ -73,13 +73,13 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
     }
     const bool shiftJis = question.encoding == textEncoding::Encoding::ShiftJis;
     QString text = quotedName(question.path) + QStringLiteral(" を ") +
-                   textEncoding::EncodingName(question.encoding) + QStringLiteral(" で保存すると、") +
-                   QString::number(question.lost.size()) +
+                   textEncoding::EncodingName(question.encoding) +
+                   QStringLiteral(" で保存すると、") + QString::number(question.lost.size()) +
                    (shiftJis ? QStringLiteral(" 文字が \"?\" に変わります。\n")
                              : QStringLiteral(" 文字が U+FFFD に変わります。\n"));
     QStringList named;
-    for (const textDocument::LostCharacter& lost : question.lost.first(
-             std::min(question.lost.size(), LostCharactersNamed))) {
+    for (const textDocument::LostCharacter& lost :
+         question.lost.first(std::min(question.lost.size(), LostCharactersNamed))) {
         const char32_t codePoint = lost.codePoint;
         const bool character = codePoint < 0xD800 || codePoint > 0xDFFF;
         const QString hex =
@@ -92,9 +92,8 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
         text += QStringLiteral("、…");
     text += QStringLiteral("\nこのまま保存しますか？");
     if (shiftJis) {
-        text += QStringLiteral(
-            "\n（文字を変えずに保存するには、いいえ を選び、ファイル メニューの"
-            "「保存する文字コード」で UTF-8 を選んでから保存してください）");
+        text += QStringLiteral("\n（文字を変えずに保存するには、いいえ を選び、ファイル メニューの"
+                               "「保存する文字コード」で UTF-8 を選んでから保存してください）");
     }
     return text;
 }

@@ -63,8 +63,8 @@ QString FallbackFamilies(const QString& text, const QFont& font, const QString& 
     // A configured family that is installed is drawn under its own name; one
     // that is not (a substituted face) never draws anything itself.
     const QString configured = QFontDatabase::hasFamily(configuredFamily)
-        ? familyAsNamed(configuredFamily)
-        : configuredFamily;
+                                   ? familyAsNamed(configuredFamily)
+                                   : configuredFamily;
     if (drawn.anyGlyph && drawn.families == QStringList{configured})
         return {};
     return describe(drawn);

@@ -52,8 +52,8 @@ EncodingMenu BuildEncodingMenu(QMenu* fileMenu, QAction* before)
          Encoding::Utf16Be},
     };
 
-    m.mnuFileEncoding = addSubmenu(fileMenu, before, "mnuFileEncoding",
-                                   QStringLiteral("保存する文字コード(&E)"));
+    m.mnuFileEncoding =
+        addSubmenu(fileMenu, before, "mnuFileEncoding", QStringLiteral("保存する文字コード(&E)"));
     m.save = {
         {addEntry(m.mnuFileEncoding, "mnuFileEncodingSjis", QStringLiteral("Shift-JIS(&S)")),
          Encoding::ShiftJis},

@@ -14,8 +14,8 @@ class QMenu;
 struct EncodingMenu {
     using Encoding = textEncoding::Encoding;
 
-    QMenu* mnuFileReopen = nullptr;    // "文字コードを指定して開き直す(&R)"
-    QMenu* mnuFileEncoding = nullptr;  // "保存する文字コード(&E)"
+    QMenu* mnuFileReopen = nullptr;   // "文字コードを指定して開き直す(&R)"
+    QMenu* mnuFileEncoding = nullptr; // "保存する文字コード(&E)"
     // Each entry with the encoding it stands for.
     QList<std::pair<QAction*, Encoding>> reopen;
     QList<std::pair<QAction*, Encoding>> save;

@@ -206,8 +206,8 @@ void fomMain::connectHandlers()
     for (int i = 0; i < 2; ++i) {
         KanjiTextBox* box = txtKanji[i];
         connect(box, &QPlainTextEdit::textChanged, this, [this, i] { txtKanji_Change(i); });
-        for (const auto signal : {&KanjiTextBox::clicked, &KanjiTextBox::doubleClicked,
-                                  &KanjiTextBox::keyUp})
+        for (const auto signal :
+             {&KanjiTextBox::clicked, &KanjiTextBox::doubleClicked, &KanjiTextBox::keyUp})
             connect(box, signal, this, &fomMain::UpdateStatus);
         connect(box, &KanjiTextBox::keyDown, this,
                 [this, i](int key, Qt::KeyboardModifiers modifiers) {
@@ -221,7 +221,8 @@ void fomMain::connectHandlers()
                 [this, i](Qt::MouseButton button, const QPoint& position) {
                     lblStatus_MouseUp(i, button, position);
                 });
-        connect(lblStatus[i], &StatusLabel::doubleClicked, this, [this, i] { lblStatus_DblClick(i); });
+        connect(lblStatus[i], &StatusLabel::doubleClicked, this,
+                [this, i] { lblStatus_DblClick(i); });
     }
     // The character's details are worked out only when a tooltip asks.
     const auto toolTip = [this] { return characterToolTip(); };
@@ -236,8 +237,7 @@ void fomMain::connectHandlers()
     connect(m.mnuFileSaveas, &QAction::triggered, this, &fomMain::mnuFileSaveas_Click);
     connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
     for (const auto& [action, encoding] : m_encodingMenu.reopen) {
-        connect(action, &QAction::triggered, this,
-                [this, encoding] { reopenDocument(encoding); });
+        connect(action, &QAction::triggered, this, [this, encoding] { reopenDocument(encoding); });
     }
     for (const auto& [action, encoding] : m_encodingMenu.save) {
         connect(action, &QAction::triggered, this,
@@ -634,8 +634,7 @@ void fomMain::LayoutStatus()
         picStatus->hide();
 
     const QFont& textFont = picChar->font();
-    const QString pixelHeight =
-        QString::number(QFontMetrics(textFont).height());
+    const QString pixelHeight = QString::number(QFontMetrics(textFont).height());
     PixelDigits = static_cast<int>(pixelHeight.size());
 
     std::array<QString, statusCaptions::LabelCount> templates;
@@ -821,8 +820,8 @@ void fomMain::mnuViewShortCut_Click(int index)
 
 void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
 {
-    const KeyCommand command = ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(),
-                                           m_settings.ShortCutFlg);
+    const KeyCommand command =
+        ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(), m_settings.ShortCutFlg);
     switch (command.kind) {
     case KeyCommand::Kind::CloseWindow:
         mnuFileExit_Click();
@@ -890,15 +889,15 @@ bool fomMain::SaveTextFile(const QString& path, const QString& text, bool overwr
     const auto ask = [this](const DocumentModel::SaveQuestion& question) {
         return askSaveQuestion(question);
     };
-    const DocumentModel::SaveOutcome outcome =
-        overwriteAllowed && path == m_document.path() ? m_document.save(text, ask)
-                                                      : m_document.saveAs(path, text, ask);
+    const DocumentModel::SaveOutcome outcome = overwriteAllowed && path == m_document.path()
+                                                   ? m_document.save(text, ask)
+                                                   : m_document.saveAs(path, text, ask);
     switch (outcome) {
     case DocumentModel::SaveOutcome::Declined:
         return false;
     case DocumentModel::SaveOutcome::Failed:
-        m_platform.messageBox(this, documentMessages::WriteFailureMessage(path),
-                              MessageButtons::Ok, MessageIcon::Exclamation, MessageAnswer::Ok);
+        m_platform.messageBox(this, documentMessages::WriteFailureMessage(path), MessageButtons::Ok,
+                              MessageIcon::Exclamation, MessageAnswer::Ok);
         return false;
     case DocumentModel::SaveOutcome::Saved:
         break;
@@ -1011,8 +1010,7 @@ bool fomMain::saveDocumentAs()
     const QString chosen = m_comDlg->FileName();
     if (chosen.isEmpty())
         return false;
-    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), visibleTextBox()->text(),
-                        false);
+    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), visibleTextBox()->text(), false);
 }
 
 void fomMain::mnuFileExit_Click()

@@ -8,7 +8,7 @@ struct KeyCommand {
     enum class Kind { None, CloseWindow, ApplyPreset };
 
     Kind kind = Kind::None;
-    int presetIndex = -1;  // 0–4 for ApplyPreset
+    int presetIndex = -1; // 0–4 for ApplyPreset
 };
 
 // Escape alone closes the window when "ESC で終了する" is on. Ctrl alone with

@@ -43,7 +43,8 @@ MainMenu BuildMainMenu(QMainWindow* window)
     m.mnuFileNew = addEntry(m.mnuFile, "mnuFileNew", QStringLiteral("新規(&N)"));
     m.mnuFileOpen = addEntry(m.mnuFile, "mnuFileOpen", QStringLiteral("開く(&O)..."));
     m.mnuFileSave = addEntry(m.mnuFile, "mnuFileSave", QStringLiteral("上書き保存(&S)"));
-    m.mnuFileSaveas = addEntry(m.mnuFile, "mnuFileSaveas", QStringLiteral("名前を付けて保存(&A)..."));
+    m.mnuFileSaveas =
+        addEntry(m.mnuFile, "mnuFileSaveas", QStringLiteral("名前を付けて保存(&A)..."));
     m.mnuFile->addSeparator();
     m.mnuFileExit = addEntry(m.mnuFile, "mnuFileExit", QStringLiteral("Quorvinの終了(&X)"));
 
@@ -58,10 +59,10 @@ MainMenu BuildMainMenu(QMainWindow* window)
     m.mnuEditAllsel = addEntry(m.mnuEdit, "mnuEditAllsel", QStringLiteral("すべて選択(&A)"),
                                QKeySequence(Qt::CTRL | Qt::Key_A));
     m.mnuEdit->addSeparator();
-    m.mnuEditIme = addEntry(m.mnuEdit, "mnuEditIme", QStringLiteral("IMEを自動でON(&I)"), {},
-                            Mark::Check);
-    m.mnuEditEsc = addEntry(m.mnuEdit, "mnuEditEsc", QStringLiteral("ESC で終了する(&E)"), {},
-                            Mark::Check);
+    m.mnuEditIme =
+        addEntry(m.mnuEdit, "mnuEditIme", QStringLiteral("IMEを自動でON(&I)"), {}, Mark::Check);
+    m.mnuEditEsc =
+        addEntry(m.mnuEdit, "mnuEditEsc", QStringLiteral("ESC で終了する(&E)"), {}, Mark::Check);
     m.mnuEdit->addSeparator();
     m.mnuEditAutoReturn = addEntry(m.mnuEdit, "mnuEditAutoReturn",
                                    QStringLiteral("右端で折り返す(&W)"), {}, Mark::Check);
@@ -73,19 +74,18 @@ MainMenu BuildMainMenu(QMainWindow* window)
     m.mnuViewZoomDown = addEntry(m.mnuView, "mnuViewZoomDown", QStringLiteral("文字を小さく(&D)"),
                                  QKeySequence(Qt::CTRL | Qt::Key_D));
     m.mnuView->addSeparator();
-    m.mnuViewCode = addEntry(m.mnuView, "mnuViewCode", QStringLiteral("文字コードの表示(&C)"), {},
+    m.mnuViewCode =
+        addEntry(m.mnuView, "mnuViewCode", QStringLiteral("文字コードの表示(&C)"), {}, Mark::Check);
+    m.mnuViewFont = addEntry(m.mnuView, "mnuViewFont", QStringLiteral("フォント情報の表示(&F)"), {},
                              Mark::Check);
-    m.mnuViewFont = addEntry(m.mnuView, "mnuViewFont", QStringLiteral("フォント情報の表示(&F)"),
-                             {}, Mark::Check);
-    m.mnuViewBig = addEntry(m.mnuView, "mnuViewBig", QStringLiteral("拡大ウィンドウ(&W)"), {},
-                            Mark::Check);
+    m.mnuViewBig =
+        addEntry(m.mnuView, "mnuViewBig", QStringLiteral("拡大ウィンドウ(&W)"), {}, Mark::Check);
     m.mnuView->addSeparator();
     // The key text is part of the caption; the keys themselves are handled
     // by the text box's key handler.
     for (int i = 0; i < static_cast<int>(m.mnuViewShortCut.size()); ++i) {
-        m.mnuViewShortCut[i] =
-            addEntry(m.mnuView, QStringLiteral("mnuViewShortCut(%1)").arg(i),
-                     QStringLiteral("登録%1(&%1)  Ctrl+%1").arg(i + 1));
+        m.mnuViewShortCut[i] = addEntry(m.mnuView, QStringLiteral("mnuViewShortCut(%1)").arg(i),
+                                        QStringLiteral("登録%1(&%1)  Ctrl+%1").arg(i + 1));
     }
 
     m.mnuHelp = addMenu(window, "mnuHelp", QStringLiteral("ヘルプ(&H)"));

@@ -17,8 +17,8 @@ using Captions = std::array<QString, LabelCount>;
 // What the font system says about the text font, and the character's size
 // in that font.
 struct FontFacts {
-    QString name;          // the face name as the settings hold it
-    double pointSize = 0;  // as the font system reports it back
+    QString name;         // the face name as the settings hold it
+    double pointSize = 0; // as the font system reports it back
     int widthPixels = 0;
     int heightPixels = 0;
 };

@@ -19,7 +19,7 @@ struct LabelBox {
 };
 
 struct Flow {
-    std::array<std::optional<QPoint>, LabelCount> positions;  // none for hidden labels
+    std::array<std::optional<QPoint>, LabelCount> positions; // none for hidden labels
     int height = 0;                                          // of the strip
 };
 

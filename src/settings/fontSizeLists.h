@@ -8,9 +8,8 @@
 // the status font sizes are the list of the status strip's size box.
 namespace fontSizeLists {
 
-inline constexpr std::array<std::int16_t, 15> TextFontSizes = {14,  24,  48,  60,  72,
-                                                               84,  96,  108, 120, 132,
-                                                               156, 180, 240, 360, 480};
+inline constexpr std::array<std::int16_t, 15> TextFontSizes = {
+    14, 24, 48, 60, 72, 84, 96, 108, 120, 132, 156, 180, 240, 360, 480};
 inline constexpr std::array<std::int16_t, 7> StatusFontSizes = {8, 9, 10, 12, 14, 16, 18};
 
 } // namespace fontSizeLists

@@ -30,17 +30,17 @@ struct FileDialogRequest {
 
     Mode mode = Mode::Open;
     QString title;
-    QStringList filters;     // Qt's form, "Name (*.txt)"
-    int filterIndex = 1;     // 1-based index of the type shown first
-    QString initialFolder;   // empty: the dialog's own default folder
+    QStringList filters;   // Qt's form, "Name (*.txt)"
+    int filterIndex = 1;   // 1-based index of the type shown first
+    QString initialFolder; // empty: the dialog's own default folder
     QString initialName;
     bool fileMustExist = false;
     bool pathMustExist = false;
 };
 
 struct FileDialogAnswer {
-    QString path;            // empty when cancelled
-    int filterIndex = 1;     // the type chosen, 1-based
+    QString path;        // empty when cancelled
+    int filterIndex = 1; // the type chosen, 1-based
 };
 
 class Platform {

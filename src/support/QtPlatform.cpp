@@ -293,8 +293,8 @@ QString QtPlatform::programFolder() const
 
 QString QtPlatform::settingsFolder() const
 {
-    return ChooseSettingsFolder(programFolder(),
-                                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return ChooseSettingsFolder(
+        programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 
 QString QtPlatform::argumentString() const

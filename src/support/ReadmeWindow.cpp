@@ -96,9 +96,8 @@ void ReadmeWindow::connectControls()
     shortcut(QKeySequence(Qt::Key_Escape), [this] { escape(); });
 
     connect(m_findText, &QLineEdit::textEdited, this, &ReadmeWindow::findAsTyped);
-    connect(m_findText, &QLineEdit::returnPressed, this, [this] {
-        findNext(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier));
-    });
+    connect(m_findText, &QLineEdit::returnPressed, this,
+            [this] { findNext(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); });
 }
 
 void ReadmeWindow::showFindBar()

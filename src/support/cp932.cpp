@@ -39,9 +39,9 @@ void U_CALLCONV writeQuestionMark(const void*, UConverterFromUnicodeArgs* args, 
 }
 
 // Bytes that form no character become U+FFFD, single bytes included.
-void U_CALLCONV writeReplacementCharacter(const void*, UConverterToUnicodeArgs* args,
-                                          const char*, int32_t,
-                                          UConverterCallbackReason reason, UErrorCode* status)
+void U_CALLCONV writeReplacementCharacter(const void*, UConverterToUnicodeArgs* args, const char*,
+                                          int32_t, UConverterCallbackReason reason,
+                                          UErrorCode* status)
 {
     if (!isConversionError(reason))
         return;
@@ -66,10 +66,14 @@ constexpr UChar IcuOfByte7F = 0x001A;
 UChar controlCodeFromIcu(UChar unit)
 {
     switch (unit) {
-    case IcuOfByte1A: return 0x001A;
-    case IcuOfByte1C: return 0x001C;
-    case IcuOfByte7F: return 0x007F;
-    default: return unit;
+    case IcuOfByte1A:
+        return 0x001A;
+    case IcuOfByte1C:
+        return 0x001C;
+    case IcuOfByte7F:
+        return 0x007F;
+    default:
+        return unit;
     }
 }
 
@@ -78,10 +82,14 @@ UChar controlCodeFromIcu(UChar unit)
 UChar controlCodeForIcu(UChar unit)
 {
     switch (unit) {
-    case 0x001A: return IcuOfByte1A;
-    case 0x001C: return IcuOfByte1C;
-    case 0x007F: return IcuOfByte7F;
-    default: return unit;
+    case 0x001A:
+        return IcuOfByte1A;
+    case 0x001C:
+        return IcuOfByte1C;
+    case 0x007F:
+        return IcuOfByte7F;
+    default:
+        return unit;
     }
 }
 
@@ -195,9 +203,9 @@ std::optional<QByteArray> encodeCharacter(const QString& original)
     ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                           &status);
     char buffer[8] = {};
-    const int32_t length = ucnv_fromUChars(converter.get(), buffer, sizeof buffer,
-                                           unitsOf(character),
-                                           static_cast<int32_t>(character.size()), &status);
+    const int32_t length =
+        ucnv_fromUChars(converter.get(), buffer, sizeof buffer, unitsOf(character),
+                        static_cast<int32_t>(character.size()), &status);
     if (U_FAILURE(status) || length <= 0)
         return std::nullopt;
     return QByteArray(buffer, length);

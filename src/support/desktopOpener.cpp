@@ -50,9 +50,8 @@ constexpr int PollInterval = 20; // ms
 
 bool Open(const QString& program, const QStringList& arguments, std::chrono::milliseconds wait)
 {
-    const QString path = program.contains(QLatin1Char('/'))
-                             ? program
-                             : QStandardPaths::findExecutable(program);
+    const QString path =
+        program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
     if (path.isEmpty())
         return false;
 

@@ -65,8 +65,8 @@ void fomVersion::buildControls()
     cmdExit = new QPushButton(QStringLiteral("OK"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     cmdExit->setDefault(true);
-    cmdExit->setGeometry(twips::Scale::of(*this).rect(ExitButton[0], ExitButton[1], ExitButton[2],
-                                            ExitButton[3]));
+    cmdExit->setGeometry(
+        twips::Scale::of(*this).rect(ExitButton[0], ExitButton[1], ExitButton[2], ExitButton[3]));
     // Enter presses the default button; Esc and the close box reject the
     // dialog, which closes it just the same.
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::accept);

@@ -15,8 +15,7 @@ class fomVersion : public QDialog {
     Q_OBJECT
 
 public:
-    explicit fomVersion(QWidget* owner = nullptr,
-                        const VersionInfo& info = programVersionInfo());
+    explicit fomVersion(QWidget* owner = nullptr, const VersionInfo& info = programVersionInfo());
 
 private:
     void buildControls();

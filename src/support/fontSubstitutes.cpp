@@ -17,8 +17,8 @@ void InstallFontSubstitutes()
         const QStringList& substitutes;
     };
     const Face faces[] = {
-        {u"ＭＳ 明朝", mincho},   {u"MS Mincho", mincho},     {u"ＭＳ Ｐ明朝", mincho},
-        {u"MS PMincho", mincho}, {u"ＭＳ ゴシック", gothic}, {u"MS Gothic", gothic},
+        {u"ＭＳ 明朝", mincho},       {u"MS Mincho", mincho},     {u"ＭＳ Ｐ明朝", mincho},
+        {u"MS PMincho", mincho},      {u"ＭＳ ゴシック", gothic}, {u"MS Gothic", gothic},
         {u"ＭＳ Ｐゴシック", gothic}, {u"MS PGothic", gothic},
     };
     for (const Face& face : faces) {

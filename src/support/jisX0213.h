@@ -6,9 +6,9 @@
 namespace jisX0213 {
 
 struct Code {
-    int plane = 0;   // 面 1 or 2
-    int row = 0;     // 区 1..94
-    int cell = 0;    // 点 1..94
+    int plane = 0; // 面 1 or 2
+    int row = 0;   // 区 1..94
+    int cell = 0;  // 点 1..94
     bool operator==(const Code&) const = default;
 };
 

@@ -59,8 +59,8 @@ void OpenReadme(Platform& platform, QWidget* owner, const QFont& textFont)
     if (QFileInfo(path).isFile() &&
         (ShellOpen(platform, path, 1) > 0 || ShowReadmeWindow(platform, owner, path, textFont)))
         return;
-    platform.messageBox(owner, readmeMissingMessage(), MessageButtons::Ok,
-                        MessageIcon::Information, MessageAnswer::Ok);
+    platform.messageBox(owner, readmeMissingMessage(), MessageButtons::Ok, MessageIcon::Information,
+                        MessageAnswer::Ok);
 }
 
 } // namespace modShellEx

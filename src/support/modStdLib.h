@@ -44,10 +44,10 @@ QString PathFileName(const QString& path);
 // read and written whole; line ends are left as they are.
 
 enum class ReadStatus {
-    Read,        // the file was read (an empty file too)
-    Missing,     // nothing stands at the path (or the path is empty)
-    Unreadable,  // something stands there that cannot be read: no access,
-                 // a folder, a device, a read error
+    Read,       // the file was read (an empty file too)
+    Missing,    // nothing stands at the path (or the path is empty)
+    Unreadable, // something stands there that cannot be read: no access,
+                // a folder, a device, a read error
 };
 
 // Reads the file in pieces of at most chunkBytes, handing each to `take`;
@@ -59,8 +59,7 @@ ReadStatus ReadFileChunks(const QString& path, qsizetype chunkBytes,
 
 // The whole file decoded from code page 932. When the file is missing or
 // unreadable the result is `fallback`; *status (when given) tells which.
-QString ReadFileText(const QString& path, const QString& fallback,
-                     ReadStatus* status = nullptr);
+QString ReadFileText(const QString& path, const QString& fallback, ReadStatus* status = nullptr);
 
 // Replaces the file's content with the bytes, safely: they go to a new
 // file beside it, which then takes the old one's place, so a failure at any

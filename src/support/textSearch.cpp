@@ -3,8 +3,8 @@
 #include <QString>
 #include <QTextDocument>
 
-QTextCursor FindAround(const QTextDocument& document, const QString& text,
-                       const QTextCursor& from, bool backward)
+QTextCursor FindAround(const QTextDocument& document, const QString& text, const QTextCursor& from,
+                       bool backward)
 {
     if (text.isEmpty())
         return {};

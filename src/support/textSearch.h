@@ -10,5 +10,5 @@ class QTextDocument;
 // going round the end (or the beginning) of the document once. The result
 // selects the text found; it is a null cursor when the text is nowhere in
 // the document or is empty.
-QTextCursor FindAround(const QTextDocument& document, const QString& text,
-                       const QTextCursor& from, bool backward);
+QTextCursor FindAround(const QTextDocument& document, const QString& text, const QTextCursor& from,
+                       bool backward);

@@ -39,8 +39,7 @@ double wholePixels(double length)
     return static_cast<double>(twips::roundHalfEven(length));
 }
 
-Placement place(const QString& text, const QFont& face, const QImage& surface,
-                double pixelsPerInch)
+Placement place(const QString& text, const QFont& face, const QImage& surface, double pixelsPerInch)
 {
     const int width = surface.width();
     const int height = surface.height();

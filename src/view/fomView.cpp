@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr Qt::WindowFlags ToolWindowFlags = Qt::Tool | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags ToolWindowFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 } // namespace
 
@@ -129,7 +129,7 @@ void fomView::Form_Load()
 void fomView::closeByProgram()
 {
     if (m_closing)
-        return;   // already closing: the close in progress finishes the job
+        return; // already closing: the close in progress finishes the job
     if (!isVisible()) {
         unload(CloseReason::Program);
         return;
@@ -141,7 +141,7 @@ void fomView::closeByProgram()
 
 void fomView::closeEvent(QCloseEvent* event)
 {
-    event->accept();   // the close is never refused
+    event->accept(); // the close is never refused
     if (m_closing || !m_loaded)
         return;
     const bool byUser = event->spontaneous() && !m_programClosing;
@@ -170,9 +170,8 @@ void fomView::Form_QueryUnload(CloseReason reason)
 
 void fomView::placeAtDefaultGeometry()
 {
-    m_defaultFrame = viewGeometry::defaultFrame(m_platform.screenGeometry(),
-                                                picText->frameThickness(),
-                                                m_platform.pixelsPerInch());
+    m_defaultFrame = viewGeometry::defaultFrame(
+        m_platform.screenGeometry(), picText->frameThickness(), m_platform.pixelsPerInch());
     fitToDefaultFrame();
     m_placementPending = true;
 }
@@ -199,8 +198,8 @@ QMargins fomView::decoration() const
 {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 void fomView::showEvent(QShowEvent* event)
@@ -253,8 +252,11 @@ void fomView::DrawCharacter()
         return;
     picText->resizeImage();
     const QPalette& palette = picText->palette();
-    const DrawnPicture wanted{ViewText, picText->font(), picText->image().size(),
-                              m_platform.pixelsPerInch().y(), palette.color(QPalette::Base),
+    const DrawnPicture wanted{ViewText,
+                              picText->font(),
+                              picText->image().size(),
+                              m_platform.pixelsPerInch().y(),
+                              palette.color(QPalette::Base),
                               palette.color(QPalette::Text)};
     // The status strip hands the same character over several times per
     // keystroke; a picture that already shows it is not drawn again.
@@ -284,7 +286,7 @@ bool fomView::event(QEvent* event)
 void fomView::keyPressEvent(QKeyEvent* event)
 {
     Form_KeyDown(event->key(), mouseKeyState::shiftState(event->modifiers()));
-    event->ignore();   // the handler looks at keys without taking them
+    event->ignore(); // the handler looks at keys without taking them
 }
 
 void fomView::Form_KeyDown(int keyCode, std::int16_t shift)
@@ -327,6 +329,7 @@ void fomView::mnuEditCopy_Click()
     QString error;
     if (m_platform.clearClipboard(&error) && m_platform.setClipboardImage(picture(), &error))
         return;
-    m_platform.messageBox(this, QStringLiteral("クリップボードへのコピーに失敗しました。\r\n") + error,
+    m_platform.messageBox(this,
+                          QStringLiteral("クリップボードへのコピーに失敗しました。\r\n") + error,
                           MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok);
 }

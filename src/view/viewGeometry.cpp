@@ -7,7 +7,7 @@ namespace viewGeometry {
 
 namespace {
 
-constexpr double SideTwips = 4800.0;   // 240 points of drawing surface
+constexpr double SideTwips = 4800.0; // 240 points of drawing surface
 constexpr int FrameFactor = 4;
 
 } // namespace

@@ -131,8 +131,7 @@ void tst_QtPlatformFileDialog::showsTitleTypesFolderAndName()
         dialog->reject();
     });
     QtPlatform().runFileDialog(nullptr, textFileRequest(FileDialogRequest::Mode::Open,
-                                                        folder.root(), QStringLiteral("a.csv"),
-                                                        2));
+                                                        folder.root(), QStringLiteral("a.csv"), 2));
 
     QCOMPARE(title, QStringLiteral("入力ﾌｧｲﾙの選択"));
     QCOMPARE(shownTypes,
@@ -172,8 +171,8 @@ void tst_QtPlatformFileDialog::cancelAnswersEmptyPath()
     TestFolder folder;
     const WhenShown<QFileDialog> cancel([](QFileDialog* dialog) { dialog->reject(); });
     const FileDialogAnswer answer = QtPlatform().runFileDialog(
-        nullptr, textFileRequest(FileDialogRequest::Mode::Save, folder.root(),
-                                 QStringLiteral("無題"), 1));
+        nullptr,
+        textFileRequest(FileDialogRequest::Mode::Save, folder.root(), QStringLiteral("無題"), 1));
     QCOMPARE(answer.path, QString());
     QCOMPARE(answer.filterIndex, 1);
 }

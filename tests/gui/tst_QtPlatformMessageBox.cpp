@@ -69,21 +69,21 @@ void tst_QtPlatformMessageBox::answers_data()
 
     const int yesNo = QMessageBox::Yes | QMessageBox::No;
     const int yesNoCancel = yesNo | QMessageBox::Cancel;
-    QTest::newRow("Yes/No, Escape is No") << MessageButtons::YesNo << MessageAnswer::No
-                                          << Act::PressEscape << yesNo << int(QMessageBox::No)
-                                          << MessageAnswer::No;
+    QTest::newRow("Yes/No, Escape is No")
+        << MessageButtons::YesNo << MessageAnswer::No << Act::PressEscape << yesNo
+        << int(QMessageBox::No) << MessageAnswer::No;
     QTest::newRow("Yes/No, Return takes the default")
         << MessageButtons::YesNo << MessageAnswer::Yes << Act::PressReturn << yesNo
         << int(QMessageBox::Yes) << MessageAnswer::Yes;
     QTest::newRow("Yes/No/Cancel, Escape is Cancel")
         << MessageButtons::YesNoCancel << MessageAnswer::Yes << Act::PressEscape << yesNoCancel
         << int(QMessageBox::Yes) << MessageAnswer::Cancel;
-    QTest::newRow("Yes/No/Cancel, No") << MessageButtons::YesNoCancel << MessageAnswer::Yes
-                                       << Act::ClickNo << yesNoCancel << int(QMessageBox::Yes)
-                                       << MessageAnswer::No;
-    QTest::newRow("Yes/No/Cancel, Cancel") << MessageButtons::YesNoCancel << MessageAnswer::Yes
-                                           << Act::ClickCancel << yesNoCancel
-                                           << int(QMessageBox::Yes) << MessageAnswer::Cancel;
+    QTest::newRow("Yes/No/Cancel, No")
+        << MessageButtons::YesNoCancel << MessageAnswer::Yes << Act::ClickNo << yesNoCancel
+        << int(QMessageBox::Yes) << MessageAnswer::No;
+    QTest::newRow("Yes/No/Cancel, Cancel")
+        << MessageButtons::YesNoCancel << MessageAnswer::Yes << Act::ClickCancel << yesNoCancel
+        << int(QMessageBox::Yes) << MessageAnswer::Cancel;
     QTest::newRow("OK") << MessageButtons::Ok << MessageAnswer::Ok << Act::PressEscape
                         << int(QMessageBox::Ok) << int(QMessageBox::Ok) << MessageAnswer::Ok;
 }

@@ -77,9 +77,9 @@ void tst_characterToolTip::characterAndFontLabelsShowTheDetails()
 
     for (const int index : {0, 6}) {
         const QString shown = hover(f.label(index));
-        for (const char* line : {"文字: あ U+3042", "名前: HIRAGANA LETTER A", "ブロック: Hiragana",
-                                 "UTF-8: E3 81 82", "コードページ932: JIS X 0208 4区2点",
-                                 "JIS X 0213: 1面4区2点"}) {
+        for (const char* line :
+             {"文字: あ U+3042", "名前: HIRAGANA LETTER A", "ブロック: Hiragana", "UTF-8: E3 81 82",
+              "コードページ932: JIS X 0208 4区2点", "JIS X 0213: 1面4区2点"}) {
             QVERIFY2(shown.contains(QString::fromUtf8(line)),
                      qPrintable(QStringLiteral("lblStatus(%1): %2").arg(index).arg(shown)));
         }
@@ -106,7 +106,7 @@ void tst_characterToolTip::noCharacterNoToolTip()
 {
     MainWindowFixture f;
     f.window->show();
-    caretAfter(f, QStringLiteral("あ\nい"), 2);   // after the line break
+    caretAfter(f, QStringLiteral("あ\nい"), 2); // after the line break
     QCOMPARE(f.window->characterToolTip(), QString());
     QCOMPARE(hover(f.label(0)), QString());
 }
@@ -115,15 +115,16 @@ void tst_characterToolTip::noCharacterNoToolTip()
 void tst_characterToolTip::sequenceAroundTheCaret()
 {
     MainWindowFixture f;
-    const QString text = QStringLiteral("x葛") + QString::fromUcs4(U"\U000E0100") + QStringLiteral("y");
+    const QString text =
+        QStringLiteral("x葛") + QString::fromUcs4(U"\U000E0100") + QStringLiteral("y");
     const QString line = QStringLiteral("シーケンス: 葛 U+845B + VS17 U+E0100");
 
-    caretAfter(f, text, 2);   // after 葛
+    caretAfter(f, text, 2); // after 葛
     QVERIFY2(f.window->characterToolTip().contains(line), qPrintable(f.window->characterToolTip()));
-    caretAfter(f, text, 4);   // after the selector
+    caretAfter(f, text, 4); // after the selector
     QVERIFY2(f.window->characterToolTip().contains(line), qPrintable(f.window->characterToolTip()));
     QVERIFY(f.window->characterToolTip().contains(QStringLiteral("名前: VARIATION SELECTOR-17")));
-    caretAfter(f, text, 5);   // after y
+    caretAfter(f, text, 5); // after y
     QVERIFY(!f.window->characterToolTip().contains(QStringLiteral("シーケンス")));
 }
 
@@ -133,23 +134,27 @@ void tst_characterToolTip::textIsShownAsPlainText()
     f.window->show();
     caretAfter(f, QStringLiteral("<b>"), 1);
     const QString shown = hover(f.label(0));
-    QVERIFY2(shown.startsWith(QStringLiteral("文字: < U+003C\n名前: LESS-THAN SIGN\n")), qPrintable(shown));
+    QVERIFY2(shown.startsWith(QStringLiteral("文字: < U+003C\n名前: LESS-THAN SIGN\n")),
+             qPrintable(shown));
 }
 
 void tst_characterToolTip::drawingFont_data()
 {
     QTest::addColumn<QString>("configured");
     QTest::addColumn<QString>("character");
-    QTest::addColumn<QString>("drawnBy");   // empty: no line
+    QTest::addColumn<QString>("drawnBy"); // empty: no line
 
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
     // IPA明朝 lacks 𠮷: the font system falls back to IPAmj明朝.
     QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
-    QTest::newRow("あ in IPA明朝") << "IPA明朝" << "あ" << QString();
+    QTest::newRow("あ in IPA明朝") << "IPA明朝"
+                                   << "あ" << QString();
     QTest::newRow("𠮷 in IPAmj明朝") << "IPAmj明朝" << yoshi << QString();
     // A face that is not installed is drawn by its substitute.
-    QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝" << "あ" << familyOf(QStringLiteral("IPAMincho"));
-    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
+    QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝"
+                                     << "あ" << familyOf(QStringLiteral("IPAMincho"));
+    QTest::newRow("𠮷 in ＭＳ 明朝")
+        << "ＭＳ 明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
     // A character no font has a glyph for: the font that was asked, marked.
     QTest::newRow("U+001A in IPA明朝")
         << "IPA明朝" << QStringLiteral("\u001A")
@@ -162,7 +167,8 @@ void tst_characterToolTip::drawingFont()
     QFETCH(QString, character);
     QFETCH(QString, drawnBy);
 
-    MainWindowFixture f([&configured](SettingsRecord& settings) { settings.FontName = configured; });
+    MainWindowFixture f(
+        [&configured](SettingsRecord& settings) { settings.FontName = configured; });
     caretAfter(f, character, static_cast<int>(character.size()));
 
     const QStringList lines = f.window->characterToolTip().split(QLatin1Char('\n'));

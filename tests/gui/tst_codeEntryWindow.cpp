@@ -36,7 +36,9 @@ void tst_codeEntryWindow::confirmingTheOfferedCodeInsertsTheCharacterAgain()
     const FakePlatform::Prompt& prompt = f.platform.prompts.constFirst();
     QCOMPARE(prompt.defaultText, QStringLiteral("0x82A0"));
     QCOMPARE(prompt.title, QStringLiteral("コード入力"));
-    QCOMPARE(prompt.prompt, QStringLiteral("Shift-JISコードを入力して下さい。 \r\n（0x を頭に付けると16進数となります）"));
+    QCOMPARE(prompt.prompt,
+             QStringLiteral(
+                 "Shift-JISコードを入力して下さい。 \r\n（0x を頭に付けると16進数となります）"));
     QCOMPARE(f.textBox()->text(), QStringLiteral("ああ"));
     QCOMPARE(f.caption(2), QStringLiteral(" Shift-JIS:0x82A0 "));
 }
@@ -73,7 +75,7 @@ void tst_codeEntryWindow::cancelChangesNothing()
     f.window->UpdateStatus();
     const QString before = f.caption(0);
 
-    QTest::mouseDClick(f.label(3), Qt::LeftButton);  // no answer queued: Cancel
+    QTest::mouseDClick(f.label(3), Qt::LeftButton); // no answer queued: Cancel
 
     QCOMPARE(f.platform.prompts.size(), 1);
     QCOMPARE(f.textBox()->text(), QStringLiteral("abc"));
@@ -107,7 +109,7 @@ void tst_codeEntryWindow::labelsWithoutACodeOpenNoPrompt()
 // confirming it puts the character back instead of deleting it.
 void tst_codeEntryWindow::unicodeBeyondTheBmp_data()
 {
-    QTest::addColumn<QString>("answer");   // empty: the offered default
+    QTest::addColumn<QString>("answer"); // empty: the offered default
     QTest::addColumn<QString>("text");
 
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
@@ -125,7 +127,7 @@ void tst_codeEntryWindow::unicodeBeyondTheBmp()
     MainWindowFixture f;
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
     f.textBox()->setPlainText(yoshi);
-    selectRange(f.textBox(), 0, 2);   // 𠮷 selected: an unusable code removes it
+    selectRange(f.textBox(), 0, 2); // 𠮷 selected: an unusable code removes it
     f.window->UpdateStatus();
     f.platform.inputAnswers.enqueue(answer.isEmpty() ? QStringLiteral("0x20BB7") : answer);
 
@@ -140,8 +142,8 @@ void tst_codeEntryWindow::promptPreviewsTheLabelsKind()
 {
     MainWindowFixture f;
     typeText(f.textBox(), QStringLiteral("あ"));
-    QTest::mouseDClick(f.label(1), Qt::LeftButton);   // cancelled
-    QTest::mouseDClick(f.label(5), Qt::LeftButton);   // cancelled
+    QTest::mouseDClick(f.label(1), Qt::LeftButton); // cancelled
+    QTest::mouseDClick(f.label(5), Qt::LeftButton); // cancelled
 
     QCOMPARE(f.platform.prompts.size(), 2);
     const InputPreview unicode = f.platform.prompts.at(0).preview;

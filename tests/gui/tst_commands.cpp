@@ -9,14 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 namespace {
 
@@ -36,7 +36,6 @@ QWidget* strip(const MainWindowFixture& f)
 {
     return f.window->findChild<QFrame*>(QStringLiteral("picStatus"));
 }
-
 
 void fillPreset(SettingsRecord& settings, int slot, const char16_t* name, int size, int statusSize)
 {
@@ -86,10 +85,10 @@ void tst_commands::wordWrapSwitchCarriesTheDocument()
     KanjiTextBox* wrapping = box(f, 0);
     KanjiTextBox* plain = box(f, 1);
     QVERIFY(action(f, QStringLiteral("mnuEditAutoReturn"))->isChecked());
-    plain->setGeometry(1, 2, 30, 40);  // wherever the hidden box happens to be
+    plain->setGeometry(1, 2, 30, 40); // wherever the hidden box happens to be
 
     wrapping->setPlainText(QStringLiteral("一行目\n二行目"));
-    selectRange(wrapping, 6, 2);  // caret before the anchor
+    selectRange(wrapping, 6, 2); // caret before the anchor
     wrapping->setImeMode(1);
     const QRect place = wrapping->geometry();
 
@@ -183,7 +182,7 @@ void tst_commands::presetMenusFollowTheSlots()
         settings.ShortCutFlg = shortCutFlg;
         fillPreset(settings, 0, u"IPAGothic", 24, 12);
         fillPreset(settings, 2, u"IPAMincho", 48, 9);
-        settings.FontSize_F[1] = 30;  // sizes without a name: still an empty slot
+        settings.FontSize_F[1] = 30; // sizes without a name: still an empty slot
     });
 
     QList<bool> actual;
@@ -225,7 +224,8 @@ void tst_commands::presetKeys()
 
     pressKey(f.textBox(), Qt::Key_3, modifiers);
 
-    QCOMPARE(f.settings.FontName, applied ? QStringLiteral("IPAGothic") : QStringLiteral("ＭＳ 明朝"));
+    QCOMPARE(f.settings.FontName,
+             applied ? QStringLiteral("IPAGothic") : QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(int(f.settings.FontSize), applied ? 24 : 120);
     QCOMPARE(int(f.settings.StFontSize), applied ? 12 : 10);
     QCOMPARE(f.platform.beeps, beeps);
@@ -474,7 +474,9 @@ void tst_commands::fontCommandReappliesWhicheverButtonCloses()
     f.settings.ShortCutFlg = true;
     f.settings.FontName_F[0] = QStringLiteral("IPAGothic");
     QTimer::singleShot(0, this, [] {
-        QApplication::activeModalWidget()->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        QApplication::activeModalWidget()
+            ->findChild<QPushButton*>(QStringLiteral("cmdCancel"))
+            ->click();
     });
     font->trigger();
     QCOMPARE(f.textBox()->font().pointSize(), 48);

@@ -99,7 +99,8 @@ void tst_documentSafety::unsavedChangesAreAskedAbout_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<MessageAnswer>("answer");
     for (const char* command : {"new", "open", "drop", "close box", "Esc", "exit"}) {
-        QTest::addRow("%s, cancel", command) << QString::fromLatin1(command) << MessageAnswer::Cancel;
+        QTest::addRow("%s, cancel", command)
+            << QString::fromLatin1(command) << MessageAnswer::Cancel;
         QTest::addRow("%s, no", command) << QString::fromLatin1(command) << MessageAnswer::No;
     }
 }
@@ -138,8 +139,8 @@ void tst_documentSafety::unsavedChangesAreAskedAbout()
     QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
     QCOMPARE(question.defaultButton, MessageAnswer::Yes);
 
-    const bool closing = command == QLatin1String("close box") ||
-                         command == QLatin1String("Esc") || command == QLatin1String("exit");
+    const bool closing = command == QLatin1String("close box") || command == QLatin1String("Esc") ||
+                         command == QLatin1String("exit");
     if (answer == MessageAnswer::Cancel) {
         // Nothing happened: the text stays, the window stays open and
         // nothing of shutdown ran.
@@ -219,10 +220,11 @@ void tst_documentSafety::titleMarksUnsavedChanges()
 void tst_documentSafety::lossySaveAsks_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("named");  // how the question names the first character
+    QTest::addColumn<QString>("named"); // how the question names the first character
     QTest::addColumn<QByteArray>("written");
-    QTest::newRow("beyond U+FFFF") << QStringLiteral("𠮷野家") << QStringLiteral("𠮷 (U+20BB7, 2行目)")
-                                   << QByteArray::fromHex("3F96EC89C6");
+    QTest::newRow("beyond U+FFFF")
+        << QStringLiteral("𠮷野家") << QStringLiteral("𠮷 (U+20BB7, 2行目)")
+        << QByteArray::fromHex("3F96EC89C6");
     QTest::newRow("emoji") << QStringLiteral("😀") << QStringLiteral("😀 (U+1F600, 2行目)")
                            << QByteArray("?");
     QTest::newRow("é") << QStringLiteral("café") << QStringLiteral("é (U+00E9, 2行目)")
@@ -233,12 +235,12 @@ void tst_documentSafety::lossySaveAsks_data()
                                << QByteArray("?");
     QTest::newRow("minus sign") << QStringLiteral("−") << QStringLiteral("− (U+2212, 2行目)")
                                 << QByteArray("?");
-    QTest::newRow("double vertical line") << QStringLiteral("‖") << QStringLiteral("‖ (U+2016, 2行目)")
-                                          << QByteArray("?");
+    QTest::newRow("double vertical line")
+        << QStringLiteral("‖") << QStringLiteral("‖ (U+2016, 2行目)") << QByteArray("?");
     QTest::newRow("em dash") << QStringLiteral("—") << QStringLiteral("— (U+2014, 2行目)")
                              << QByteArray("?");
-    QTest::newRow("Latin-1 signs") << QStringLiteral("¢£¬¥‾") << QStringLiteral("¢ (U+00A2, 2行目)")
-                                   << QByteArray("?????");
+    QTest::newRow("Latin-1 signs")
+        << QStringLiteral("¢£¬¥‾") << QStringLiteral("¢ (U+00A2, 2行目)") << QByteArray("?????");
 }
 
 void tst_documentSafety::lossySaveAsks()
@@ -310,7 +312,7 @@ void tst_documentSafety::cutDocumentWarnsBeforeReplacingItsSource()
     f.platform.messageAnswers.enqueue(MessageAnswer::No);
     trigger(f, "mnuFileSave");
 
-    QCOMPARE(f.platform.messages.size(), 2);  // the size message, then the warning
+    QCOMPARE(f.platform.messages.size(), 2); // the size message, then the warning
     const FakePlatform::Message& warning = f.platform.messages[1];
     QCOMPARE(warning.text, QStringLiteral("\"big.txt\" は一部しか読み込んでいません。上書きすると、"
                                           "ファイルの残り 19％が失われます。上書きしますか？"));
@@ -329,7 +331,7 @@ void tst_documentSafety::unicodeFilesOpenAndSaveInTheirEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QByteArray>("saved");  // after typing "𠮷" at the end
+    QTest::addColumn<QByteArray>("saved"); // after typing "𠮷" at the end
     QTest::newRow("UTF-8") << QByteArray::fromHex("E38182410A42")
                            << QStringLiteral("Quorvin － u.txt (UTF-8)")
                            << QByteArray::fromHex("E38182410A42F0A0AEB7");

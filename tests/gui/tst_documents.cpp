@@ -131,7 +131,7 @@ void tst_documents::saveOntoTheOwnFileNeverAsks()
     trigger(f, "mnuFileSave");
 
     QVERIFY(f.platform.messages.isEmpty());
-    QCOMPARE(f.platform.fileDialogRequests.size(), 1);  // the Open only
+    QCOMPARE(f.platform.fileDialogRequests.size(), 1); // the Open only
     QCOMPARE(TestFolder::contentOf(path), QByteArray("dabc"));
 }
 
@@ -145,7 +145,7 @@ void tst_documents::newDocumentIsProposedBesideTheLastSavedFile()
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin"));
     QCOMPARE(f.window->documentPath(), QString());
 
-    trigger(f, "mnuFileSaveas");  // cancelled: no answer queued
+    trigger(f, "mnuFileSaveas"); // cancelled: no answer queued
 
     const FileDialogRequest& request = f.platform.fileDialogRequests.last();
     QCOMPARE(request.initialFolder, files.root());
@@ -167,7 +167,7 @@ void tst_documents::emptyDocumentSavesAsNoBytes()
 void tst_documents::textLimit_data()
 {
     QTest::addColumn<int>("characters");
-    QTest::addColumn<QString>("message");  // empty: none
+    QTest::addColumn<QString>("message"); // empty: none
     QTest::newRow("16 383 load whole") << 16383 << QString();
     QTest::newRow("16 384") << 16384 << QStringLiteral("ｻｲｽﾞが大きいので 99％しか表示できません");
     QTest::newRow("32 767") << 32767 << QStringLiteral("ｻｲｽﾞが大きいので 50％しか表示できません");
@@ -180,8 +180,8 @@ void tst_documents::textLimit()
     MainWindowFixture f;
     TestFolder files;
     // Two-byte characters: the limit counts characters, not bytes.
-    const QString path = files.file(QStringLiteral("big.txt"),
-                                    QByteArray::fromHex("82A0").repeated(characters));
+    const QString path =
+        files.file(QStringLiteral("big.txt"), QByteArray::fromHex("82A0").repeated(characters));
 
     openFile(f, path);
 
@@ -306,7 +306,8 @@ void tst_documents::unreadableFileKeepsTheEditor()
         if (!kept)
             return 100;
         if (f.platform.messages.size() != 1 ||
-            f.platform.messages[0].text != QStringLiteral("\"locked.txt\" の読み込みに失敗しました。") ||
+            f.platform.messages[0].text !=
+                QStringLiteral("\"locked.txt\" の読み込みに失敗しました。") ||
             f.platform.messages[0].icon != MessageIcon::Exclamation)
             return 101;
         return 1;
@@ -357,8 +358,8 @@ void tst_documents::dropLoadsTheFirstFileOnly()
     QCOMPARE(f.textBox()->text(), QString());
 
     QMimeData list;
-    list.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second),
-                  QUrl::fromLocalFile(third)});
+    list.setUrls(
+        {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(third)});
     dropOn(f.textBox()->viewport(), &list);
     QCOMPARE(f.textBox()->text(), QStringLiteral("one"));
     QCOMPARE(f.window->documentPath(), first);
@@ -384,8 +385,8 @@ void tst_documents::commandLineOpensTheFile()
 void tst_documents::commandLineNamingNothingLeavesTheEditorEmpty()
 {
     TestFolder files;
-    for (const QString& argument : {files.path(QStringLiteral("missing.txt")), files.root(),
-                                    QStringLiteral("\"*?.txt")}) {
+    for (const QString& argument :
+         {files.path(QStringLiteral("missing.txt")), files.root(), QStringLiteral("\"*?.txt")}) {
         QTemporaryDir folder;
         FakePlatform platform;
         platform.folder = folder.path();

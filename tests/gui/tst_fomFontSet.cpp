@@ -1,7 +1,7 @@
 #include "fontset/fomFontSet.h"
 #include "settings/SettingsRecord.h"
-#include "support/settingsFixtures.h"
 #include "support/FakePlatform.h"
+#include "support/settingsFixtures.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -78,7 +78,10 @@ private:
     QComboBox* box(const char* name) const { return control<QComboBox>(QLatin1String(name)); }
     QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
     QLabel* preview() const { return control<QLabel>(QStringLiteral("lblPreView")); }
-    QString presetCaption(int row) const { return control<QLabel>(indexed("lblFInf", row))->text(); }
+    QString presetCaption(int row) const
+    {
+        return control<QLabel>(indexed("lblFInf", row))->text();
+    }
 
     void open();
     // Gives the control the keyboard focus in the active dialog, as a user's
@@ -211,7 +214,8 @@ void tst_fomFontSet::windowFrameAndButtonRoles()
             texts << sizes->itemText(i);
         return texts.join(QLatin1Char(' '));
     };
-    QCOMPARE(items(box("cboFontSize")), QStringLiteral("14 24 48 60 72 84 96 108 120 132 156 180 240 360 480"));
+    QCOMPARE(items(box("cboFontSize")),
+             QStringLiteral("14 24 48 60 72 84 96 108 120 132 156 180 240 360 480"));
     QCOMPARE(items(box("cboStFontSize")), QStringLiteral("8 9 10 12 14 16 18"));
 
     open();
@@ -345,7 +349,8 @@ void tst_fomFontSet::typedFontSizeIsJudgedOnEveryKeystroke_data()
     // The box starts at "120", all of it selected, so the first key replaces it.
     QTest::newRow("24 previews 2, then 24") << QStringLiteral("24") << QList<int>{2, 24} << 0;
     QTest::newRow("1 is the least") << QStringLiteral("1") << QList<int>{1} << 0;
-    QTest::newRow("1000 is the most") << QStringLiteral("1000") << QList<int>{1, 10, 100, 1000} << 0;
+    QTest::newRow("1000 is the most")
+        << QStringLiteral("1000") << QList<int>{1, 10, 100, 1000} << 0;
     QTest::newRow("0") << QStringLiteral("0") << QList<int>{120} << 1;
     QTest::newRow("1001") << QStringLiteral("1001") << QList<int>{1, 10, 100, 100} << 1;
     QTest::newRow("letters") << QStringLiteral("ab") << QList<int>{120, 120} << 2;
@@ -432,8 +437,9 @@ void tst_fomFontSet::longPresetCaptionIsCutAtItsEnd()
     QCOMPARE(caption->toolTip(), full);
     // The whole caption lies within the row, from the store button's left
     // edge to the load button's right edge.
-    const QRect row = button(indexed("cmdFSave", 2))->geometry().united(
-        button(indexed("cmdFLoad", 2))->geometry());
+    const QRect row = button(indexed("cmdFSave", 2))
+                          ->geometry()
+                          .united(button(indexed("cmdFLoad", 2))->geometry());
     QVERIFY(caption->geometry().left() >= row.left());
     QVERIFY(caption->geometry().right() <= row.right());
     QVERIFY(caption->sizeHint().width() <= caption->width());
@@ -634,9 +640,8 @@ void tst_fomFontSet::modalOpeningIsCentredAndCancelledByEscape()
     });
 
     QCOMPARE(modal, m_dialog);
-    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("off centre by %1,%2")
-                                                           .arg(offset.x())
-                                                           .arg(offset.y())));
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(result, int(QDialog::Rejected));
     QVERIFY(m_settings == before);
 }

@@ -92,10 +92,14 @@ void tst_fomVersion::isAFixedDialogLaidOutFromItsDesign()
     QCOMPARE(dialog.minimumSize(), client);
     QCOMPARE(dialog.maximumSize(), client);
 
-    QCOMPARE(label(dialog, "picIcon")->geometry(), twips::Scale::of(dialog).rect(120, 120, 540, 540));
-    QCOMPARE(label(dialog, "lblText(0)")->geometry(), twips::Scale::of(dialog).rect(720, 120, 3495, 255));
-    QCOMPARE(label(dialog, "lblText(1)")->geometry(), twips::Scale::of(dialog).rect(720, 360, 3495, 255));
-    QCOMPARE(label(dialog, "lblText(2)")->geometry(), twips::Scale::of(dialog).rect(720, 600, 3495, 255));
+    QCOMPARE(label(dialog, "picIcon")->geometry(),
+             twips::Scale::of(dialog).rect(120, 120, 540, 540));
+    QCOMPARE(label(dialog, "lblText(0)")->geometry(),
+             twips::Scale::of(dialog).rect(720, 120, 3495, 255));
+    QCOMPARE(label(dialog, "lblText(1)")->geometry(),
+             twips::Scale::of(dialog).rect(720, 360, 3495, 255));
+    QCOMPARE(label(dialog, "lblText(2)")->geometry(),
+             twips::Scale::of(dialog).rect(720, 600, 3495, 255));
     QCOMPARE(exitButton(dialog)->geometry(), twips::Scale::of(dialog).rect(1800, 1080, 975, 375));
     // At 96 pixels per inch the design is 289 × 105 pixels.
     if (dialog.logicalDpiX() == 96 && dialog.logicalDpiY() == 96)
@@ -177,7 +181,8 @@ void tst_fomVersion::programIconHasEverySize()
     const QIcon icon = appIcon();
     QVERIFY(!icon.isNull());
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        QVERIFY2(icon.availableSizes().contains(QSize(size, size)), qPrintable(QString::number(size)));
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
     const QImage large = icon.pixmap(256).toImage();
     // Transparent corners around an opaque tile.
     QCOMPARE(large.pixelColor(0, 0).alpha(), 0);

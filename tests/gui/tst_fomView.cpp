@@ -1,9 +1,9 @@
-#include "settings/SettingsRecord.h"
-#include "support/settingsFixtures.h"
-#include "support/FakePlatform.h"
-#include "support/mainWindowHelpers.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "settings/SettingsRecord.h"
+#include "support/FakePlatform.h"
+#include "support/mainWindowHelpers.h"
+#include "support/settingsFixtures.h"
 #include "view/characterPicture.h"
 #include "view/fomView.h"
 #include "view/viewGeometry.h"
@@ -57,8 +57,7 @@ QRectF centredInk(const QString& text, const QString& family, const QSize& surfa
     const QSizeF line(std::round(metrics.horizontalAdvance(text)), std::round(metrics.height()));
     const QPointF lineTopLeft((surface.width() - line.width()) / 2.0,
                               (surface.height() - line.height()) / 2.0);
-    return metrics.tightBoundingRect(text).translated(lineTopLeft +
-                                                      QPointF(0.0, metrics.ascent()));
+    return metrics.tightBoundingRect(text).translated(lineTopLeft + QPointF(0.0, metrics.ascent()));
 }
 
 } // namespace
@@ -184,9 +183,14 @@ void tst_fomView::drawsTheCharacterCentredAtTheShorterSide()
                  std::abs(ink.top() - expected.top()) <= 2 &&
                  std::abs(ink.bottom() + 1 - expected.bottom()) <= 2,
              qPrintable(QStringLiteral("ink %1,%2 %3x%4, expected %5,%6 %7x%8")
-                            .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                            .arg(expected.x()).arg(expected.y())
-                            .arg(expected.width()).arg(expected.height())));
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
     // あ sits in the middle of its advance, so across it is centred outright.
     QVERIFY(std::abs((ink.left() + ink.right() + 1) / 2.0 - picture.width() / 2.0) <= 2.0);
 }
@@ -235,10 +239,14 @@ void tst_fomView::pictureAtDevicePixelRatioTwoHasTwiceThePixels()
                  std::abs(sharpInk.width() - doubled.width()) <= 3 &&
                  std::abs(sharpInk.height() - doubled.height()) <= 3,
              qPrintable(QStringLiteral("ink %1,%2 %3×%4, expected about %5,%6 %7×%8")
-                            .arg(sharpInk.x()).arg(sharpInk.y())
-                            .arg(sharpInk.width()).arg(sharpInk.height())
-                            .arg(doubled.x()).arg(doubled.y())
-                            .arg(doubled.width()).arg(doubled.height())));
+                            .arg(sharpInk.x())
+                            .arg(sharpInk.y())
+                            .arg(sharpInk.width())
+                            .arg(sharpInk.height())
+                            .arg(doubled.x())
+                            .arg(doubled.y())
+                            .arg(doubled.width())
+                            .arg(doubled.height())));
 }
 
 void tst_fomView::emptyTextClearsThePicture()
@@ -304,7 +312,7 @@ void tst_fomView::emptyFontNameKeepsTheSurfaceFont()
     m_view->FontSet(QString());
 
     QCOMPARE(QFontInfo(picText()->font()).family(), Gothic);
-    QCOMPARE(m_view->picture(), gothic);   // the character still in the same face
+    QCOMPARE(m_view->picture(), gothic); // the character still in the same face
 
     // The next character is drawn in that face too.
     m_view->View(QStringLiteral("B"));
@@ -359,8 +367,9 @@ void tst_fomView::copyFailureIsReported()
 
     QCOMPARE(m_platform->messages.size(), 1);
     const FakePlatform::Message& message = m_platform->messages.constFirst();
-    QCOMPARE(message.text,
-             QStringLiteral("クリップボードへのコピーに失敗しました。\r\nクリップボードを開けません。"));
+    QCOMPARE(
+        message.text,
+        QStringLiteral("クリップボードへのコピーに失敗しました。\r\nクリップボードを開けません。"));
     QCOMPARE(message.buttons, MessageButtons::Ok);
     QCOMPARE(message.icon, MessageIcon::None);
 }
@@ -372,10 +381,12 @@ void tst_fomView::onlyCtrlCCopies_data()
     QTest::addColumn<int>("copies");
 
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
-    QTest::newRow("Ctrl+Shift+C")
-        << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 0;
-    QTest::newRow("Ctrl+Alt+C")
-        << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << 0;
+    QTest::newRow("Ctrl+Shift+C") << int(Qt::Key_C)
+                                  << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << 0;
+    QTest::newRow("Ctrl+Alt+C") << int(Qt::Key_C)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+                                << 0;
     QTest::newRow("C") << int(Qt::Key_C) << Qt::KeyboardModifiers() << 0;
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
 }
@@ -393,7 +404,7 @@ void tst_fomView::onlyCtrlCCopies()
 
     QCOMPARE(m_platform->clipboardClears, copies);
     QCOMPARE(m_platform->clipboardImage.isNull(), copies == 0);
-    QVERIFY(!press.isAccepted());   // the handler only looks at the key
+    QVERIFY(!press.isAccepted()); // the handler only looks at the key
 }
 
 // The magnifier as the program has it: a tool window owned by a real main
@@ -488,7 +499,8 @@ void tst_fomView::closeRecordsGeometryAndReportsOnlyTheUser()
     QVERIFY(!m_view->isVisible());
     QCOMPARE(userClosed.count(), byUser ? 1 : 0);
     QCOMPARE(callbacks, byUser ? 1 : 0);
-    const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth, m_settings.BigHeight);
+    const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth,
+                         m_settings.BigHeight);
     QCOMPARE(recorded, frame);
 
     // Closing destroyed the window's menu state, not the flag it set.
@@ -500,23 +512,24 @@ void tst_fomView::closeRecordsGeometryAndReportsOnlyTheUser()
 void tst_fomView::shutdownOfAHiddenWindowRecordsItsDefaultPlace()
 {
     QSignalSpy userClosed(m_view, &fomView::userClosed);
-    m_view->closeForShutdown();   // nothing created yet: nothing to close
+    m_view->closeForShutdown(); // nothing created yet: nothing to close
     QCOMPARE(m_settings.BigLeft, std::int16_t(-1));
 
-    m_view->FontSet(Mincho);      // creates the window, hidden
+    m_view->FontSet(Mincho); // creates the window, hidden
     m_view->closeForShutdown();
 
-    const QRect expected = viewGeometry::defaultFrame(m_platform->screenGeometry(), 4,
-                                                      m_platform->pixelsPerInch());
-    const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth, m_settings.BigHeight);
+    const QRect expected =
+        viewGeometry::defaultFrame(m_platform->screenGeometry(), 4, m_platform->pixelsPerInch());
+    const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth,
+                         m_settings.BigHeight);
     QCOMPARE(recorded, expected);
     QCOMPARE(userClosed.count(), 0);
 }
 
 void tst_fomView::everyCreationUsesTheDefaultGeometry()
 {
-    const QRect expected = viewGeometry::defaultFrame(m_platform->screenGeometry(), 4,
-                                                      m_platform->pixelsPerInch());
+    const QRect expected =
+        viewGeometry::defaultFrame(m_platform->screenGeometry(), 4, m_platform->pixelsPerInch());
     QCOMPARE(expected.topRight(), m_platform->screenGeometry().topRight());
 
     for (int opening = 0; opening < 3; ++opening) {
@@ -537,9 +550,7 @@ void tst_fomView::everyCreationUsesTheDefaultGeometry()
 void tst_fomView::foreWindowStateFollowsViewFrontFlg()
 {
     QAction* foreWindow = action("mnuForeWindow");
-    const auto onTop = [this] {
-        return m_view->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    };
+    const auto onTop = [this] { return m_view->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
 
     m_view->ViewWindow(true);
     QVERIFY(!foreWindow->isChecked());
@@ -592,11 +603,12 @@ void tst_fomView::onlyAPlainRightClickOpensTheMenu_data()
     QTest::addColumn<bool>("opens");
 
     QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << true;
-    QTest::newRow("Shift+right")
-        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
-    QTest::newRow("Ctrl+right")
-        << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
-    QTest::newRow("Alt+right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+    QTest::newRow("Shift+right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << false;
+    QTest::newRow("Ctrl+right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << false;
+    QTest::newRow("Alt+right") << Qt::RightButton << Qt::KeyboardModifiers(Qt::AltModifier)
+                               << false;
     QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << false;
     QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << false;
 }

@@ -1,8 +1,8 @@
 // The magnifier on a screen of device pixel ratio 2: its picture has the
 // screen's pixels, and the copy command copies all of them.
 #include "settings/SettingsRecord.h"
-#include "support/settingsFixtures.h"
 #include "support/FakePlatform.h"
+#include "support/settingsFixtures.h"
 #include "view/fomView.h"
 
 #include <QAction>

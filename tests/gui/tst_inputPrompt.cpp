@@ -37,12 +37,15 @@ void tst_inputPrompt::previewFollowsTheField_data()
     QTest::addColumn<QString>("preview");
 
     const QString nothing = QStringLiteral("（入力されません）");
-    QTest::newRow("0x3042") << 1 << "0x3042" << "あ U+3042";
-    QTest::newRow("3042 is decimal") << 1 << "3042" << "U+0BE2";
+    QTest::newRow("0x3042") << 1 << "0x3042"
+                            << "あ U+3042";
+    QTest::newRow("3042 is decimal") << 1 << "3042"
+                                     << "U+0BE2";
     QTest::newRow("0x20BB7") << 1 << "0x20BB7" << QString::fromUcs4(U"\U00020BB7 U+20BB7");
     QTest::newRow("empty") << 1 << "" << nothing;
     QTest::newRow("xyz") << 1 << "xyz" << nothing;
-    QTest::newRow("区点 1601") << 5 << "1601" << "亜 U+4E9C";
+    QTest::newRow("区点 1601") << 5 << "1601"
+                               << "亜 U+4E9C";
 }
 
 void tst_inputPrompt::previewFollowsTheField()
@@ -83,7 +86,7 @@ void tst_inputPrompt::okReturnsTheTextAndCancelNothing()
         auto* prompt = qobject_cast<InputPrompt*>(QApplication::activeModalWidget());
         QVERIFY(prompt);
         auto* field = prompt->findChild<QLineEdit*>(QStringLiteral("txtInput"));
-        QTest::keyClicks(field, QStringLiteral("0x3042"));   // replaces the selected default
+        QTest::keyClicks(field, QStringLiteral("0x3042")); // replaces the selected default
         previewSeen = prompt->findChild<QLabel*>(QStringLiteral("lblPreview"))->text();
         QTest::keyClick(field, Qt::Key_Return);
     });
@@ -92,9 +95,8 @@ void tst_inputPrompt::okReturnsTheTextAndCancelNothing()
              QStringLiteral("0x3042"));
     QCOMPARE(previewSeen, QStringLiteral("あ U+3042"));
 
-    QTimer::singleShot(0, [] {
-        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
-    });
+    QTimer::singleShot(0,
+                       [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
     QCOMPARE(platform.inputBox(nullptr, QStringLiteral("p"), QStringLiteral("t"),
                                QStringLiteral("0x41")),
              QString());

@@ -16,12 +16,8 @@
 namespace {
 
 const QStringList Placeholders = {
-    QStringLiteral("  "),
-    QStringLiteral(" UniCode:－ "),
-    QStringLiteral(" Shift-JIS:－ "),
-    QStringLiteral(" JIS:－ "),
-    QStringLiteral(" EUC:－ "),
-    QStringLiteral(" 区点:－ "),
+    QStringLiteral("  "),       QStringLiteral(" UniCode:－ "), QStringLiteral(" Shift-JIS:－ "),
+    QStringLiteral(" JIS:－ "), QStringLiteral(" EUC:－ "),     QStringLiteral(" 区点:－ "),
 };
 
 QStringList codeCaptions(const MainWindowFixture& f)
@@ -31,7 +27,6 @@ QStringList codeCaptions(const MainWindowFixture& f)
         captions << f.caption(i);
     return captions;
 }
-
 
 } // namespace
 
@@ -83,7 +78,7 @@ void tst_inspector::stripDescribesTheCharacter_data()
         << QStringLiteral("\u3000") << 1 << 1
         << described(u"\u3000", "3000", "0x8140", "0x2121", "0xA1A1", "00101");
     QTest::newRow("① row 13") << QStringLiteral("①") << 1 << 1
-                             << described(u"①", "2460", "0x8740", "0x2D21", "0xADA1", "01301");
+                              << described(u"①", "2460", "0x8740", "0x2D21", "0xADA1", "01301");
     QTest::newRow("user-defined U+E000")
         << QStringLiteral("\uE000") << 1 << 1
         << described(u"\uE000", "E000", "0xF040", "0x7F21", "0xFFA1", nullptr);
@@ -95,22 +90,33 @@ void tst_inspector::stripDescribesTheCharacter_data()
     QTest::newRow("𠮷 before the caret")
         << yoshi << 2 << 2
         << QStringList{QStringLiteral(" ") + yoshi + QStringLiteral(" "),
-                       QStringLiteral(" UniCode:0x20BB7 "), Placeholders[2], Placeholders[3],
-                       Placeholders[4], Placeholders[5]};
-    QTest::newRow("𠮷 selected")
-        << yoshi + QStringLiteral("a") << 0 << 2
-        << QStringList{QStringLiteral(" ") + yoshi + QStringLiteral(" "),
-                       QStringLiteral(" UniCode:0x20BB7 "), Placeholders[2], Placeholders[3],
-                       Placeholders[4], Placeholders[5]};
+                       QStringLiteral(" UniCode:0x20BB7 "),
+                       Placeholders[2],
+                       Placeholders[3],
+                       Placeholders[4],
+                       Placeholders[5]};
+    QTest::newRow("𠮷 selected") << yoshi + QStringLiteral("a") << 0 << 2
+                                 << QStringList{QStringLiteral(" ") + yoshi + QStringLiteral(" "),
+                                                QStringLiteral(" UniCode:0x20BB7 "),
+                                                Placeholders[2],
+                                                Placeholders[3],
+                                                Placeholders[4],
+                                                Placeholders[5]};
     const QString grin = QString::fromUcs4(U"\U0001F600");
     QTest::newRow("emoji") << grin << 2 << 2
                            << QStringList{QStringLiteral(" ") + grin + QStringLiteral(" "),
-                                          QStringLiteral(" UniCode:0x1F600 "), Placeholders[2],
-                                          Placeholders[3], Placeholders[4], Placeholders[5]};
+                                          QStringLiteral(" UniCode:0x1F600 "),
+                                          Placeholders[2],
+                                          Placeholders[3],
+                                          Placeholders[4],
+                                          Placeholders[5]};
     QTest::newRow("wave dash") << QStringLiteral("\u301C") << 1 << 1
                                << QStringList{QStringLiteral(" \u301C "),
-                                              QStringLiteral(" UniCode:0x301C "), Placeholders[2],
-                                              Placeholders[3], Placeholders[4], Placeholders[5]};
+                                              QStringLiteral(" UniCode:0x301C "),
+                                              Placeholders[2],
+                                              Placeholders[3],
+                                              Placeholders[4],
+                                              Placeholders[5]};
 }
 
 void tst_inspector::stripDescribesTheCharacter()

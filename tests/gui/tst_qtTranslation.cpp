@@ -86,7 +86,8 @@ void tst_qtTranslation::translationIsInstalled()
 
 void tst_qtTranslation::messageBoxButtons()
 {
-    QCOMPARE(yesNoButtons(), (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
+    QCOMPARE(yesNoButtons(),
+             (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
 }
 
 void tst_qtTranslation::inputPromptButtons()
@@ -107,11 +108,11 @@ void tst_qtTranslation::editorContextMenu()
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
             captions.append(action->text().section(QLatin1Char('\t'), 0, 0));
-    for (const char* expected : {"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)",
-                                 "すべてを選択"})
+    for (const char* expected :
+         {"元に戻す(&U)", "切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "すべてを選択"})
         QVERIFY2(captions.contains(QString::fromUtf8(expected)),
-                 qPrintable(QString::fromUtf8(expected) + QStringLiteral(" not in ")
-                            + captions.join(QStringLiteral(", "))));
+                 qPrintable(QString::fromUtf8(expected) + QStringLiteral(" not in ") +
+                            captions.join(QStringLiteral(", "))));
 }
 
 void tst_qtTranslation::saveAsDialog()
@@ -120,7 +121,8 @@ void tst_qtTranslation::saveAsDialog()
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
     request.title = QStringLiteral("出力ﾌｧｲﾙの選択");
-    request.filters = {QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(txt) (*.txt)"), QStringLiteral("全てのﾌｧｲﾙ(*.*) (*)")};
+    request.filters = {QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(txt) (*.txt)"),
+                       QStringLiteral("全てのﾌｧｲﾙ(*.*) (*)")};
     request.initialName = QStringLiteral("無題");
 
     QStringList labels;
@@ -140,10 +142,10 @@ void tst_qtTranslation::saveAsDialog()
 
     for (const char* expected : {"アドレス:", "ファイル名(&N):", "ファイルの種類:"})
         QVERIFY2(labels.contains(QString::fromUtf8(expected)),
-                 qPrintable(QString::fromUtf8(expected) + QStringLiteral(" not in ")
-                            + labels.join(QStringLiteral(", "))));
+                 qPrintable(QString::fromUtf8(expected) + QStringLiteral(" not in ") +
+                            labels.join(QStringLiteral(", "))));
     QCOMPARE(headers.mid(0, 4), (QStringList{QStringLiteral("名前"), QStringLiteral("サイズ"),
-                                              QStringLiteral("タイプ"), QStringLiteral("更新日")}));
+                                             QStringLiteral("タイプ"), QStringLiteral("更新日")}));
     // The type column describes files in Japanese too.
     QCOMPARE(QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
              QStringLiteral("平文テキストドキュメント"));

@@ -60,8 +60,8 @@ void tst_readmeWindow::findAround_data()
     QTest::newRow("forward from the start") << "文字" << 0 << false << 0;
     QTest::newRow("forward past the first") << "文字" << 1 << false << second;
     QTest::newRow("forward goes round the end") << "文字" << second + 1 << false << 0;
-    QTest::newRow("backward from the end") << "文字" << static_cast<int>(Sample.size()) << true
-                                           << second;
+    QTest::newRow("backward from the end")
+        << "文字" << static_cast<int>(Sample.size()) << true << second;
     QTest::newRow("backward goes round the start") << "文字" << 0 << true << second;
     QTest::newRow("letters in any case") << "QUORVIN" << 0 << false << 10;
     QTest::newRow("nowhere") << "𠮷" << 0 << false << -1;

@@ -105,7 +105,8 @@ void tst_startup::flagsBecomeCheckMarks()
     QCOMPARE(checked(*window, "mnuViewBig"), big);
 
     QCOMPARE(window->textIndex(), wrap ? 0 : 1);
-    auto* hidden = window->findChild<KanjiTextBox*>(QStringLiteral("txtKanji(%1)").arg(wrap ? 1 : 0));
+    auto* hidden =
+        window->findChild<KanjiTextBox*>(QStringLiteral("txtKanji(%1)").arg(wrap ? 1 : 0));
     QVERIFY(hidden->isHidden());
     QVERIFY(!window->visibleTextBox()->isHidden());
     QCOMPARE(window->visibleTextBox()->imeMode(), ime ? 1 : 0);
@@ -153,7 +154,7 @@ void tst_startup::firstStartIsCentredAtTheDesignedSize()
 {
     SettingsRecord record = defaults();
     record.Width = 600;
-    record.Height = -5;  // a height the window cannot take
+    record.Height = -5; // a height the window cannot take
     SavedSettings saved(record);
     FakePlatform platform;
     SettingsRecord settings;

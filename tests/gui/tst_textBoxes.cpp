@@ -61,7 +61,7 @@ void tst_textBoxes::caretReachesEveryCodePoint_data()
 {
     QTest::addColumn<bool>("wrap");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("keys");   // Qt::Key_Left, Key_Right; negative: with Shift
+    QTest::addColumn<QList<int>>("keys"); // Qt::Key_Left, Key_Right; negative: with Shift
     QTest::addColumn<QString>("unicodeCaption");
     QTest::addColumn<QString>("selected");
 
@@ -69,9 +69,8 @@ void tst_textBoxes::caretReachesEveryCodePoint_data()
     const int right = Qt::Key_Right;
     for (const bool wrap : {true, false}) {
         const char* box = wrap ? "wrapping box" : "box without wrap";
-        QTest::addRow("%s: ｶ of ｶﾞ", box)
-            << wrap << QStringLiteral("ｶﾞ") << QList<int>{left} << QStringLiteral(" UniCode:0xFF76 ")
-            << QString();
+        QTest::addRow("%s: ｶ of ｶﾞ", box) << wrap << QStringLiteral("ｶﾞ") << QList<int>{left}
+                                          << QStringLiteral(" UniCode:0xFF76 ") << QString();
         QTest::addRow("%s: か of か+U+3099", box)
             << wrap << QStringLiteral("か\u3099") << QList<int>{left}
             << QStringLiteral(" UniCode:0x304B ") << QString();
@@ -137,8 +136,7 @@ void tst_textBoxes::undoSurvivesTheWordWrapSwitch()
     pressKey(f.textBox(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(f.textBox()->text(), QStringLiteral("漢字"));
     // The hidden box holds the empty text.
-    QCOMPARE(f.window->findChild<KanjiTextBox*>(QStringLiteral("txtKanji(1)"))->text(),
-             QString());
+    QCOMPARE(f.window->findChild<KanjiTextBox*>(QStringLiteral("txtKanji(1)"))->text(), QString());
 }
 
 // Each font command from a window scrolled to the end of a long text, the

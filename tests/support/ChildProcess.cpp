@@ -38,8 +38,8 @@ int RunInChild(const ChildConditions& conditions, const std::function<int()>& wo
     if (child == 0) {
         if (conditions.unprivileged && !dropPrivileges())
             _exit(CouldNotSetUp);
-        if (conditions.fileSizeLimit && !limitFileSize(*conditions.fileSizeLimit,
-                                                          conditions.fileSizeSignalIgnored))
+        if (conditions.fileSizeLimit &&
+            !limitFileSize(*conditions.fileSizeLimit, conditions.fileSizeSignalIgnored))
             _exit(CouldNotSetUp);
         _exit(work());
     }

@@ -22,7 +22,7 @@ public:
         QString prompt;
         QString title;
         QString defaultText;
-        InputPreview preview;   // empty when the prompt shows none
+        InputPreview preview; // empty when the prompt shows none
     };
 
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,

@@ -41,7 +41,7 @@ void TestFolder::setMode(const QString& path, mode_t mode)
 
 mode_t TestFolder::modeOf(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }

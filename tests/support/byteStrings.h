@@ -14,6 +14,7 @@ inline modKanji::ByteString bytesFromHex(const char* hex)
 
 inline QString hexOf(const modKanji::ByteString& bytes)
 {
-    QByteArray raw(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QByteArray raw(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qsizetype>(bytes.size()));
     return QString::fromLatin1(raw.toHex().toUpper());
 }

@@ -22,7 +22,8 @@ void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const Q
 void typeText(QWidget* target, const QString& text)
 {
     for (const uint codePoint : text.toUcs4())
-        pressKey(target, 0, Qt::NoModifier, QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
+        pressKey(target, 0, Qt::NoModifier,
+                 QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1));
 }
 
 void closeAsWindowSystem(QWidget* window)

@@ -18,8 +18,7 @@ QByteArray renamedFace()
     QByteArray data = file.readAll();
     data.replace(QByteArrayLiteral("IPAMincho"), QByteArrayLiteral("QuorvinTs"));
     const auto utf16 = [](const char16_t* text) {
-        return QByteArray(reinterpret_cast<const char*>(QString::fromUtf16(text).utf16()),
-                          9 * 2);
+        return QByteArray(reinterpret_cast<const char*>(QString::fromUtf16(text).utf16()), 9 * 2);
     };
     QByteArray from = utf16(u"IPAMincho");
     QByteArray to = utf16(u"QuorvinTs");

@@ -19,7 +19,7 @@ void tst_caretStep::step_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("forward");
-    QTest::addColumn<int>("expected");   // -1: the step leaves the line
+    QTest::addColumn<int>("expected"); // -1: the step leaves the line
 
     const QString halfWidthGa = QStringLiteral("ｶﾞ");
     const QString kaWithMark = QStringLiteral("か\u3099");
@@ -34,8 +34,10 @@ void tst_caretStep::step_data()
         << kanjiWithSelector << 3 << false << 1;
     QTest::newRow("葛+VS17: Right from after 葛 steps over the pair")
         << kanjiWithSelector << 1 << true << 3;
-    QTest::newRow("👍🏽: Left from the end stops after 👍") << thumbsUpMedium << 4 << false << 2;
-    QTest::newRow("👍🏽: Right from the start steps over 👍") << thumbsUpMedium << 0 << true << 2;
+    QTest::newRow("👍🏽: Left from the end stops after 👍")
+        << thumbsUpMedium << 4 << false << 2;
+    QTest::newRow("👍🏽: Right from the start steps over 👍")
+        << thumbsUpMedium << 0 << true << 2;
     QTest::newRow("ZWJ sequence: Left from the end stops before the last person")
         << family << 8 << false << 6;
     QTest::newRow("ZWJ sequence: Left stops after the joiner") << family << 6 << false << 5;

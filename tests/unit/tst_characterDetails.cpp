@@ -43,66 +43,156 @@ void tst_characterDetails::describe_data()
     QTest::addColumn<QString>("cp932");
     QTest::addColumn<QString>("jisX0213");
 
-    QTest::newRow("あ") << "あ" << "あ U+3042" << "HIRAGANA LETTER A" << "Lo (Other Letter)"
-                       << "Hiragana" << "E3 81 82" << "3042" << "JIS X 0208 4区2点" << "1面4区2点";
-    QTest::newRow("half-width ｱ")
-        << "ｱ" << "ｱ U+FF71" << "HALFWIDTH KATAKANA LETTER A" << "Lo (Other Letter)"
-        << "Halfwidth And Fullwidth Forms" << "EF BD B1" << "FF71" << "半角カタカナ" << "";
-    QTest::newRow("① NEC special")
-        << "①" << "① U+2460" << "CIRCLED DIGIT ONE" << "No (Other Number)"
-        << "Enclosed Alphanumerics" << "E2 91 A0" << "2460" << "NEC特殊文字 13区1点" << "1面13区1点";
-    QTest::newRow("髙 IBM extension")
-        << "髙" << "髙 U+9AD9" << "CJK UNIFIED IDEOGRAPH-9AD9" << "Lo (Other Letter)"
-        << "CJK Unified Ideographs" << "E9 AB 99" << "9AD9"
-        << "IBM拡張文字、NEC選定IBM拡張文字 92区66点" << "";
+    QTest::newRow("あ") << "あ"
+                        << "あ U+3042"
+                        << "HIRAGANA LETTER A"
+                        << "Lo (Other Letter)"
+                        << "Hiragana"
+                        << "E3 81 82"
+                        << "3042"
+                        << "JIS X 0208 4区2点"
+                        << "1面4区2点";
+    QTest::newRow("half-width ｱ") << "ｱ"
+                                  << "ｱ U+FF71"
+                                  << "HALFWIDTH KATAKANA LETTER A"
+                                  << "Lo (Other Letter)"
+                                  << "Halfwidth And Fullwidth Forms"
+                                  << "EF BD B1"
+                                  << "FF71"
+                                  << "半角カタカナ"
+                                  << "";
+    QTest::newRow("① NEC special") << "①"
+                                   << "① U+2460"
+                                   << "CIRCLED DIGIT ONE"
+                                   << "No (Other Number)"
+                                   << "Enclosed Alphanumerics"
+                                   << "E2 91 A0"
+                                   << "2460"
+                                   << "NEC特殊文字 13区1点"
+                                   << "1面13区1点";
+    QTest::newRow("髙 IBM extension") << "髙"
+                                      << "髙 U+9AD9"
+                                      << "CJK UNIFIED IDEOGRAPH-9AD9"
+                                      << "Lo (Other Letter)"
+                                      << "CJK Unified Ideographs"
+                                      << "E9 AB 99"
+                                      << "9AD9"
+                                      << "IBM拡張文字、NEC選定IBM拡張文字 92区66点"
+                                      << "";
     // The code page encodes the NEC-selected IBM extensions by their IBM
     // extension code; their place in rows 89-92 is named beside it.
-    QTest::newRow("ⅰ also NEC-selected IBM row 92")
-        << "ⅰ" << "ⅰ U+2170" << "SMALL ROMAN NUMERAL ONE" << "Nl (Letter Number)"
-        << "Number Forms" << "E2 85 B0" << "2170" << "IBM拡張文字、NEC選定IBM拡張文字 92区81点"
-        << "1面12区21点";
+    QTest::newRow("ⅰ also NEC-selected IBM row 92") << "ⅰ"
+                                                    << "ⅰ U+2170"
+                                                    << "SMALL ROMAN NUMERAL ONE"
+                                                    << "Nl (Letter Number)"
+                                                    << "Number Forms"
+                                                    << "E2 85 B0"
+                                                    << "2170"
+                                                    << "IBM拡張文字、NEC選定IBM拡張文字 92区81点"
+                                                    << "1面12区21点";
     QTest::newRow("纊 IBM extension, first NEC-selected")
-        << "纊" << "纊 U+7E8A" << "CJK UNIFIED IDEOGRAPH-7E8A" << "Lo (Other Letter)"
-        << "CJK Unified Ideographs" << "E7 BA 8A" << "7E8A" << "IBM拡張文字、NEC選定IBM拡張文字 89区1点"
+        << "纊"
+        << "纊 U+7E8A"
+        << "CJK UNIFIED IDEOGRAPH-7E8A"
+        << "Lo (Other Letter)"
+        << "CJK Unified Ideographs"
+        << "E7 BA 8A"
+        << "7E8A"
+        << "IBM拡張文字、NEC選定IBM拡張文字 89区1点"
         << "1面90区23点";
-    QTest::newRow("U+E000 user-defined")
-        << fromUcs4(0xE000) << "U+E000" << "<private use area-E000>" << "Co (Private Use)"
-        << "Private Use Area" << "EE 80 80" << "E000" << "ユーザー定義領域" << "";
+    QTest::newRow("U+E000 user-defined") << fromUcs4(0xE000) << "U+E000"
+                                         << "<private use area-E000>"
+                                         << "Co (Private Use)"
+                                         << "Private Use Area"
+                                         << "EE 80 80"
+                                         << "E000"
+                                         << "ユーザー定義領域"
+                                         << "";
     QTest::newRow("𠮷 beyond the BMP")
         << fromUcs4(0x20BB7) << fromUcs4(0x20BB7) + QStringLiteral(" U+20BB7")
         << "CJK UNIFIED IDEOGRAPH-20BB7"
-        << "Lo (Other Letter)" << "CJK Unified Ideographs Extension B" << "F0 A0 AE B7"
-        << "D842 DFB7" << "含まれない" << "";
-    QTest::newRow("A") << "A" << "A U+0041" << "LATIN CAPITAL LETTER A" << "Lu (Uppercase Letter)"
-                       << "Basic Latin" << "41" << "0041" << "ASCII" << "";
-    QTest::newRow("U+001A control, by its alias")
-        << fromUcs4(0x1A) << "U+001A" << "SUBSTITUTE" << "Cc (Control)" << "Basic Latin" << "1A"
-        << "001A" << "ASCII" << "";
-    QTest::newRow("U+0085 C1 control")
-        << fromUcs4(0x85) << "U+0085" << "NEXT LINE" << "Cc (Control)" << "Latin 1 Supplement"
-        << "C2 85" << "0085" << "含まれない" << "";
-    QTest::newRow("葛 kanji") << "葛" << "葛 U+845B" << "CJK UNIFIED IDEOGRAPH-845B"
-                             << "Lo (Other Letter)" << "CJK Unified Ideographs" << "E8 91 9B"
-                             << "845B" << "JIS X 0208 19区75点" << "1面19区75点";
+        << "Lo (Other Letter)"
+        << "CJK Unified Ideographs Extension B"
+        << "F0 A0 AE B7"
+        << "D842 DFB7"
+        << "含まれない"
+        << "";
+    QTest::newRow("A") << "A"
+                       << "A U+0041"
+                       << "LATIN CAPITAL LETTER A"
+                       << "Lu (Uppercase Letter)"
+                       << "Basic Latin"
+                       << "41"
+                       << "0041"
+                       << "ASCII"
+                       << "";
+    QTest::newRow("U+001A control, by its alias") << fromUcs4(0x1A) << "U+001A"
+                                                  << "SUBSTITUTE"
+                                                  << "Cc (Control)"
+                                                  << "Basic Latin"
+                                                  << "1A"
+                                                  << "001A"
+                                                  << "ASCII"
+                                                  << "";
+    QTest::newRow("U+0085 C1 control") << fromUcs4(0x85) << "U+0085"
+                                       << "NEXT LINE"
+                                       << "Cc (Control)"
+                                       << "Latin 1 Supplement"
+                                       << "C2 85"
+                                       << "0085"
+                                       << "含まれない"
+                                       << "";
+    QTest::newRow("葛 kanji") << "葛"
+                              << "葛 U+845B"
+                              << "CJK UNIFIED IDEOGRAPH-845B"
+                              << "Lo (Other Letter)"
+                              << "CJK Unified Ideographs"
+                              << "E8 91 9B"
+                              << "845B"
+                              << "JIS X 0208 19区75点"
+                              << "1面19区75点";
     QTest::newRow("𩸽 JIS X 0213 plane 2")
         << fromUcs4(0x29E3D) << fromUcs4(0x29E3D) + QStringLiteral(" U+29E3D")
         << "CJK UNIFIED IDEOGRAPH-29E3D"
-        << "Lo (Other Letter)" << "CJK Unified Ideographs Extension B" << "F0 A9 B8 BD"
-        << "D867 DE3D" << "含まれない" << "2面93区44点";
-    QTest::newRow("unassigned U+50000")
-        << fromUcs4(0x50000) << "U+50000" << "<unassigned-50000>" << "Cn (Unassigned)" << "なし"
-        << "F1 90 80 80" << "D900 DC00" << "含まれない" << "";
-    QTest::newRow("a variation selector by its short name")
-        << fromUcs4(0xE0100) << "VS17 U+E0100" << "VARIATION SELECTOR-17" << "Mn (Nonspacing Mark)"
-        << "Variation Selectors Supplement" << "F3 A0 84 80" << "DB40 DD00" << "含まれない" << "";
+        << "Lo (Other Letter)"
+        << "CJK Unified Ideographs Extension B"
+        << "F0 A9 B8 BD"
+        << "D867 DE3D"
+        << "含まれない"
+        << "2面93区44点";
+    QTest::newRow("unassigned U+50000") << fromUcs4(0x50000) << "U+50000"
+                                        << "<unassigned-50000>"
+                                        << "Cn (Unassigned)"
+                                        << "なし"
+                                        << "F1 90 80 80"
+                                        << "D900 DC00"
+                                        << "含まれない"
+                                        << "";
+    QTest::newRow("a variation selector by its short name") << fromUcs4(0xE0100) << "VS17 U+E0100"
+                                                            << "VARIATION SELECTOR-17"
+                                                            << "Mn (Nonspacing Mark)"
+                                                            << "Variation Selectors Supplement"
+                                                            << "F3 A0 84 80"
+                                                            << "DB40 DD00"
+                                                            << "含まれない"
+                                                            << "";
     QTest::newRow("a combining mark on a dotted circle")
         << fromUcs4(0x3099) << QStringLiteral("◌") + fromUcs4(0x3099) + QStringLiteral(" U+3099")
-        << "COMBINING KATAKANA-HIRAGANA VOICED SOUND MARK" << "Mn (Nonspacing Mark)" << "Hiragana"
-        << "E3 82 99" << "3099" << "含まれない" << "";
+        << "COMBINING KATAKANA-HIRAGANA VOICED SOUND MARK"
+        << "Mn (Nonspacing Mark)"
+        << "Hiragana"
+        << "E3 82 99"
+        << "3099"
+        << "含まれない"
+        << "";
     QTest::newRow("ideographic space keeps its blank")
         << fromUcs4(0x3000) << fromUcs4(0x3000) + QStringLiteral(" U+3000") << "IDEOGRAPHIC SPACE"
-        << "Zs (Space Separator)" << "CJK Symbols And Punctuation" << "E3 80 80" << "3000"
-        << "JIS X 0208 1区1点" << "1面1区1点";
+        << "Zs (Space Separator)"
+        << "CJK Symbols And Punctuation"
+        << "E3 80 80"
+        << "3000"
+        << "JIS X 0208 1区1点"
+        << "1面1区1点";
 }
 
 void tst_characterDetails::describe()
@@ -139,29 +229,34 @@ void tst_characterDetails::sequence_data()
     const QString vs17 = fromUcs4(0xE0100);
     const QString dakuten = fromUcs4(0x3099);
     QTest::newRow("葛 + VS17, the base")
-        << "x" << "葛" << vs17 + QStringLiteral("y") << "葛 U+845B + VS17 U+E0100";
-    QTest::newRow("葛 + VS17, the selector")
-        << "x葛" << vs17 << "y" << "葛 U+845B + VS17 U+E0100";
+        << "x"
+        << "葛" << vs17 + QStringLiteral("y") << "葛 U+845B + VS17 U+E0100";
+    QTest::newRow("葛 + VS17, the selector") << "x葛" << vs17 << "y"
+                                             << "葛 U+845B + VS17 U+E0100";
     QTest::newRow("か + U+3099, the base")
-        << "" << "か" << dakuten
-        << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
+        << ""
+        << "か" << dakuten << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
     QTest::newRow("か + U+3099, the mark")
         << "か" << dakuten << ""
         << QStringLiteral("か U+304B + ◌") + dakuten + QStringLiteral(" U+3099");
-    QTest::newRow("two marks")
-        << "" << "e" << fromUcs4(0x301) + fromUcs4(0x323) + QStringLiteral("f")
-        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌")
-               + fromUcs4(0x323) + QStringLiteral(" U+0323");
-    QTest::newRow("emoji VS16") << "" << "☺" << fromUcs4(0xFE0F) << "☺ U+263A + VS16 U+FE0F";
+    QTest::newRow("two marks") << ""
+                               << "e" << fromUcs4(0x301) + fromUcs4(0x323) + QStringLiteral("f")
+                               << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) +
+                                      QStringLiteral(" U+0301 + ◌") + fromUcs4(0x323) +
+                                      QStringLiteral(" U+0323");
+    QTest::newRow("emoji VS16") << ""
+                                << "☺" << fromUcs4(0xFE0F) << "☺ U+263A + VS16 U+FE0F";
     QTest::newRow("a mark after a mark")
         << QStringLiteral("e") + fromUcs4(0x301) << fromUcs4(0x323) << ""
-        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌")
-               + fromUcs4(0x323) + QStringLiteral(" U+0323");
-    QTest::newRow("a mark at the start of the text")
-        << "" << dakuten << "" << QString();
-    QTest::newRow("no mark after") << "葛" << "あ" << "い" << QString();
+        << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌") +
+               fromUcs4(0x323) + QStringLiteral(" U+0323");
+    QTest::newRow("a mark at the start of the text") << "" << dakuten << "" << QString();
+    QTest::newRow("no mark after") << "葛"
+                                   << "あ"
+                                   << "い" << QString();
     QTest::newRow("a mark before belongs to the previous base")
-        << QStringLiteral("か") + dakuten << "あ" << "" << QString();
+        << QStringLiteral("か") + dakuten << "あ"
+        << "" << QString();
 }
 
 void tst_characterDetails::sequence()
@@ -191,12 +286,12 @@ void tst_characterDetails::toolTipLines()
     // No sequence, no 面区点 and no other font: those lines are left out.
     const QStringList a =
         ToolTipLines(Describe({QString(), QStringLiteral("A"), QString()}), QString());
-    QCOMPARE(a, QStringList({QStringLiteral("文字: A U+0041"),
-                             QStringLiteral("名前: LATIN CAPITAL LETTER A"),
-                             QStringLiteral("一般カテゴリ: Lu (Uppercase Letter)"),
-                             QStringLiteral("ブロック: Basic Latin"),
-                             QStringLiteral("UTF-8: 41"), QStringLiteral("UTF-16: 0041"),
-                             QStringLiteral("コードページ932: ASCII")}));
+    QCOMPARE(a,
+             QStringList(
+                 {QStringLiteral("文字: A U+0041"), QStringLiteral("名前: LATIN CAPITAL LETTER A"),
+                  QStringLiteral("一般カテゴリ: Lu (Uppercase Letter)"),
+                  QStringLiteral("ブロック: Basic Latin"), QStringLiteral("UTF-8: 41"),
+                  QStringLiteral("UTF-16: 0041"), QStringLiteral("コードページ932: ASCII")}));
 }
 
 void tst_characterDetails::noCharacterNoDetails()

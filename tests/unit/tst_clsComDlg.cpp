@@ -11,8 +11,7 @@ namespace {
 const QString TextFileTypes = QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(txt)|*.txt|全てのﾌｧｲﾙ(*.*)|*.*");
 
 // What a dialog that `setUp` prepared asks of the platform when it runs.
-FileDialogRequest requestAfter(const std::function<void(clsComDlg&)>& setUp,
-                               std::int16_t action)
+FileDialogRequest requestAfter(const std::function<void(clsComDlg&)>& setUp, std::int16_t action)
 {
     FakePlatform platform;
     clsComDlg dialog(platform);
@@ -44,14 +43,13 @@ void tst_clsComDlg::convertsTheTypeList_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("qtFilters");
 
-    QTest::newRow("text and all files")
-        << TextFileTypes
-        << QStringList{QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(txt) (*.txt)"),
-                       QStringLiteral("全てのﾌｧｲﾙ(*.*) (*)")};
-    QTest::newRow("several patterns") << QStringLiteral("Logs|*.log;*.txt")
-                                      << QStringList{QStringLiteral("Logs (*.log *.txt)")};
-    QTest::newRow("name without pattern") << QStringLiteral("a|*.a|b")
-                                          << QStringList{QStringLiteral("a (*.a)")};
+    QTest::newRow("text and all files") << TextFileTypes
+                                        << QStringList{QStringLiteral("ﾃｷｽﾄﾌｧｲﾙ(txt) (*.txt)"),
+                                                       QStringLiteral("全てのﾌｧｲﾙ(*.*) (*)")};
+    QTest::newRow("several patterns")
+        << QStringLiteral("Logs|*.log;*.txt") << QStringList{QStringLiteral("Logs (*.log *.txt)")};
+    QTest::newRow("name without pattern")
+        << QStringLiteral("a|*.a|b") << QStringList{QStringLiteral("a (*.a)")};
     QTest::newRow("empty") << QString() << QStringList();
 }
 
@@ -94,9 +92,15 @@ void tst_clsComDlg::splitsTheInitialPath_data()
 
     QTest::newRow("empty: default folder, no name") << QString() << QString() << QString();
     QTest::newRow("name alone: default folder") << "無題" << QString() << "無題";
-    QTest::newRow("file in a folder") << "/home/u/a.txt" << "/home/u" << "a.txt";
-    QTest::newRow("file in the root") << "/a.txt" << "/" << "a.txt";
-    QTest::newRow("windows path") << "C:\\dir\\無題" << "C:\\dir" << "無題";
+    QTest::newRow("file in a folder") << "/home/u/a.txt"
+                                      << "/home/u"
+                                      << "a.txt";
+    QTest::newRow("file in the root") << "/a.txt"
+                                      << "/"
+                                      << "a.txt";
+    QTest::newRow("windows path") << "C:\\dir\\無題"
+                                  << "C:\\dir"
+                                  << "無題";
 }
 
 void tst_clsComDlg::splitsTheInitialPath()
@@ -131,8 +135,8 @@ void tst_clsComDlg::flagsChooseTheExistenceChecks()
     QFETCH(bool, fileMustExist);
     QFETCH(bool, pathMustExist);
 
-    const FileDialogRequest request = requestAfter(
-        [&](clsComDlg& dialog) { dialog.setFlags(flags); }, clsComDlg::ActionOpen);
+    const FileDialogRequest request =
+        requestAfter([&](clsComDlg& dialog) { dialog.setFlags(flags); }, clsComDlg::ActionOpen);
     QCOMPARE(request.fileMustExist, fileMustExist);
     QCOMPARE(request.pathMustExist, pathMustExist);
 }

@@ -120,27 +120,43 @@ void tst_codeEntry::parseCode_data()
 
     // What every kind refuses.
     const QStringList refused{
-        QStringLiteral("-1"), QStringLiteral("abc"), QStringLiteral("0x"), QStringLiteral("0xG1"),
-        QStringLiteral(""), QStringLiteral("   "),
+        QStringLiteral("-1"),
+        QStringLiteral("abc"),
+        QStringLiteral("0x"),
+        QStringLiteral("0xG1"),
+        QStringLiteral(""),
+        QStringLiteral("   "),
         // Leniency not granted: signs, fractions, separators, inner blanks,
         // full-width digits, other prefixes, numbers beyond 32 bits.
-        QStringLiteral("+65"), QStringLiteral("-0"), QStringLiteral("0x-41"),
-        QStringLiteral("0x+41"), QStringLiteral("65.0"), QStringLiteral("65,0"),
-        QStringLiteral("6 5"), QStringLiteral("0x 41"), QStringLiteral("0 x41"),
+        QStringLiteral("+65"),
+        QStringLiteral("-0"),
+        QStringLiteral("0x-41"),
+        QStringLiteral("0x+41"),
+        QStringLiteral("65.0"),
+        QStringLiteral("65,0"),
+        QStringLiteral("6 5"),
+        QStringLiteral("0x 41"),
+        QStringLiteral("0 x41"),
         QStringLiteral("0xx41"),
-        QStringLiteral("６５"), QStringLiteral("０x41"), QStringLiteral("&H41"), QStringLiteral("#41"),
-        QStringLiteral("0b1"), QStringLiteral("41h"), QStringLiteral("1e2"),
-        QStringLiteral("4294967361"), QStringLiteral("0x100000041"),
+        QStringLiteral("６５"),
+        QStringLiteral("０x41"),
+        QStringLiteral("&H41"),
+        QStringLiteral("#41"),
+        QStringLiteral("0b1"),
+        QStringLiteral("41h"),
+        QStringLiteral("1e2"),
+        QStringLiteral("4294967361"),
+        QStringLiteral("0x100000041"),
     };
     for (int kind = 1; kind <= 5; ++kind) {
         for (const QString& text : refused)
-            QTest::addRow("kind %d refuses \"%s\"", kind, qPrintable(text)) << text << kind << QString();
+            QTest::addRow("kind %d refuses \"%s\"", kind, qPrintable(text))
+                << text << kind << QString();
     }
 
     // Blanks around the number are ignored.
     QTest::newRow("blanks around hex") << " 0x3042 " << 1 << Hiragana_A;
-    QTest::newRow("TAB and full-width space around decimal")
-        << "\t12354\u3000" << 1 << Hiragana_A;
+    QTest::newRow("TAB and full-width space around decimal") << "\t12354\u3000" << 1 << Hiragana_A;
     QTest::newRow("line break after the number") << "0x82A0\r\n" << 2 << Hiragana_A;
     QTest::newRow("many leading zeros") << "000000000000000000065" << 2 << "A";
 
@@ -270,9 +286,9 @@ void tst_codeEntry::promptAndTitleTexts()
     // after the full stop and the line break are checked one by one.
     const QString request = QStringLiteral(
         u"\u30B3\u30FC\u30C9\u3092\u5165\u529B\u3057\u3066\u4E0B\u3055\u3044\u3002 ");
-    const QString hint = QStringLiteral(
-        u"\uFF080x \u3092\u982D\u306B\u4ED8\u3051\u308B\u3068" u"16"
-        u"\u9032\u6570\u3068\u306A\u308A\u307E\u3059\uFF09");
+    const QString hint = QStringLiteral(u"\uFF080x \u3092\u982D\u306B\u4ED8\u3051\u308B\u3068"
+                                        u"16"
+                                        u"\u9032\u6570\u3068\u306A\u308A\u307E\u3059\uFF09");
     QCOMPARE(CodeEntryPrompt(kind), name + request + QStringLiteral("\r\n") + hint);
     QCOMPARE(CodeEntryTitle(), QStringLiteral(u"\u30B3\u30FC\u30C9\u5165\u529B"));
 }

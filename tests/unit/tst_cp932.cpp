@@ -82,9 +82,12 @@ void tst_cp932::bytesThatFormNoCharacterDecodeToReplacement_data()
     QTest::addColumn<QString>("text");
 
     const QString fffd(QChar(0xFFFD));
-    QTest::newRow("lead byte at the end") << QByteArray::fromHex("4182") << QStringLiteral("A") + fffd;
-    QTest::newRow("lead with bad trail") << QByteArray::fromHex("8120") << fffd + QStringLiteral(" ");
-    QTest::newRow("unassigned pair") << QByteArray::fromHex("85404142") << fffd + QStringLiteral("AB");
+    QTest::newRow("lead byte at the end")
+        << QByteArray::fromHex("4182") << QStringLiteral("A") + fffd;
+    QTest::newRow("lead with bad trail")
+        << QByteArray::fromHex("8120") << fffd + QStringLiteral(" ");
+    QTest::newRow("unassigned pair")
+        << QByteArray::fromHex("85404142") << fffd + QStringLiteral("AB");
 }
 
 void tst_cp932::bytesThatFormNoCharacterDecodeToReplacement()

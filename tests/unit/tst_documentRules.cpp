@@ -33,9 +33,12 @@ void tst_documentRules::windowTitle_data()
     QTest::addColumn<QString>("title");
 
     QTest::newRow("new document") << QString() << "Quorvin";
-    QTest::newRow("posix path") << "/home/u/文書/メモ.txt" << "Quorvin \uFF0D メモ.txt";
-    QTest::newRow("windows path") << "C:\\dir\\a.txt" << "Quorvin \uFF0D a.txt";
-    QTest::newRow("name alone") << "a.csv" << "Quorvin \uFF0D a.csv";
+    QTest::newRow("posix path") << "/home/u/文書/メモ.txt"
+                                << "Quorvin \uFF0D メモ.txt";
+    QTest::newRow("windows path") << "C:\\dir\\a.txt"
+                                  << "Quorvin \uFF0D a.txt";
+    QTest::newRow("name alone") << "a.csv"
+                                << "Quorvin \uFF0D a.csv";
 }
 
 void tst_documentRules::windowTitle()
@@ -50,13 +53,20 @@ void tst_documentRules::txtExtension_data()
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("saved");
 
-    QTest::newRow("memo") << "/d/memo" << "/d/memo.txt";
-    QTest::newRow("A.TXT kept") << "/d/A.TXT" << "/d/A.TXT";
-    QTest::newRow("a.Txt kept") << "/d/a.Txt" << "/d/a.Txt";
-    QTest::newRow("a.csv") << "/d/a.csv" << "/d/a.csv.txt";
-    QTest::newRow("a.txt.bak") << "/d/a.txt.bak" << "/d/a.txt.bak.txt";
-    QTest::newRow("full-width ．ｔｘｔ") << "/d/a．ｔｘｔ" << "/d/a．ｔｘｔ.txt";
-    QTest::newRow("bare .txt") << ".txt" << ".txt";
+    QTest::newRow("memo") << "/d/memo"
+                          << "/d/memo.txt";
+    QTest::newRow("A.TXT kept") << "/d/A.TXT"
+                                << "/d/A.TXT";
+    QTest::newRow("a.Txt kept") << "/d/a.Txt"
+                                << "/d/a.Txt";
+    QTest::newRow("a.csv") << "/d/a.csv"
+                           << "/d/a.csv.txt";
+    QTest::newRow("a.txt.bak") << "/d/a.txt.bak"
+                               << "/d/a.txt.bak.txt";
+    QTest::newRow("full-width ．ｔｘｔ") << "/d/a．ｔｘｔ"
+                                         << "/d/a．ｔｘｔ.txt";
+    QTest::newRow("bare .txt") << ".txt"
+                               << ".txt";
 }
 
 void tst_documentRules::txtExtension()
@@ -93,15 +103,21 @@ void tst_documentRules::saveAsInitialFileName_data()
     QTest::addColumn<QString>("lastSaved");
     QTest::addColumn<QString>("initial");
 
-    QTest::newRow("document's own path") << "/d/a.csv" << "/e/b.txt" << "/d/a.csv";
-    QTest::newRow("new, after a save") << QString() << "/home/u/a.txt"
-                                       << QStringLiteral("/home/u") + sep + QStringLiteral("無題");
+    QTest::newRow("document's own path") << "/d/a.csv"
+                                         << "/e/b.txt"
+                                         << "/d/a.csv";
+    QTest::newRow("new, after a save")
+        << QString() << "/home/u/a.txt" << QStringLiteral("/home/u") + sep + QStringLiteral("無題");
     QTest::newRow("new, after a windows save")
-        << QString() << "C:\\dir\\a.txt" << QStringLiteral("C:\\dir") + sep + QStringLiteral("無題");
-    QTest::newRow("new, saved in the root") << QString() << "/a.txt" << "/無題";
-    QTest::newRow("new, drive root") << QString() << "C:\\a.txt" << "C:\\無題";
+        << QString() << "C:\\dir\\a.txt"
+        << QStringLiteral("C:\\dir") + sep + QStringLiteral("無題");
+    QTest::newRow("new, saved in the root") << QString() << "/a.txt"
+                                            << "/無題";
+    QTest::newRow("new, drive root") << QString() << "C:\\a.txt"
+                                     << "C:\\無題";
     QTest::newRow("new, nothing saved") << QString() << QString() << "無題";
-    QTest::newRow("new, saved without folder") << QString() << "a.txt" << "無題";
+    QTest::newRow("new, saved without folder") << QString() << "a.txt"
+                                               << "無題";
 }
 
 void tst_documentRules::saveAsInitialFileName()

@@ -18,15 +18,24 @@ void tst_fontFamilies::familyWithoutFoundry_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("name");
-    QTest::newRow("tagged") << "C059 [UKWN]" << "C059";
-    QTest::newRow("tag ending in a blank") << "Nimbus Sans [URW ]" << "Nimbus Sans";
-    QTest::newRow("name with blanks") << "URW Bookman [urw]" << "URW Bookman";
-    QTest::newRow("Japanese name") << "IPAmj明朝 [IPA ]" << "IPAmj明朝";
-    QTest::newRow("no tag") << "IPAMincho" << "IPAMincho";
-    QTest::newRow("full-width name") << "ＭＳ 明朝" << "ＭＳ 明朝";
-    QTest::newRow("brackets inside the name") << "Odd [x] Sans" << "Odd [x] Sans";
-    QTest::newRow("brackets only") << "[weird]" << "[weird]";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("tagged") << "C059 [UKWN]"
+                            << "C059";
+    QTest::newRow("tag ending in a blank") << "Nimbus Sans [URW ]"
+                                           << "Nimbus Sans";
+    QTest::newRow("name with blanks") << "URW Bookman [urw]"
+                                      << "URW Bookman";
+    QTest::newRow("Japanese name") << "IPAmj明朝 [IPA ]"
+                                   << "IPAmj明朝";
+    QTest::newRow("no tag") << "IPAMincho"
+                            << "IPAMincho";
+    QTest::newRow("full-width name") << "ＭＳ 明朝"
+                                     << "ＭＳ 明朝";
+    QTest::newRow("brackets inside the name") << "Odd [x] Sans"
+                                              << "Odd [x] Sans";
+    QTest::newRow("brackets only") << "[weird]"
+                                   << "[weird]";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_fontFamilies::familyWithoutFoundry()

@@ -28,10 +28,18 @@ void tst_fontSubstitutes::everyCharacterGetsARealGlyph_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("character");
     QTest::addColumn<QString>("drawnWith");
-    QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝" << "あ" << "IPAMincho";
-    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << "𠮷" << "IPAmjMincho";
-    QTest::newRow("あ in ＭＳ ゴシック") << "ＭＳ ゴシック" << "あ" << "IPAGothic";
-    QTest::newRow("𠮷 in ＭＳ ゴシック") << "ＭＳ ゴシック" << "𠮷" << "IPAmjMincho";
+    QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝"
+                                     << "あ"
+                                     << "IPAMincho";
+    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝"
+                                     << "𠮷"
+                                     << "IPAmjMincho";
+    QTest::newRow("あ in ＭＳ ゴシック") << "ＭＳ ゴシック"
+                                         << "あ"
+                                         << "IPAGothic";
+    QTest::newRow("𠮷 in ＭＳ ゴシック") << "ＭＳ ゴシック"
+                                         << "𠮷"
+                                         << "IPAmjMincho";
 }
 
 void tst_fontSubstitutes::everyCharacterGetsARealGlyph()

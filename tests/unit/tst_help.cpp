@@ -82,11 +82,15 @@ void tst_help::fileBesideProgram_data()
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("path");
     const QString separator = QDir::separator();
-    QTest::newRow("folder")
-        << "/opt/quorvin" << QStringLiteral("/opt/quorvin") + separator + QStringLiteral("Quorvin.txt");
-    QTest::newRow("root") << "/" << "/Quorvin.txt";
-    QTest::newRow("folder ending in a separator") << "/opt/quorvin/" << "/opt/quorvin/Quorvin.txt";
-    QTest::newRow("drive root") << "C:\\" << "C:\\Quorvin.txt";
+    QTest::newRow("folder") << "/opt/quorvin"
+                            << QStringLiteral("/opt/quorvin") + separator +
+                                   QStringLiteral("Quorvin.txt");
+    QTest::newRow("root") << "/"
+                          << "/Quorvin.txt";
+    QTest::newRow("folder ending in a separator") << "/opt/quorvin/"
+                                                  << "/opt/quorvin/Quorvin.txt";
+    QTest::newRow("drive root") << "C:\\"
+                                << "C:\\Quorvin.txt";
 }
 
 void tst_help::fileBesideProgram()
@@ -215,12 +219,24 @@ void tst_help::productName_data()
     QTest::addColumn<QString>("kernel");
     QTest::addColumn<QString>("architecture");
     QTest::addColumn<QString>("name");
-    QTest::newRow("64-bit Linux") << "linux" << "x86_64" << "Quorvin for Linux x86-64";
-    QTest::newRow("32-bit Linux") << "linux" << "i386" << "Quorvin for Linux x86";
-    QTest::newRow("ARM Linux") << "linux" << "arm64" << "Quorvin for Linux arm64";
-    QTest::newRow("Windows") << "winnt" << "x86_64" << "Quorvin for Windows x86-64";
-    QTest::newRow("macOS") << "darwin" << "arm64" << "Quorvin for macOS arm64";
-    QTest::newRow("a system not listed") << "hurd" << "riscv64" << "Quorvin for hurd riscv64";
+    QTest::newRow("64-bit Linux") << "linux"
+                                  << "x86_64"
+                                  << "Quorvin for Linux x86-64";
+    QTest::newRow("32-bit Linux") << "linux"
+                                  << "i386"
+                                  << "Quorvin for Linux x86";
+    QTest::newRow("ARM Linux") << "linux"
+                               << "arm64"
+                               << "Quorvin for Linux arm64";
+    QTest::newRow("Windows") << "winnt"
+                             << "x86_64"
+                             << "Quorvin for Windows x86-64";
+    QTest::newRow("macOS") << "darwin"
+                           << "arm64"
+                           << "Quorvin for macOS arm64";
+    QTest::newRow("a system not listed") << "hurd"
+                                         << "riscv64"
+                                         << "Quorvin for hurd riscv64";
 }
 
 void tst_help::productName()

@@ -32,17 +32,26 @@ void tst_lineDiff::matchesALongestCommonSubsequence_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QList<qsizetype>>("match");
 
-    QTest::newRow("same") << "abc" << "abc" << QList<qsizetype>{0, 1, 2};
-    QTest::newRow("one changed") << "abc" << "axc" << QList<qsizetype>{0, -1, 2};
-    QTest::newRow("inserted") << "abc" << "abxc" << QList<qsizetype>{0, 1, -1, 2};
-    QTest::newRow("removed") << "abcd" << "acd" << QList<qsizetype>{0, 2, 3};
-    QTest::newRow("all new") << "abc" << "xyz" << QList<qsizetype>{-1, -1, -1};
-    QTest::newRow("from nothing") << "" << "ab" << QList<qsizetype>{-1, -1};
-    QTest::newRow("to nothing") << "ab" << "" << QList<qsizetype>{};
-    QTest::newRow("two edits apart") << "abcdefg" << "aXcdeYg"
-                                     << QList<qsizetype>{0, -1, 2, 3, 4, -1, 6};
-    QTest::newRow("moved line") << "abcd" << "bcad" << QList<qsizetype>{1, 2, -1, 3};
-    QTest::newRow("repeated lines") << "aaba" << "abaa" << QList<qsizetype>{0, 2, 3, -1};
+    QTest::newRow("same") << "abc"
+                          << "abc" << QList<qsizetype>{0, 1, 2};
+    QTest::newRow("one changed") << "abc"
+                                 << "axc" << QList<qsizetype>{0, -1, 2};
+    QTest::newRow("inserted") << "abc"
+                              << "abxc" << QList<qsizetype>{0, 1, -1, 2};
+    QTest::newRow("removed") << "abcd"
+                             << "acd" << QList<qsizetype>{0, 2, 3};
+    QTest::newRow("all new") << "abc"
+                             << "xyz" << QList<qsizetype>{-1, -1, -1};
+    QTest::newRow("from nothing") << ""
+                                  << "ab" << QList<qsizetype>{-1, -1};
+    QTest::newRow("to nothing") << "ab"
+                                << "" << QList<qsizetype>{};
+    QTest::newRow("two edits apart") << "abcdefg"
+                                     << "aXcdeYg" << QList<qsizetype>{0, -1, 2, 3, 4, -1, 6};
+    QTest::newRow("moved line") << "abcd"
+                                << "bcad" << QList<qsizetype>{1, 2, -1, 3};
+    QTest::newRow("repeated lines") << "aaba"
+                                    << "abaa" << QList<qsizetype>{0, 2, 3, -1};
 }
 
 void tst_lineDiff::matchesALongestCommonSubsequence()

@@ -28,7 +28,7 @@ private slots:
 void tst_mainRules::zoomSteps_data()
 {
     QTest::addColumn<int>("size");
-    QTest::addColumn<int>("up");    // 0: refused
+    QTest::addColumn<int>("up"); // 0: refused
     QTest::addColumn<int>("down");
 
     QTest::newRow("14") << 14 << 24 << 0;
@@ -64,17 +64,17 @@ void tst_mainRules::keyCommands_data()
     const int preset = int(KeyCommand::Kind::ApplyPreset);
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
 
-    QTest::newRow("Escape, switch on") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true
-                                       << false << close << -1;
-    QTest::newRow("Escape, switch off") << int(Qt::Key_Escape) << Qt::KeyboardModifiers()
-                                        << false << false << none << -1;
+    QTest::newRow("Escape, switch on")
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true << false << close << -1;
+    QTest::newRow("Escape, switch off")
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false << false << none << -1;
     QTest::newRow("Shift+Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                   << true << false << none << -1;
     QTest::newRow("Ctrl+1") << int(Qt::Key_1) << ctrl << false << true << preset << 0;
     QTest::newRow("Ctrl+3") << int(Qt::Key_3) << ctrl << false << true << preset << 2;
     QTest::newRow("Ctrl+5") << int(Qt::Key_5) << ctrl << false << true << preset << 4;
-    QTest::newRow("Ctrl+keypad 3") << int(Qt::Key_3) << (ctrl | Qt::KeypadModifier) << false
-                                   << true << preset << 2;
+    QTest::newRow("Ctrl+keypad 3")
+        << int(Qt::Key_3) << (ctrl | Qt::KeypadModifier) << false << true << preset << 2;
     QTest::newRow("Ctrl+3, presets off") << int(Qt::Key_3) << ctrl << false << false << none << -1;
     QTest::newRow("Ctrl+Shift+3") << int(Qt::Key_3) << (ctrl | Qt::ShiftModifier) << false << true
                                   << none << -1;
@@ -109,26 +109,22 @@ void tst_mainRules::startPlacement_data()
     QTest::addColumn<QRect>("outer");
     QTest::addColumn<int>("expectedState");
 
-    const QRect centred(221, 289, 558, 189);  // on a 1000 × 768 screen
+    const QRect centred(221, 289, 558, 189); // on a 1000 × 768 screen
     QTest::newRow("no saved geometry") << -1 << -1 << -1 << -1 << 0 << centred << 0;
     QTest::newRow("saved normal") << 10 << 20 << 600 << 300 << 0 << QRect(10, 20, 600, 300) << 0;
-    QTest::newRow("saved maximised") << 10 << 20 << 600 << 300 << 2 << QRect(10, 20, 600, 300)
-                                     << 2;
-    QTest::newRow("saved minimised") << 10 << 20 << 600 << 300 << 1 << QRect(10, 20, 600, 300)
-                                     << 1;
-    QTest::newRow("negative height: centred, normal") << 10 << 20 << 600 << -5 << 2 << centred
-                                                      << 0;
-    QTest::newRow("state 7: normal") << 10 << 20 << 600 << 300 << 7 << QRect(10, 20, 600, 300)
-                                     << 0;
+    QTest::newRow("saved maximised") << 10 << 20 << 600 << 300 << 2 << QRect(10, 20, 600, 300) << 2;
+    QTest::newRow("saved minimised") << 10 << 20 << 600 << 300 << 1 << QRect(10, 20, 600, 300) << 1;
+    QTest::newRow("negative height: centred, normal") << 10 << 20 << 600 << -5 << 2 << centred << 0;
+    QTest::newRow("state 7: normal") << 10 << 20 << 600 << 300 << 7 << QRect(10, 20, 600, 300) << 0;
     // Saved geometry is kept within the available 1000 × 740 of the screen.
-    QTest::newRow("off the screen: moved onto it") << -3000 << 5000 << 600 << 300 << 0
-                                                   << QRect(0, 440, 600, 300) << 0;
-    QTest::newRow("partly off the right edge: moved in") << 700 << 20 << 600 << 300 << 0
-                                                         << QRect(400, 20, 600, 300) << 0;
-    QTest::newRow("32767 × 32767: the available area") << 10 << 20 << 32767 << 32767 << 2
-                                                       << QRect(0, 0, 1000, 740) << 2;
-    QTest::newRow("taller than the area, wide enough") << 50 << -30 << 600 << 900 << 0
-                                                       << QRect(50, 0, 600, 740) << 0;
+    QTest::newRow("off the screen: moved onto it")
+        << -3000 << 5000 << 600 << 300 << 0 << QRect(0, 440, 600, 300) << 0;
+    QTest::newRow("partly off the right edge: moved in")
+        << 700 << 20 << 600 << 300 << 0 << QRect(400, 20, 600, 300) << 0;
+    QTest::newRow("32767 × 32767: the available area")
+        << 10 << 20 << 32767 << 32767 << 2 << QRect(0, 0, 1000, 740) << 2;
+    QTest::newRow("taller than the area, wide enough")
+        << 50 << -30 << 600 << 900 << 0 << QRect(50, 0, 600, 740) << 0;
 }
 
 void tst_mainRules::startPlacement()
@@ -147,9 +143,8 @@ void tst_mainRules::startPlacement()
     settings.Width = static_cast<std::int16_t>(width);
     settings.Height = static_cast<std::int16_t>(height);
     settings.State = static_cast<std::int16_t>(state);
-    const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(settings, QRect(0, 0, 1000, 768),
-                                        QRect(0, 0, 1000, 740), QSize(558, 189));
+    const windowPlacement::Placement placement = windowPlacement::StartPlacement(
+        settings, QRect(0, 0, 1000, 768), QRect(0, 0, 1000, 740), QSize(558, 189));
     QCOMPARE(placement.outer, outer);
     QCOMPARE(int(placement.state), expectedState);
 }
@@ -175,24 +170,23 @@ void tst_mainRules::frameFit_data()
 {
     QTest::addColumn<QList<QMargins>>("reported");
     QTest::addColumn<QList<QSize>>("answers");
-    QTest::addColumn<int>("settleAfter");   // -1: never
+    QTest::addColumn<int>("settleAfter"); // -1: never
     QTest::addColumn<bool>("framed");
 
     const QMargins none;
     const QMargins openbox(1, 24, 1, 1);
     const QMargins titleOnly(0, 25, 0, 0);
     const QSize whole(600, 300);
-    QTest::newRow("frame known at once")
-        << QList<QMargins>{none, openbox, openbox} << QList<QSize>{whole, {598, 275}, {}} << -1
-        << true;
+    QTest::newRow("frame known at once") << QList<QMargins>{none, openbox, openbox}
+                                         << QList<QSize>{whole, {598, 275}, {}} << -1 << true;
     QTest::newRow("frame late, after several reports without one")
         << QList<QMargins>{none, none, none, openbox} << QList<QSize>{whole, {}, {}, {598, 275}}
         << -1 << true;
     QTest::newRow("a title bar alone is a frame")
         << QList<QMargins>{none, titleOnly} << QList<QSize>{whole, {600, 275}} << -1 << true;
     QTest::newRow("frame in steps: the last one counts")
-        << QList<QMargins>{none, titleOnly, openbox}
-        << QList<QSize>{whole, {600, 275}, {598, 275}} << -1 << true;
+        << QList<QMargins>{none, titleOnly, openbox} << QList<QSize>{whole, {600, 275}, {598, 275}}
+        << -1 << true;
     QTest::newRow("settled: a later frame change is left to the user")
         << QList<QMargins>{openbox, titleOnly} << QList<QSize>{{598, 275}, {}} << 0 << true;
     QTest::newRow("no window manager: the client is the outer frame")
@@ -207,7 +201,7 @@ void tst_mainRules::frameFit()
     QFETCH(bool, framed);
 
     windowPlacement::FrameFit fit;
-    QVERIFY(!fit.refit(QMargins()));   // nothing aimed at yet
+    QVERIFY(!fit.refit(QMargins())); // nothing aimed at yet
     fit.aim(QRect(10, 20, 600, 300));
     for (qsizetype i = 0; i < reported.size(); ++i) {
         const std::optional<QSize> answer = fit.refit(reported[i]);

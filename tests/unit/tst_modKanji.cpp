@@ -35,8 +35,14 @@ ByteString pair(int lead, int trail)
     return {static_cast<std::uint8_t>(lead), static_cast<std::uint8_t>(trail)};
 }
 
-bool isStrictLead(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool isValidTrail(int t) { return t >= 0x40 && t <= 0xFC && t != 0x7F; }
+bool isStrictLead(int b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+bool isValidTrail(int t)
+{
+    return t >= 0x40 && t <= 0xFC && t != 0x7F;
+}
 
 } // namespace
 
@@ -59,7 +65,7 @@ void tst_modKanji::byteConversions_data()
 {
     QTest::addColumn<QString>("converter");
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QByteArray>("expected");   // hex; "00" with count 0 is the empty result
+    QTest::addColumn<QByteArray>("expected"); // hex; "00" with count 0 is the empty result
     QTest::addColumn<int>("count");
 
     const auto row = [](const char* name, const char* converter, const char* input,
@@ -160,7 +166,7 @@ void tst_modKanji::kutenToSjis()
     QFETCH(int, kuten);
     QFETCH(QByteArray, expected);
     QFETCH(int, count);
-    ByteString bytes = bytesFromHex("4142434445");   // output only: replaced whole
+    ByteString bytes = bytesFromHex("4142434445"); // output only: replaced whole
     QCOMPARE(modKanji::KutenToSjis(kuten, bytes), count);
     QCOMPARE(hexOf(bytes), QString::fromLatin1(expected));
 }

@@ -13,7 +13,6 @@
 
 using modStdLib::ReadStatus;
 
-
 class tst_modStdLib : public QObject {
     Q_OBJECT
 
@@ -60,33 +59,92 @@ void tst_modStdLib::splitsPaths_data()
     QTest::addColumn<QString>("fileName");
 
     // Windows paths, written character for character.
-    QTest::newRow("drive, folders") << "C:\\dir\\sub\\a.txt" << "C:" << "C:\\dir\\sub" << "a.txt";
-    QTest::newRow("drive root") << "C:\\a.txt" << "C:" << "C:\\" << "a.txt";
-    QTest::newRow("drive, relative") << "C:a.txt" << "C:" << "C:" << "a.txt";
-    QTest::newRow("folder only") << "C:\\dir\\sub\\" << "C:" << "C:\\dir\\sub" << "";
-    QTest::newRow("share, folder") << "\\\\server\\share\\dir\\a.txt" << "\\\\server\\share"
-                                   << "\\\\server\\share\\dir" << "a.txt";
-    QTest::newRow("share root") << "\\\\server\\share\\a.txt" << "\\\\server\\share"
-                                << "\\\\server\\share\\" << "a.txt";
-    QTest::newRow("server alone") << "\\\\server" << "" << "" << "\\server";
-    QTest::newRow("relative") << "dir\\a.txt" << "" << "" << "dir\\a.txt";
-    QTest::newRow("leading backslash") << "\\dir\\a.txt" << "" << "" << "dir\\a.txt";
-    QTest::newRow("share alone") << "\\\\server\\share" << "\\\\server\\share"
-                                 << "\\\\server\\share" << "";
+    QTest::newRow("drive, folders") << "C:\\dir\\sub\\a.txt"
+                                    << "C:"
+                                    << "C:\\dir\\sub"
+                                    << "a.txt";
+    QTest::newRow("drive root") << "C:\\a.txt"
+                                << "C:"
+                                << "C:\\"
+                                << "a.txt";
+    QTest::newRow("drive, relative") << "C:a.txt"
+                                     << "C:"
+                                     << "C:"
+                                     << "a.txt";
+    QTest::newRow("folder only") << "C:\\dir\\sub\\"
+                                 << "C:"
+                                 << "C:\\dir\\sub"
+                                 << "";
+    QTest::newRow("share, folder") << "\\\\server\\share\\dir\\a.txt"
+                                   << "\\\\server\\share"
+                                   << "\\\\server\\share\\dir"
+                                   << "a.txt";
+    QTest::newRow("share root") << "\\\\server\\share\\a.txt"
+                                << "\\\\server\\share"
+                                << "\\\\server\\share\\"
+                                << "a.txt";
+    QTest::newRow("server alone") << "\\\\server"
+                                  << ""
+                                  << ""
+                                  << "\\server";
+    QTest::newRow("relative") << "dir\\a.txt"
+                              << ""
+                              << ""
+                              << "dir\\a.txt";
+    QTest::newRow("leading backslash") << "\\dir\\a.txt"
+                                       << ""
+                                       << ""
+                                       << "dir\\a.txt";
+    QTest::newRow("share alone") << "\\\\server\\share"
+                                 << "\\\\server\\share"
+                                 << "\\\\server\\share"
+                                 << "";
 
     // POSIX paths: the leading slash is the root.
-    QTest::newRow("posix folders") << "/home/u/a.txt" << "/" << "/home/u" << "a.txt";
-    QTest::newRow("posix root file") << "/a.txt" << "/" << "/" << "a.txt";
-    QTest::newRow("posix root") << "/" << "/" << "/" << "";
-    QTest::newRow("posix folder only") << "/home/u/" << "/" << "/home/u" << "";
-    QTest::newRow("posix name alone") << "a.txt" << "" << "" << "a.txt";
-    QTest::newRow("posix relative") << "dir/a.txt" << "" << "" << "dir/a.txt";
-    QTest::newRow("posix colon in a name") << "/tmp/a:b.txt" << "/" << "/tmp" << "a:b.txt";
-    QTest::newRow("relative colon in a name") << "dir/a:b.txt" << "" << "" << "dir/a:b.txt";
-    QTest::newRow("japanese names") << "/home/u/文書/無題.txt" << "/" << "/home/u/文書"
+    QTest::newRow("posix folders") << "/home/u/a.txt"
+                                   << "/"
+                                   << "/home/u"
+                                   << "a.txt";
+    QTest::newRow("posix root file") << "/a.txt"
+                                     << "/"
+                                     << "/"
+                                     << "a.txt";
+    QTest::newRow("posix root") << "/"
+                                << "/"
+                                << "/"
+                                << "";
+    QTest::newRow("posix folder only") << "/home/u/"
+                                       << "/"
+                                       << "/home/u"
+                                       << "";
+    QTest::newRow("posix name alone") << "a.txt"
+                                      << ""
+                                      << ""
+                                      << "a.txt";
+    QTest::newRow("posix relative") << "dir/a.txt"
+                                    << ""
+                                    << ""
+                                    << "dir/a.txt";
+    QTest::newRow("posix colon in a name") << "/tmp/a:b.txt"
+                                           << "/"
+                                           << "/tmp"
+                                           << "a:b.txt";
+    QTest::newRow("relative colon in a name") << "dir/a:b.txt"
+                                              << ""
+                                              << ""
+                                              << "dir/a:b.txt";
+    QTest::newRow("japanese names") << "/home/u/文書/無題.txt"
+                                    << "/"
+                                    << "/home/u/文書"
                                     << "無題.txt";
-    QTest::newRow("drive with slashes") << "C:/dir/a.txt" << "C:" << "C:/dir" << "a.txt";
-    QTest::newRow("empty") << "" << "" << "" << "";
+    QTest::newRow("drive with slashes") << "C:/dir/a.txt"
+                                        << "C:"
+                                        << "C:/dir"
+                                        << "a.txt";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << ""
+                           << "";
 }
 
 void tst_modStdLib::splitsPaths()
@@ -170,8 +228,8 @@ void tst_modStdLib::readsTheWholeFileFromCodePage932()
 {
     TestFolder folder;
     // "漢字ｶﾅ" CR LF "①" LF, then a lead byte that ends the file.
-    const QString path = folder.file(QStringLiteral("a.txt"),
-                                     QByteArray::fromHex("8ABF8E9AB6C50D0A87400A82"));
+    const QString path =
+        folder.file(QStringLiteral("a.txt"), QByteArray::fromHex("8ABF8E9AB6C50D0A87400A82"));
     ReadStatus status = ReadStatus::Missing;
     QCOMPARE(modStdLib::ReadFileText(path, QStringLiteral("fallback"), &status),
              QStringLiteral("漢字ｶﾅ\r\n①\n") + QChar(0xFFFD));
@@ -246,8 +304,8 @@ void tst_modStdLib::writesCodePage932AndCountsBytes()
     TestFolder folder;
     const QString path = folder.path(QStringLiteral("new.txt"));
     // 𠮷 and the wave dash are not in code page 932: one "?" each.
-    const QString text = QStringLiteral("あｱ\r\nA") + QString::fromUcs4(U"\U00020BB7") +
-                         QChar(0x301C);
+    const QString text =
+        QStringLiteral("あｱ\r\nA") + QString::fromUcs4(U"\U00020BB7") + QChar(0x301C);
     QCOMPARE(modStdLib::WriteFileText(path, text), qint64(8));
     QCOMPARE(TestFolder::contentOf(path), QByteArray::fromHex("82A0B10D0A413F3F"));
 }
@@ -329,9 +387,9 @@ void tst_modStdLib::refusesWhatIsNoRegularFile()
     QCOMPARE(modStdLib::WriteFileText(folder.path(QStringLiteral("sub")), QStringLiteral("x")),
              qint64(-1));
     QVERIFY(QFileInfo(folder.path(QStringLiteral("sub"))).isDir());
-    QCOMPARE(modStdLib::WriteFileText(folder.path(QStringLiteral("no/such/a.txt")),
-                                      QStringLiteral("x")),
-             qint64(-1));
+    QCOMPARE(
+        modStdLib::WriteFileText(folder.path(QStringLiteral("no/such/a.txt")), QStringLiteral("x")),
+        qint64(-1));
     QCOMPARE(modStdLib::WriteFileText(QString(), QStringLiteral("x")), qint64(-1));
 }
 

@@ -65,30 +65,30 @@ SettingsRecord readRecord(const std::function<void(SettingsRecord&)>& change = {
 }
 
 // The file the defaults write, line by line.
-const QByteArray DefaultFile = QByteArrayLiteral(
-    "[Settings]\r\n"
-    "Version=\r\n"
-    "FontName=\x82\x6c\x82\x72 \x96\xbe\x92\xa9\r\n" // ＭＳ 明朝
-    "FontSize=120\r\n"
-    "StFontSize=10\r\n"
-    "ShortCutFlg=False\r\n"
-    "ImeFlg=True\r\n"
-    "EscFlg=False\r\n"
-    "AutoReturn=True\r\n"
-    "ViewCodeFlg=True\r\n"
-    "ViewFontFlg=False\r\n"
-    "ViewBigFlg=False\r\n"
-    "ViewFrontFlg=False\r\n"
-    "FileName=\r\n"
-    "Left=-1\r\n"
-    "Top=-1\r\n"
-    "Width=-1\r\n"
-    "Height=-1\r\n"
-    "State=0\r\n"
-    "BigLeft=-1\r\n"
-    "BigTop=-1\r\n"
-    "BigWidth=-1\r\n"
-    "BigHeight=-1\r\n");
+const QByteArray DefaultFile =
+    QByteArrayLiteral("[Settings]\r\n"
+                      "Version=\r\n"
+                      "FontName=\x82\x6c\x82\x72 \x96\xbe\x92\xa9\r\n" // ＭＳ 明朝
+                      "FontSize=120\r\n"
+                      "StFontSize=10\r\n"
+                      "ShortCutFlg=False\r\n"
+                      "ImeFlg=True\r\n"
+                      "EscFlg=False\r\n"
+                      "AutoReturn=True\r\n"
+                      "ViewCodeFlg=True\r\n"
+                      "ViewFontFlg=False\r\n"
+                      "ViewBigFlg=False\r\n"
+                      "ViewFrontFlg=False\r\n"
+                      "FileName=\r\n"
+                      "Left=-1\r\n"
+                      "Top=-1\r\n"
+                      "Width=-1\r\n"
+                      "Height=-1\r\n"
+                      "State=0\r\n"
+                      "BigLeft=-1\r\n"
+                      "BigTop=-1\r\n"
+                      "BigWidth=-1\r\n"
+                      "BigHeight=-1\r\n");
 
 QByteArray readBytes(const QString& path)
 {
@@ -202,13 +202,12 @@ void tst_settingsFile::readsLines_data()
     QTest::newRow("blank before the key or the =")
         << fileOf({"[Settings]", " FontSize=24", "FontSize =24", "FontSize\t=24"}) << readRecord();
     QTest::newRow("values are not trimmed")
-        << fileOf({"[Settings]", "FontName= Font ", "FileName=\t"})
-        << readRecord([](R r) {
+        << fileOf({"[Settings]", "FontName= Font ", "FileName=\t"}) << readRecord([](R r) {
                r.FontName = QStringLiteral(" Font ");
                r.FileName = QStringLiteral("\t");
            });
-    QTest::newRow("empty text value") << fileOf({"[Settings]", "FontName="})
-                                      << readRecord([](R r) { r.FontName.clear(); });
+    QTest::newRow("empty text value")
+        << fileOf({"[Settings]", "FontName="}) << readRecord([](R r) { r.FontName.clear(); });
     QTest::newRow("last line without CR LF")
         << QByteArray("[Settings]\r\nStFontSize=12\r\nFontSize=24")
         << readRecord([](R r) { r.StFontSize = 12; });
@@ -217,8 +216,7 @@ void tst_settingsFile::readsLines_data()
     QTest::newRow("lines ended by CR alone")
         << QByteArray("[Settings]\rFontSize=24\r") << readRecord();
     QTest::newRow("lone CR stays in the value")
-        << QByteArray("[Settings]\r\nFontName=a\r\r\nFileName=b\nc\r\n")
-        << readRecord([](R r) {
+        << QByteArray("[Settings]\r\nFontName=a\r\r\nFileName=b\nc\r\n") << readRecord([](R r) {
                r.FontName = QStringLiteral("a\r");
                r.FileName = QStringLiteral("b\nc");
            });
@@ -250,19 +248,18 @@ void tst_settingsFile::readsLines_data()
                r.BigHeight = 50;
            });
     QTest::newRow("unknown keys and empty lines")
-        << fileOf({"[Settings]", "", "Colour=red", "FontName_F7=x", "FontName_F0=x", "=5",
-                   "FontSize"})
+        << fileOf(
+               {"[Settings]", "", "Colour=red", "FontName_F7=x", "FontName_F0=x", "=5", "FontSize"})
         << readRecord();
-    QTest::newRow("slot 6")
-        << fileOf({"[Settings]", "FontName_F6=IPAゴシック", "FontSize_F6=72", "StFontSize_F6=9"})
-        << readRecord([](R r) {
-               r.FontName_F[5] = QStringLiteral("IPAゴシック");
-               r.FontSize_F[5] = 72;
-               r.StFontSize_F[5] = 9;
-           });
+    QTest::newRow("slot 6") << fileOf({"[Settings]", "FontName_F6=IPAゴシック", "FontSize_F6=72",
+                                       "StFontSize_F6=9"})
+                            << readRecord([](R r) {
+                                   r.FontName_F[5] = QStringLiteral("IPAゴシック");
+                                   r.FontSize_F[5] = 72;
+                                   r.StFontSize_F[5] = 9;
+                               });
     QTest::newRow("preset sizes without a name are read")
-        << fileOf({"[Settings]", "FontSize_F2=48", "StFontSize_F2=12"})
-        << readRecord([](R r) {
+        << fileOf({"[Settings]", "FontSize_F2=48", "StFontSize_F2=12"}) << readRecord([](R r) {
                r.FontSize_F[1] = 48;
                r.StFontSize_F[1] = 12;
            });
@@ -280,17 +277,17 @@ void tst_settingsFile::readsLines_data()
                    "FontSize=-32769", "FontSize= 5", "FontSize=5 ", "FontSize=1.5", "FontSize=-",
                    "FontSize=0x10", "FontSize=１２", "StFontSize=99999999999999999999"})
         << readRecord([](R r) { r.FontSize = 24; });
-    QTest::newRow("flags")
-        << fileOf({"[Settings]", "ImeFlg=false", "AutoReturn=0", "EscFlg=-1", "ViewFontFlg=tRuE",
-                   "ViewBigFlg=12345678901234567890", "ViewFrontFlg=00", "ShortCutFlg=+2"})
-        << readRecord([](R r) {
-               r.ImeFlg = false;
-               r.AutoReturn = false;
-               r.EscFlg = true;
-               r.ViewFontFlg = true;
-               r.ViewBigFlg = true;
-               r.ShortCutFlg = true;
-           });
+    QTest::newRow("flags") << fileOf({"[Settings]", "ImeFlg=false", "AutoReturn=0", "EscFlg=-1",
+                                      "ViewFontFlg=tRuE", "ViewBigFlg=12345678901234567890",
+                                      "ViewFrontFlg=00", "ShortCutFlg=+2"})
+                           << readRecord([](R r) {
+                                  r.ImeFlg = false;
+                                  r.AutoReturn = false;
+                                  r.EscFlg = true;
+                                  r.ViewFontFlg = true;
+                                  r.ViewBigFlg = true;
+                                  r.ShortCutFlg = true;
+                              });
     QTest::newRow("a flag that does not convert keeps the earlier value")
         << fileOf({"[Settings]", "EscFlg=True", "EscFlg=yes", "EscFlg=", "EscFlg=False ",
                    "EscFlg=0.0", "ViewCodeFlg=off"})
@@ -298,14 +295,12 @@ void tst_settingsFile::readsLines_data()
     QTest::newRow("the file's Version has no effect")
         << fileOf({"[Settings]", "Version=9.9"}) << readRecord();
     QTest::newRow("bytes that form no character")
-        << QByteArray("[Settings]\r\nFontName=\x82\r\nFileName=a\xff\r\n")
-        << readRecord([](R r) {
+        << QByteArray("[Settings]\r\nFontName=\x82\r\nFileName=a\xff\r\n") << readRecord([](R r) {
                r.FontName = QStringLiteral("\uFFFD");
                r.FileName = QStringLiteral("a\uFFFD");
            });
     QTest::newRow("a lead byte before the line end does not swallow it")
-        << QByteArray("[Settings]\r\nFontName=\x81\r\nFontSize=24\r\n")
-        << readRecord([](R r) {
+        << QByteArray("[Settings]\r\nFontName=\x81\r\nFontSize=24\r\n") << readRecord([](R r) {
                r.FontName = QStringLiteral("\uFFFD");
                r.FontSize = 24;
            });
@@ -386,12 +381,12 @@ void tst_settingsFile::buildsPath_data()
 
     QTest::newRow("folder") << QStringLiteral("/opt/quorvin")
                             << QStringLiteral("/opt/quorvin/Quorvin.ini");
-    QTest::newRow("folder ending in /") << QStringLiteral("/opt/quorvin/")
-                                        << QStringLiteral("/opt/quorvin/Quorvin.ini");
+    QTest::newRow("folder ending in /")
+        << QStringLiteral("/opt/quorvin/") << QStringLiteral("/opt/quorvin/Quorvin.ini");
     QTest::newRow("root") << QStringLiteral("/") << QStringLiteral("/Quorvin.ini");
     QTest::newRow("drive root") << QStringLiteral("C:\\") << QStringLiteral("C:\\Quorvin.ini");
-    QTest::newRow("folder ending in \\") << QStringLiteral("C:\\Tools\\")
-                                         << QStringLiteral("C:\\Tools\\Quorvin.ini");
+    QTest::newRow("folder ending in \\")
+        << QStringLiteral("C:\\Tools\\") << QStringLiteral("C:\\Tools\\Quorvin.ini");
 }
 
 void tst_settingsFile::buildsPath()

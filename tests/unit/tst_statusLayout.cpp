@@ -40,9 +40,10 @@ void tst_statusLayout::flowsLabelsIntoRows_data()
     QTest::addColumn<Positions>("expected");
     QTest::addColumn<int>("height");
 
-    QTest::newRow("one row")
-        << QList<int>{10, 30, 30, 0, 0, 0, 0, 0} << 500
-        << Positions{{0, 0}, {11, 0}, {42, 0}, Hidden, Hidden, Hidden, Hidden, Hidden} << Height;
+    QTest::newRow("one row") << QList<int>{10, 30, 30, 0, 0, 0, 0, 0} << 500
+                             << Positions{{0, 0}, {11, 0}, {42, 0}, Hidden,
+                                          Hidden, Hidden,  Hidden,  Hidden}
+                             << Height;
     // The second label ends exactly on the client width (11 + 30 = 41): it wraps.
     QTest::newRow("right edge on the client width wraps")
         << QList<int>{10, 30, 0, 0, 0, 0, 0, 0} << 41
@@ -58,8 +59,8 @@ void tst_statusLayout::flowsLabelsIntoRows_data()
     QTest::newRow("hidden labels leave no hole")
         << QList<int>{10, 0, 0, 0, 0, 0, 40, 40} << 500
         << Positions{{0, 0}, Hidden, Hidden, Hidden, Hidden, Hidden, {11, 0}, {52, 0}} << Height;
-    QTest::newRow("no visible label") << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << 500
-                                      << Positions(8, Hidden) << 0;
+    QTest::newRow("no visible label")
+        << QList<int>{0, 0, 0, 0, 0, 0, 0, 0} << 500 << Positions(8, Hidden) << 0;
 }
 
 void tst_statusLayout::flowsLabelsIntoRows()
@@ -84,14 +85,14 @@ void tst_statusLayout::textBoxAndStripShareTheClientArea_data()
     QTest::addColumn<QRect>("textBox");
     QTest::addColumn<QRect>("strip");
 
-    QTest::newRow("strip below the text") << QSize(300, 200) << 42 << QRect(0, 0, 300, 158)
-                                          << QRect(0, 158, 300, 42);
+    QTest::newRow("strip below the text")
+        << QSize(300, 200) << 42 << QRect(0, 0, 300, 158) << QRect(0, 158, 300, 42);
     QTest::newRow("no strip: the text fills the client area")
         << QSize(300, 200) << 0 << QRect(0, 0, 300, 200) << QRect(0, 200, 300, 0);
     QTest::newRow("too short: the vertical placement stays")
         << QSize(300, 30) << 42 << QRect(0, 0, 300, 100) << QRect(0, 100, 300, 42);
-    QTest::newRow("minimised: nothing moves") << QSize(0, 0) << 42 << QRect(0, 0, 250, 100)
-                                              << QRect(0, 100, 250, 42);
+    QTest::newRow("minimised: nothing moves")
+        << QSize(0, 0) << 42 << QRect(0, 0, 250, 100) << QRect(0, 100, 250, 42);
 }
 
 void tst_statusLayout::textBoxAndStripShareTheClientArea()

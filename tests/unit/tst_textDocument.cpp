@@ -10,9 +10,8 @@
 
 #include <utility>
 
-
-using textDocument::LineEnds;
 using modStdLib::ReadStatus;
+using textDocument::LineEnds;
 
 namespace {
 
@@ -190,50 +189,125 @@ void tst_textDocument::newDocumentUsesCrLf()
 void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("line");            // the line replaced (0-based)
+    QTest::addColumn<int>("line"); // the line replaced (0-based)
     // May hold "\n": lines inserted; a null text removes the line.
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QByteArray>("saved");
 
     // Code page 932.
-    QTest::newRow("bytes that form no character")
-        << QByteArray::fromHex("418042" "0D0A" "82A0" "0D0A" "A0FDFEFF") << 1 << QStringLiteral("い")
-        << QByteArray::fromHex("418042" "0D0A" "82A2" "0D0A" "A0FDFEFF");
-    QTest::newRow("broken pair") << QByteArray::fromHex("8220" "0D0A" "61") << 1
-                                 << QStringLiteral("b") << QByteArray::fromHex("8220" "0D0A" "62");
-    QTest::newRow("lone lead byte at the end")
-        << QByteArray::fromHex("61" "0D0A" "62" "0D0A" "6382") << 0 << QStringLiteral("x")
-        << QByteArray::fromHex("78" "0D0A" "62" "0D0A" "6382");
-    QTest::newRow("NEC and IBM twins") << QByteArray::fromHex("ED40" "0D0A" "FA5C" "0D0A" "879A" "0D0A" "41")
+    QTest::newRow("bytes that form no character") << QByteArray::fromHex("418042"
+                                                                         "0D0A"
+                                                                         "82A0"
+                                                                         "0D0A"
+                                                                         "A0FDFEFF")
+                                                  << 1 << QStringLiteral("い")
+                                                  << QByteArray::fromHex("418042"
+                                                                         "0D0A"
+                                                                         "82A2"
+                                                                         "0D0A"
+                                                                         "A0FDFEFF");
+    QTest::newRow("broken pair") << QByteArray::fromHex("8220"
+                                                        "0D0A"
+                                                        "61")
+                                 << 1 << QStringLiteral("b")
+                                 << QByteArray::fromHex("8220"
+                                                        "0D0A"
+                                                        "62");
+    QTest::newRow("lone lead byte at the end") << QByteArray::fromHex("61"
+                                                                      "0D0A"
+                                                                      "62"
+                                                                      "0D0A"
+                                                                      "6382")
+                                               << 0 << QStringLiteral("x")
+                                               << QByteArray::fromHex("78"
+                                                                      "0D0A"
+                                                                      "62"
+                                                                      "0D0A"
+                                                                      "6382");
+    QTest::newRow("NEC and IBM twins") << QByteArray::fromHex("ED40"
+                                                              "0D0A"
+                                                              "FA5C"
+                                                              "0D0A"
+                                                              "879A"
+                                                              "0D0A"
+                                                              "41")
                                        << 3 << QStringLiteral("B")
-                                       << QByteArray::fromHex("ED40" "0D0A" "FA5C" "0D0A" "879A" "0D0A" "42");
+                                       << QByteArray::fromHex("ED40"
+                                                              "0D0A"
+                                                              "FA5C"
+                                                              "0D0A"
+                                                              "879A"
+                                                              "0D0A"
+                                                              "42");
     QTest::newRow("CR only") << QByteArray("a\rb\rc") << 1 << QStringLiteral("x")
                              << QByteArray("a\rx\rc");
-    QTest::newRow("CR only, line added") << QByteArray("a\rb") << 1 << QStringLiteral("b\nz")
-                                         << QByteArray("a\rb\rz");
-    QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd") << 3 << QStringLiteral("e")
-                                     << QByteArray("a\r\nb\nc\re");
+    QTest::newRow("CR only, line added")
+        << QByteArray("a\rb") << 1 << QStringLiteral("b\nz") << QByteArray("a\rb\rz");
+    QTest::newRow("mixed line ends")
+        << QByteArray("a\r\nb\nc\rd") << 3 << QStringLiteral("e") << QByteArray("a\r\nb\nc\re");
     QTest::newRow("mixed line ends, line inserted")
         << QByteArray("a\r\nb\nc\rd") << 1 << QStringLiteral("b\nNEW")
         << QByteArray("a\r\nb\nNEW\r\nc\rd");
-    QTest::newRow("mixed line ends, line emptied") << QByteArray("a\nb\r\nc\rd") << 1
-                                                   << QStringLiteral("") << QByteArray("a\n\nc\rd");
-    QTest::newRow("mixed line ends, line removed") << QByteArray("a\nb\r\nc\rd") << 1 << QString()
-                                                   << QByteArray("a\nc\rd");
+    QTest::newRow("mixed line ends, line emptied")
+        << QByteArray("a\nb\r\nc\rd") << 1 << QStringLiteral("") << QByteArray("a\n\nc\rd");
+    QTest::newRow("mixed line ends, line removed")
+        << QByteArray("a\nb\r\nc\rd") << 1 << QString() << QByteArray("a\nc\rd");
     // Unicode. A changed line takes the style of the file's first line end.
-    QTest::newRow("UTF-8") << QByteArray::fromHex("E38182" "0A" "41" "0A" "E38184") << 1
-                           << QStringLiteral("う")
-                           << QByteArray::fromHex("E38182" "0A" "E38186" "0A" "E38184");
-    QTest::newRow("broken UTF-8 read as Shift-JIS")
-        << QByteArray::fromHex("E38182" "0A" "41" "0A" "EFBBBF" "E381") << 1 << QStringLiteral("B")
-        << QByteArray::fromHex("E38182" "0A" "42" "0A" "EFBBBF" "E381");
-    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF" "41" "0D0A" "42") << 1
-                               << QStringLiteral("C") << QByteArray::fromHex("EFBBBF" "41" "0D0A" "43");
-    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE" "4100" "0D000A00" "4200" "0A00" "00D8")
+    QTest::newRow("UTF-8") << QByteArray::fromHex("E38182"
+                                                  "0A"
+                                                  "41"
+                                                  "0A"
+                                                  "E38184")
+                           << 1 << QStringLiteral("う")
+                           << QByteArray::fromHex("E38182"
+                                                  "0A"
+                                                  "E38186"
+                                                  "0A"
+                                                  "E38184");
+    QTest::newRow("broken UTF-8 read as Shift-JIS") << QByteArray::fromHex("E38182"
+                                                                           "0A"
+                                                                           "41"
+                                                                           "0A"
+                                                                           "EFBBBF"
+                                                                           "E381")
+                                                    << 1 << QStringLiteral("B")
+                                                    << QByteArray::fromHex("E38182"
+                                                                           "0A"
+                                                                           "42"
+                                                                           "0A"
+                                                                           "EFBBBF"
+                                                                           "E381");
+    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF"
+                                                      "41"
+                                                      "0D0A"
+                                                      "42")
+                               << 1 << QStringLiteral("C")
+                               << QByteArray::fromHex("EFBBBF"
+                                                      "41"
+                                                      "0D0A"
+                                                      "43");
+    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE"
+                                                      "4100"
+                                                      "0D000A00"
+                                                      "4200"
+                                                      "0A00"
+                                                      "00D8")
                                << 1 << QStringLiteral("あ")
-                               << QByteArray::fromHex("FFFE" "4100" "0D000A00" "4230" "0D000A00" "00D8");
-    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF" "0041" "000D" "0042") << 0
-                               << QStringLiteral("Z") << QByteArray::fromHex("FEFF" "005A" "000D" "0042");
+                               << QByteArray::fromHex("FFFE"
+                                                      "4100"
+                                                      "0D000A00"
+                                                      "4230"
+                                                      "0D000A00"
+                                                      "00D8");
+    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF"
+                                                      "0041"
+                                                      "000D"
+                                                      "0042")
+                               << 0 << QStringLiteral("Z")
+                               << QByteArray::fromHex("FEFF"
+                                                      "005A"
+                                                      "000D"
+                                                      "0042");
 }
 
 void tst_textDocument::editKeepsTheBytesOfEveryOtherLine()
@@ -264,19 +338,20 @@ void tst_textDocument::detectsTheEncoding_data()
     QTest::newRow("empty") << QByteArray() << true << Encoding::ShiftJis;
     QTest::newRow("ASCII") << QByteArray("abc") << true << Encoding::ShiftJis;
     QTest::newRow("Shift-JIS") << QByteArray::fromHex("82A082A2") << true << Encoding::ShiftJis;
-    QTest::newRow("katakana like 2-byte UTF-8") << QByteArray::fromHex("C3B7C3B7") << true
-                                                << Encoding::ShiftJis;
+    QTest::newRow("katakana like 2-byte UTF-8")
+        << QByteArray::fromHex("C3B7C3B7") << true << Encoding::ShiftJis;
     QTest::newRow("UTF-8 Japanese") << QByteArray::fromHex("E38182") << true << Encoding::Utf8;
-    QTest::newRow("UTF-8 beyond U+FFFF") << QByteArray::fromHex("F0A0AEB7") << true << Encoding::Utf8;
-    QTest::newRow("UTF-8 then a bad byte") << QByteArray::fromHex("E38182FF") << true
-                                           << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 surrogate form") << QByteArray::fromHex("EDA080") << true
-                                          << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 beyond U+FFFF")
+        << QByteArray::fromHex("F0A0AEB7") << true << Encoding::Utf8;
+    QTest::newRow("UTF-8 then a bad byte")
+        << QByteArray::fromHex("E38182FF") << true << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 surrogate form")
+        << QByteArray::fromHex("EDA080") << true << Encoding::ShiftJis;
     QTest::newRow("UTF-8 overlong") << QByteArray::fromHex("E08080") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 cut, whole file") << QByteArray::fromHex("E38182E381") << true
-                                           << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 cut at a read piece") << QByteArray::fromHex("E38182E381") << false
-                                               << Encoding::Utf8;
+    QTest::newRow("UTF-8 cut, whole file")
+        << QByteArray::fromHex("E38182E381") << true << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 cut at a read piece")
+        << QByteArray::fromHex("E38182E381") << false << Encoding::Utf8;
     QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF41") << true << Encoding::Utf8Bom;
     QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE4100") << true << Encoding::Utf16Le;
     QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF0041") << true << Encoding::Utf16Be;
@@ -302,8 +377,9 @@ void tst_textDocument::chosenEncodingIsUsed()
     const textDocument::LoadedDocument wide = textDocument::LoadDocument(path, Encoding::Utf16Le);
     QCOMPARE(wide.editorText, QStringLiteral("\uB7C3"));
     // A file without a byte-order mark gets none when it is saved.
-    QCOMPARE(bytesToSave(QStringLiteral("\uB7C3\nA"), wide.file),
-             QByteArray::fromHex("C3B7" "0D000A00" "4100"));
+    QCOMPARE(bytesToSave(QStringLiteral("\uB7C3\nA"), wide.file), QByteArray::fromHex("C3B7"
+                                                                                      "0D000A00"
+                                                                                      "4100"));
     // UTF-8 chosen for a file with the mark keeps the mark.
     const QString marked = folder.file(QStringLiteral("b.txt"), QByteArray::fromHex("EFBBBF41"));
     const textDocument::LoadedDocument loaded = textDocument::LoadDocument(marked, Encoding::Utf8);
@@ -315,11 +391,18 @@ void tst_textDocument::changedLinesListWhatTheEncodingLacks()
 {
     // Line 2 holds a byte that did not decode and stays as it is: only the
     // changed lines 1 and 3 count.
-    const textDocument::LoadedDocument loaded =
-        loadFileOf(QByteArray::fromHex("61" "0D0A" "FF" "0D0A" "63"));
+    const textDocument::LoadedDocument loaded = loadFileOf(QByteArray::fromHex("61"
+                                                                               "0D0A"
+                                                                               "FF"
+                                                                               "0D0A"
+                                                                               "63"));
     const QString edited = QStringLiteral("a𠮷〜\n\uFFFD\nc\uFFFDé");
     const textDocument::SaveBytes saved = textDocument::BytesToSave(edited, loaded.file);
-    QCOMPARE(saved.bytes, QByteArray::fromHex("613F3F" "0D0A" "FF" "0D0A" "633F3F"));
+    QCOMPARE(saved.bytes, QByteArray::fromHex("613F3F"
+                                              "0D0A"
+                                              "FF"
+                                              "0D0A"
+                                              "633F3F"));
     QCOMPARE(saved.lost.size(), 4);
     const QList<std::pair<char32_t, qsizetype>> expected = {
         {0x20BB7, 1}, {0x301C, 1}, {0xFFFD, 3}, {0xE9, 3}};
@@ -336,7 +419,8 @@ void tst_textDocument::codecFailureIsAFailure()
     const FailingCodec failing;
     const TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), QByteArray("abc"));
-    QCOMPARE(textDocument::LoadDocument(path, std::nullopt, failing).status, ReadStatus::Unreadable);
+    QCOMPARE(textDocument::LoadDocument(path, std::nullopt, failing).status,
+             ReadStatus::Unreadable);
 
     const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path);
     // An unchanged text needs no codec; a changed one cannot be written.

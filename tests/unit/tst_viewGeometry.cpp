@@ -29,8 +29,8 @@ void tst_viewGeometry::defaultFrame_data()
     // The frame is measured across, so with the horizontal resolution:
     // 4 pixels at 144 dpi are 40 twips, 4960 twips = 496 pixels across and
     // 330.67 → 331 pixels down at 96 dpi.
-    QTest::newRow("unequal resolutions") << QRect(0, 0, 2000, 1000) << 4 << QPointF(144, 96)
-                                         << QRect(2000 - 496, 0, 496, 331);
+    QTest::newRow("unequal resolutions")
+        << QRect(0, 0, 2000, 1000) << 4 << QPointF(144, 96) << QRect(2000 - 496, 0, 496, 331);
     // A screen that does not start at the origin: its own top-right corner.
     QTest::newRow("offset screen") << QRect(1920, 100, 1280, 1024) << 4 << QPointF(96, 96)
                                    << QRect(1920 + 1280 - 336, 100, 336, 336);
