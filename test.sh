@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs the whole test suite:
-# unit, offscreen GUI and real-window (Xvfb) tests; the unit and GUI tests
+# Installs what is missing, checks the layout of the sources, builds
+# everything and runs the whole test suite: unit, offscreen GUI and
+# real-window (Xvfb) tests; the unit and GUI tests
 # once more under AddressSanitizer and UndefinedBehaviorSanitizer; and a
 # bounded run of every fuzz target.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
 quorvin_install_packages "${QUORVIN_RUN_PACKAGES[@]}" "${QUORVIN_TEST_PACKAGES[@]}"
+
+echo "== Source layout (.clang-format)"
+"$QUORVIN_ROOT/scripts/checkFormat.sh"
 
 echo "== Build and test (Release)"
 quorvin_build "$QUORVIN_ROOT/build" -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_BUILD_BENCH=ON -DQUORVIN_WERROR=ON

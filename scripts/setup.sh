@@ -16,10 +16,11 @@ QUORVIN_RUN_PACKAGES=(
 )
 # What the test suite needs on top: a virtual X display and a small window
 # manager for the real-window tests, python3 with Xlib to drive them, clang
-# and its runtime for the fuzz targets, Google Benchmark for bench/.
+# and its runtime for the fuzz targets, Google Benchmark for bench/,
+# clang-format to check the layout of the sources.
 QUORVIN_TEST_PACKAGES=(
     xvfb xauth openbox python3 python3-xlib x11-utils
-    clang libclang-rt-14-dev libbenchmark-dev
+    clang libclang-rt-14-dev libbenchmark-dev clang-format
 )
 
 quorvin_as_root() {
