@@ -79,6 +79,6 @@ void fomVersion::Form_Load(const VersionInfo& info)
     setWindowIcon(appIcon());
 
     lblText[0]->setText(info.productName);
-    lblText[1]->setText(VersionLabel(info.major, info.minor, info.revision));
+    lblText[1]->setText(versionLabel(info.major, info.minor, info.revision));
     lblText[2]->setText(info.legalNotice);
 }

@@ -37,7 +37,7 @@ QString writtenName(const std::array<std::pair<const char*, const char*>, N>& na
 
 } // namespace
 
-QString ProductName(const QString& kernelType, const QString& architecture)
+QString productName(const QString& kernelType, const QString& architecture)
 {
     return QStringLiteral("Quorvin for ") + writtenName(SystemNames, kernelType) +
            QLatin1Char(' ') + writtenName(ArchitectureNames, architecture);
@@ -46,7 +46,7 @@ QString ProductName(const QString& kernelType, const QString& architecture)
 VersionInfo programVersionInfo()
 {
     return {
-        ProductName(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture()),
+        productName(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture()),
         quorvinVersion::Major,
         quorvinVersion::Minor,
         quorvinVersion::Revision,
@@ -54,7 +54,7 @@ VersionInfo programVersionInfo()
     };
 }
 
-QString VersionLabel(int major, int minor, int revision)
+QString versionLabel(int major, int minor, int revision)
 {
     QString label = QStringLiteral(" Version %1.%2").arg(major).arg(minor);
     if (revision > 0)

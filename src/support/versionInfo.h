@@ -19,8 +19,8 @@ VersionInfo programVersionInfo();
 // "Quorvin for " + the system + " " + the architecture, from Qt's names for
 // them (QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture()) written
 // as people write them: ("linux", "x86_64") gives "Quorvin for Linux x86-64".
-QString ProductName(const QString& kernelType, const QString& architecture);
+QString productName(const QString& kernelType, const QString& architecture);
 
 // " Version " + major + "." + minor, with "." + revision only when the
 // revision is above 0: " Version 1.4", " Version 1.4.2".
-QString VersionLabel(int major, int minor, int revision);
+QString versionLabel(int major, int minor, int revision);

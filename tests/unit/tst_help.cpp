@@ -211,7 +211,7 @@ void tst_help::versionLabel()
     QFETCH(int, minor);
     QFETCH(int, revision);
     QFETCH(QString, label);
-    QCOMPARE(VersionLabel(major, minor, revision), label);
+    QCOMPARE(::versionLabel(major, minor, revision), label);
 }
 
 void tst_help::productName_data()
@@ -244,14 +244,14 @@ void tst_help::productName()
     QFETCH(QString, kernel);
     QFETCH(QString, architecture);
     QFETCH(QString, name);
-    QCOMPARE(ProductName(kernel, architecture), name);
+    QCOMPARE(::productName(kernel, architecture), name);
 }
 
 void tst_help::programVersionInfoComesFromTheBuild()
 {
     const VersionInfo info = programVersionInfo();
     QCOMPARE(info.productName,
-             ProductName(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture()));
+             ::productName(QSysInfo::kernelType(), QSysInfo::buildCpuArchitecture()));
 #if defined(Q_OS_LINUX) && defined(Q_PROCESSOR_X86_64)
     QCOMPARE(info.productName, QStringLiteral("Quorvin for Linux x86-64"));
 #endif
