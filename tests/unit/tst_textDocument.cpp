@@ -195,50 +195,17 @@ void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
     QTest::addColumn<QByteArray>("saved");
 
     // Code page 932.
-    QTest::newRow("bytes that form no character") << QByteArray::fromHex("418042"
-                                                                         "0D0A"
-                                                                         "82A0"
-                                                                         "0D0A"
-                                                                         "A0FDFEFF")
-                                                  << 1 << QStringLiteral("い")
-                                                  << QByteArray::fromHex("418042"
-                                                                         "0D0A"
-                                                                         "82A2"
-                                                                         "0D0A"
-                                                                         "A0FDFEFF");
-    QTest::newRow("broken pair") << QByteArray::fromHex("8220"
-                                                        "0D0A"
-                                                        "61")
-                                 << 1 << QStringLiteral("b")
-                                 << QByteArray::fromHex("8220"
-                                                        "0D0A"
-                                                        "62");
-    QTest::newRow("lone lead byte at the end") << QByteArray::fromHex("61"
-                                                                      "0D0A"
-                                                                      "62"
-                                                                      "0D0A"
-                                                                      "6382")
-                                               << 0 << QStringLiteral("x")
-                                               << QByteArray::fromHex("78"
-                                                                      "0D0A"
-                                                                      "62"
-                                                                      "0D0A"
-                                                                      "6382");
-    QTest::newRow("NEC and IBM twins") << QByteArray::fromHex("ED40"
-                                                              "0D0A"
-                                                              "FA5C"
-                                                              "0D0A"
-                                                              "879A"
-                                                              "0D0A"
-                                                              "41")
-                                       << 3 << QStringLiteral("B")
-                                       << QByteArray::fromHex("ED40"
-                                                              "0D0A"
-                                                              "FA5C"
-                                                              "0D0A"
-                                                              "879A"
-                                                              "0D0A"
-                                                              "42");
+    QTest::newRow("bytes that form no character")
+        << QByteArray::fromHex("418042 0D0A 82A0 0D0A A0FDFEFF") << 1 << QStringLiteral("い")
+        << QByteArray::fromHex("418042 0D0A 82A2 0D0A A0FDFEFF");
+    QTest::newRow("broken pair") << QByteArray::fromHex("8220 0D0A 61") << 1 << QStringLiteral("b")
+                                 << QByteArray::fromHex("8220 0D0A 62");
+    QTest::newRow("lone lead byte at the end")
+        << QByteArray::fromHex("61 0D0A 62 0D0A 6382") << 0 << QStringLiteral("x")
+        << QByteArray::fromHex("78 0D0A 62 0D0A 6382");
+    QTest::newRow("NEC and IBM twins")
+        << QByteArray::fromHex("ED40 0D0A FA5C 0D0A 879A 0D0A 41") << 3 << QStringLiteral("B")
+        << QByteArray::fromHex("ED40 0D0A FA5C 0D0A 879A 0D0A 42");
     QTest::newRow("CR only") << QByteArray("a\rb\rc") << 1 << QStringLiteral("x")
                              << QByteArray("a\rx\rc");
     QTest::newRow("CR only, line added")
@@ -253,61 +220,19 @@ void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
     QTest::newRow("mixed line ends, line removed")
         << QByteArray("a\nb\r\nc\rd") << 1 << QString() << QByteArray("a\nc\rd");
     // Unicode. A changed line takes the style of the file's first line end.
-    QTest::newRow("UTF-8") << QByteArray::fromHex("E38182"
-                                                  "0A"
-                                                  "41"
-                                                  "0A"
-                                                  "E38184")
-                           << 1 << QStringLiteral("う")
-                           << QByteArray::fromHex("E38182"
-                                                  "0A"
-                                                  "E38186"
-                                                  "0A"
-                                                  "E38184");
-    QTest::newRow("broken UTF-8 read as Shift-JIS") << QByteArray::fromHex("E38182"
-                                                                           "0A"
-                                                                           "41"
-                                                                           "0A"
-                                                                           "EFBBBF"
-                                                                           "E381")
-                                                    << 1 << QStringLiteral("B")
-                                                    << QByteArray::fromHex("E38182"
-                                                                           "0A"
-                                                                           "42"
-                                                                           "0A"
-                                                                           "EFBBBF"
-                                                                           "E381");
-    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF"
-                                                      "41"
-                                                      "0D0A"
-                                                      "42")
-                               << 1 << QStringLiteral("C")
-                               << QByteArray::fromHex("EFBBBF"
-                                                      "41"
-                                                      "0D0A"
-                                                      "43");
-    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE"
-                                                      "4100"
-                                                      "0D000A00"
-                                                      "4200"
-                                                      "0A00"
-                                                      "00D8")
-                               << 1 << QStringLiteral("あ")
-                               << QByteArray::fromHex("FFFE"
-                                                      "4100"
-                                                      "0D000A00"
-                                                      "4230"
-                                                      "0D000A00"
-                                                      "00D8");
-    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF"
-                                                      "0041"
-                                                      "000D"
-                                                      "0042")
-                               << 0 << QStringLiteral("Z")
-                               << QByteArray::fromHex("FEFF"
-                                                      "005A"
-                                                      "000D"
-                                                      "0042");
+    QTest::newRow("UTF-8") << QByteArray::fromHex("E38182 0A 41 0A E38184") << 1
+                           << QStringLiteral("う")
+                           << QByteArray::fromHex("E38182 0A E38186 0A E38184");
+    QTest::newRow("broken UTF-8 read as Shift-JIS")
+        << QByteArray::fromHex("E38182 0A 41 0A EFBBBF E381") << 1 << QStringLiteral("B")
+        << QByteArray::fromHex("E38182 0A 42 0A EFBBBF E381");
+    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF 41 0D0A 42") << 1
+                               << QStringLiteral("C") << QByteArray::fromHex("EFBBBF 41 0D0A 43");
+    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE 4100 0D000A00 4200 0A00 00D8") << 1
+                               << QStringLiteral("あ")
+                               << QByteArray::fromHex("FFFE 4100 0D000A00 4230 0D000A00 00D8");
+    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF 0041 000D 0042") << 0
+                               << QStringLiteral("Z") << QByteArray::fromHex("FEFF 005A 000D 0042");
 }
 
 void tst_textDocument::editKeepsTheBytesOfEveryOtherLine()
@@ -377,9 +302,8 @@ void tst_textDocument::chosenEncodingIsUsed()
     const textDocument::LoadedDocument wide = textDocument::LoadDocument(path, Encoding::Utf16Le);
     QCOMPARE(wide.editorText, QStringLiteral("\uB7C3"));
     // A file without a byte-order mark gets none when it is saved.
-    QCOMPARE(bytesToSave(QStringLiteral("\uB7C3\nA"), wide.file), QByteArray::fromHex("C3B7"
-                                                                                      "0D000A00"
-                                                                                      "4100"));
+    QCOMPARE(bytesToSave(QStringLiteral("\uB7C3\nA"), wide.file),
+             QByteArray::fromHex("C3B7 0D000A00 4100"));
     // UTF-8 chosen for a file with the mark keeps the mark.
     const QString marked = folder.file(QStringLiteral("b.txt"), QByteArray::fromHex("EFBBBF41"));
     const textDocument::LoadedDocument loaded = textDocument::LoadDocument(marked, Encoding::Utf8);
@@ -391,18 +315,11 @@ void tst_textDocument::changedLinesListWhatTheEncodingLacks()
 {
     // Line 2 holds a byte that did not decode and stays as it is: only the
     // changed lines 1 and 3 count.
-    const textDocument::LoadedDocument loaded = loadFileOf(QByteArray::fromHex("61"
-                                                                               "0D0A"
-                                                                               "FF"
-                                                                               "0D0A"
-                                                                               "63"));
+    const textDocument::LoadedDocument loaded =
+        loadFileOf(QByteArray::fromHex("61 0D0A FF 0D0A 63"));
     const QString edited = QStringLiteral("a𠮷〜\n\uFFFD\nc\uFFFDé");
     const textDocument::SaveBytes saved = textDocument::BytesToSave(edited, loaded.file);
-    QCOMPARE(saved.bytes, QByteArray::fromHex("613F3F"
-                                              "0D0A"
-                                              "FF"
-                                              "0D0A"
-                                              "633F3F"));
+    QCOMPARE(saved.bytes, QByteArray::fromHex("613F3F 0D0A FF 0D0A 633F3F"));
     QCOMPARE(saved.lost.size(), 4);
     const QList<std::pair<char32_t, qsizetype>> expected = {
         {0x20BB7, 1}, {0x301C, 1}, {0xFFFD, 3}, {0xE9, 3}};
