@@ -2,6 +2,7 @@
 be described by the status strip."""
 
 import os
+import time
 
 from Xlib import X, error as xerror
 
@@ -27,7 +28,7 @@ def left_from_the_end_of_ga_describes_ka(session):
     with session.start(folder, path) as program:
         window = program.find_window(title)
         window.send_keys("ctrl+End", "Left")
-        _, height = window.size()
+        _, height = settled_size(window)
         window.click(UNICODE_LABEL_X, height - STRIP_ROW_FROM_BOTTOM, button=3)
         menu = wait_until(lambda: find_popup(program), 5)
         check(menu, "the label's popup menu did not open: the strip describes no character")
@@ -36,6 +37,21 @@ def left_from_the_end_of_ga_describes_ka(session):
         check(caption == "UniCode:0xFF76".encode(), f"the strip says {caption!r}")
         status = program.close(title)
     check(status == 0, f"the program ended with status {status}")
+
+
+def settled_size(window, timeout=5.0, quiet=0.6):
+    """The window's size once it has stopped changing: the program fits its
+    client area to the window manager's frame for a moment after it
+    appears, so a size read at once may be gone by the time of a click."""
+    deadline = time.monotonic() + timeout
+    size = window.size()
+    while time.monotonic() < deadline:
+        time.sleep(quiet)
+        now = window.size()
+        if now == size:
+            return size
+        size = now
+    return size
 
 
 def find_popup(program):
