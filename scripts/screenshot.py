@@ -114,7 +114,8 @@ def main():
                         os.path.join(docs, "save-as-dialog.png"))
             take_dialog(xserver, program, window, ["alt+e", "f"], "表示フォントの設定",
                         os.path.join(docs, "font-dialog.png"))
-            status = program.close()
+            # The typed あ is unsaved text: closing asks, and いいえ drops it.
+            status = program.close_without_saving()
             check(status == 0, f"the program ended with status {status}")
         finally:
             program.__exit__()
