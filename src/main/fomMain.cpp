@@ -300,7 +300,7 @@ void fomMain::Form_Load()
     if (m_settings.ViewBigFlg)
         mnuViewBig_Click();
 
-    refreshWindow();
+    refreshWindow(Fonts::Changed);
 
     // The whole argument string is one path; anything that names no file
     // leaves the editor empty.
@@ -597,7 +597,7 @@ void fomMain::ApplyPreset(int index, int& result)
     m_settings.FontName = m_settings.FontName_F[index];
     m_settings.FontSize = m_settings.FontSize_F[index];
     m_settings.StFontSize = m_settings.StFontSize_F[index];
-    refreshWindow();
+    refreshWindow(Fonts::Changed);
     result = 0;
 }
 
@@ -655,13 +655,17 @@ void fomMain::LayoutStatus()
 }
 
 // After a change of fonts, of the text box shown or of the labels shown,
-// in the order the strip needs: the fonts and the labels' sizes, then the
-// labels' flow and the text box above the strip, then the captions. The
-// caret stays in sight of the text laid out afresh.
-void fomMain::refreshWindow()
+// in the order the strip needs: the fonts (only when they changed) and the
+// labels' sizes, then the labels' flow and the text box above the strip,
+// then the captions. The caret stays in sight of the text laid out afresh.
+void fomMain::refreshWindow(Fonts fonts)
 {
-    ApplyTextFont();
-    ApplyStatusFont();
+    if (fonts == Fonts::Changed) {
+        ApplyTextFont();
+        ApplyStatusFont(); // sizes the labels for the new fonts
+    } else {
+        LayoutStatus();
+    }
     m_clientLayout->reflow();
     UpdateStatus();
     keepCaretInSight();
@@ -677,7 +681,7 @@ void fomMain::setStripLabelsVisible()
     lblStatus[7]->setVisible(fonts);
     lblStatus[0]->setVisible(codes || fonts);
     picStatus->setVisible(codes || fonts);
-    refreshWindow();
+    refreshWindow(Fonts::Unchanged);
 }
 
 void fomMain::mnuViewCode_Click()
@@ -758,7 +762,7 @@ void fomMain::mnuEditAutoReturn_Click()
     SwitchTextBox(m_menu.mnuEditAutoReturn->isChecked() ? 0 : 1);
     m_document.setModified(modified);
     showDocumentTitle();
-    refreshWindow();
+    refreshWindow(Fonts::Unchanged);
 }
 
 void fomMain::mnuEditFont_Click()
@@ -769,7 +773,7 @@ void fomMain::mnuEditFont_Click()
     // Whichever button closed the dialog, the window takes the settings as
     // they now are.
     EnablePresetMenus();
-    refreshWindow();
+    refreshWindow(Fonts::Changed);
 }
 
 // ---------------------------------------------------------------------------
@@ -778,7 +782,7 @@ void fomMain::mnuEditFont_Click()
 void fomMain::applyZoom(std::int16_t size)
 {
     m_settings.FontSize = size;
-    refreshWindow();
+    refreshWindow(Fonts::Changed);
 }
 
 // A new text font lays the text out afresh; the caret stays in sight.

@@ -92,7 +92,8 @@ private:
     void ApplyTextFont();
     void ApplyStatusFont();
     void LayoutStatus();
-    void refreshWindow();
+    enum class Fonts { Changed, Unchanged };
+    void refreshWindow(Fonts fonts);
 
     // Text documents. LoadTextFile reads in the encoding given, or the one
     // the file's bytes show; SaveTextFile is true when the file was written.
