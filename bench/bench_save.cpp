@@ -92,7 +92,7 @@ void saveThroughTheModel(benchmark::State& state, const QString& text)
             state.SkipWithError("the save failed");
         state.PauseTiming();
         QFile file(f.path); // the file back as it was for the next round
-        if (!file.open(QIODevice::WriteOnly) || file.write(f.loaded.file.bytes) < 0)
+        if (!file.open(QIODevice::WriteOnly) || file.write(f.loaded.file.bytes()) < 0)
             state.SkipWithError("cannot restore the benchmark file");
         state.ResumeTiming();
     }

@@ -59,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(file.has_value());
 
     // Unchanged, the document gives back the file exactly.
-    const textDocument::SaveBytes unchanged = textDocument::BytesToSave(file->shownText, *file);
+    const textDocument::SaveBytes unchanged = textDocument::BytesToSave(file->shownText(), *file);
     require(!unchanged.failed && unchanged.bytes == bytes);
 
     const qsizetype count = file->lines.size();
     const qsizetype line = data[0] % count;
-    QStringList lines = file->shownText.split(u'\n');
+    QStringList lines = file->shownText().split(u'\n');
     require(lines.size() == count);
     qsizetype keptAfter = line + 1; // the first line after the edit kept as it was
     switch (kind) {
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // line end of the line before the edit, comes back as it was.
     // A line removed or inserted next to an equal one could be either of
     // the two: nothing to check.
-    const QStringList& before = file->shownText.split(u'\n');
+    const QStringList& before = file->shownText().split(u'\n');
     const QString& changed = removed ? before[line] : typed;
     if (kind != 0 && ((line > 0 && before[line - 1] == changed) ||
                       (line + 1 < count && before[line + 1] == changed) ||

@@ -24,7 +24,7 @@ DocumentModel::DocumentModel(const textEncoding::Codec& codec)
 bool DocumentModel::hasUnsavedChanges(const QString& editorText) const
 {
     const bool newEncoding = m_file.encoding != m_file.bytesEncoding && !m_path.isEmpty();
-    return m_modified && (newEncoding || editorText != m_file.shownText);
+    return m_modified && (newEncoding || editorText != m_file.shownText());
 }
 
 void DocumentModel::clear()
@@ -94,8 +94,6 @@ DocumentModel::SaveOutcome DocumentModel::write(const QString& path, const QStri
     // The file now holds this text: saving it unchanged again writes the
     // same bytes, and the document is whole.
     m_path = path;
-    m_file.shownText = editorText;
-    m_file.bytes = std::move(planned.bytes);
     m_file.mark = std::move(planned.mark);
     m_file.lines = std::move(planned.lines);
     m_file.bytesEncoding = m_file.encoding;

@@ -49,8 +49,6 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
     file.bytesEncoding = encoding;
     file.lineEnds = lineEndsOf(encoding, byteLines.constFirst().end);
     file.mark = bytes.left(markBytes);
-    file.shownText = texts->join(u'\n');
-    file.bytes = bytes;
     file.lines.reserve(byteLines.size());
     for (qsizetype i = 0; i < byteLines.size(); ++i) {
         file.lines.append(
@@ -60,6 +58,28 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
 }
 
 } // namespace
+
+QStringList DocumentFile::lineTexts() const
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const SourceLine& line : lines)
+        texts.append(line.text);
+    return texts;
+}
+
+QString DocumentFile::shownText() const
+{
+    return lineTexts().join(u'\n');
+}
+
+QByteArray DocumentFile::bytes() const
+{
+    QByteArray all = mark;
+    for (const SourceLine& line : lines)
+        all += line.content + line.end;
+    return all;
+}
 
 LineEnds DetectLineEnds(const QString& fileText)
 {
@@ -130,20 +150,15 @@ SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
     SaveBytes out;
     const bool sameEncoding = file.encoding == file.bytesEncoding;
     out.mark = sameEncoding ? file.mark : ByteOrderMark(file.encoding);
-    if (editorText == file.shownText && sameEncoding) {
-        out.bytes = file.bytes;
+    if (sameEncoding && editorText == file.shownText()) {
+        out.bytes = file.bytes();
         out.lines = file.lines;
         return out;
     }
     const QStringList after = editorText.split(u'\n');
     QList<qsizetype> kept(after.size(), -1);
-    if (textEncoding::SameLineBytes(file.bytesEncoding, file.encoding)) {
-        QStringList before;
-        before.reserve(file.lines.size());
-        for (const SourceLine& line : file.lines)
-            before.append(line.text);
-        kept = lineDiff::MatchLines(before, after);
-    }
+    if (textEncoding::SameLineBytes(file.bytesEncoding, file.encoding))
+        kept = lineDiff::MatchLines(file.lineTexts(), after);
     const QByteArray styleEnd = LineEndBytes(file.encoding, LineEndText(file.lineEnds));
     out.bytes = out.mark;
     out.lines.reserve(after.size());
@@ -216,7 +231,7 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
             return loaded;
         }
         loaded.file = std::move(*file);
-        loaded.editorText = loaded.file.shownText;
+        loaded.editorText = loaded.file.shownText();
         return loaded;
     }
 
@@ -227,15 +242,13 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
     file.bytesEncoding = found;
     file.lineEnds = DetectLineEnds(decoder->text());
     file.mark = head.left(markBytes);
-    file.shownText = QStringLiteral("\n"); // differs from any cut text's lines
     loaded.editorText = EditorText(decoder->text());
+    // With no lines yet, every line of the (never empty) cut text is new.
     SaveBytes bytes = BytesToSave(loaded.editorText, file, codec);
     if (bytes.failed) {
         loaded.status = modStdLib::ReadStatus::Unreadable;
         return loaded;
     }
-    file.shownText = loaded.editorText;
-    file.bytes = std::move(bytes.bytes);
     file.lines = std::move(bytes.lines);
     loaded.file = std::move(file);
     loaded.shownPercent = ShownPercent(decoder->length());

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -66,10 +67,15 @@ struct DocumentFile {
     Encoding encoding = Encoding::ShiftJis;      // the encoding to save in
     Encoding bytesEncoding = Encoding::ShiftJis; // the encoding of bytes and lines
     LineEnds lineEnds = LineEnds::CrLf;
-    QByteArray mark;         // the byte-order mark the bytes begin with, if any
-    QString shownText;       // the editor's text as loading or saving left it
-    QByteArray bytes;        // the file bytes that shownText stands for
-    QList<SourceLine> lines; // shownText's lines with their bytes
+    QByteArray mark;         // the byte-order mark the file begins with, if any
+    QList<SourceLine> lines; // the file's lines with their bytes
+
+    // The lines' texts, and the editor's text as loading or saving left it
+    // (those texts joined by "\n").
+    QStringList lineTexts() const;
+    QString shownText() const;
+    // The file bytes that text stands for: the mark, then every line's bytes.
+    QByteArray bytes() const;
 };
 
 // A character of a changed line that the encoding cannot write as it is.
