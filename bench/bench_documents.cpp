@@ -9,8 +9,8 @@
 // show what the whole file would cost.
 #include "benchRatios.h"
 #include "document/textDocument.h"
-#include "support/cp932.h"
-#include "support/modStdLib.h"
+#include "kanji/cp932.h"
+#include "platform/modStdLib.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 // record; an "opening" also shows the window, draws it once and hides it.
 #include "benchRatios.h"
 #include "fontset/fomFontSet.h"
+#include "platform/QtPlatform.h"
 #include "settings/SettingsRecord.h"
-#include "support/QtPlatform.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -2,8 +2,8 @@
 // persistent picture, and to reach the window, at the sizes a large
 // magnifier on a desktop screen uses.
 #include "benchRatios.h"
+#include "platform/QtPlatform.h"
 #include "settings/SettingsRecord.h"
-#include "support/QtPlatform.h"
 #include "view/fomView.h"
 
 #include <QApplication>

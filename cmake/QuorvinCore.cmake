@@ -14,37 +14,26 @@ set(quorvin_src ${quorvin_root}/src)
 add_library(quorvin_core STATIC)
 add_library(Quorvin::core ALIAS quorvin_core)
 target_sources(quorvin_core PRIVATE
+    ${quorvin_src}/kanji/cp932.cpp
+    ${quorvin_src}/kanji/cp932.h
+    ${quorvin_src}/kanji/jisX0213.cpp
+    ${quorvin_src}/kanji/jisX0213.h
     ${quorvin_src}/kanji/modKanji.cpp
     ${quorvin_src}/kanji/modKanji.h
 
-    ${quorvin_src}/support/appTitle.h
-    ${quorvin_src}/support/cp932.cpp
-    ${quorvin_src}/support/cp932.h
-    ${quorvin_src}/support/desktopOpener.cpp
-    ${quorvin_src}/support/desktopOpener.h
-    ${quorvin_src}/support/jisX0213.cpp
-    ${quorvin_src}/support/jisX0213.h
-    ${quorvin_src}/support/modComDlg.h
-    ${quorvin_src}/support/modStdLib.cpp
-    ${quorvin_src}/support/modStdLib.h
-    ${quorvin_src}/support/processSignals.cpp
-    ${quorvin_src}/support/processSignals.h
-    ${quorvin_src}/support/programFolder.cpp
-    ${quorvin_src}/support/programFolder.h
-    ${quorvin_src}/support/qtTranslation.cpp
-    ${quorvin_src}/support/qtTranslation.h
-    ${quorvin_src}/support/settingsFolder.cpp
-    ${quorvin_src}/support/settingsFolder.h
-    ${quorvin_src}/support/twips.h
-
-    ${quorvin_src}/settings/SettingsRecord.cpp
-    ${quorvin_src}/settings/SettingsRecord.h
-    ${quorvin_src}/settings/fontSizeLists.h
-    ${quorvin_src}/settings/settingsFile.cpp
-    ${quorvin_src}/settings/settingsFile.h
+    ${quorvin_src}/inspector/caretStep.cpp
+    ${quorvin_src}/inspector/caretStep.h
+    ${quorvin_src}/inspector/characterDetails.cpp
+    ${quorvin_src}/inspector/characterDetails.h
+    ${quorvin_src}/inspector/codeEntry.cpp
+    ${quorvin_src}/inspector/codeEntry.h
+    ${quorvin_src}/inspector/statusCaptions.cpp
+    ${quorvin_src}/inspector/statusCaptions.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h
+    ${quorvin_src}/document/documentMessages.cpp
+    ${quorvin_src}/document/documentMessages.h
     ${quorvin_src}/document/lineDiff.cpp
     ${quorvin_src}/document/lineDiff.h
     ${quorvin_src}/document/textDocument.cpp
@@ -52,18 +41,31 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/textEncoding.cpp
     ${quorvin_src}/document/textEncoding.h
 
-    ${quorvin_src}/main/caretStep.cpp
-    ${quorvin_src}/main/caretStep.h
-    ${quorvin_src}/main/characterDetails.cpp
-    ${quorvin_src}/main/characterDetails.h
-    ${quorvin_src}/main/codeEntry.cpp
-    ${quorvin_src}/main/codeEntry.h
-    ${quorvin_src}/main/documentMessages.cpp
-    ${quorvin_src}/main/documentMessages.h
+    ${quorvin_src}/settings/SettingsRecord.cpp
+    ${quorvin_src}/settings/SettingsRecord.h
+    ${quorvin_src}/settings/fontSizeLists.h
+    ${quorvin_src}/settings/settingsFile.cpp
+    ${quorvin_src}/settings/settingsFile.h
+    ${quorvin_src}/settings/settingsFolder.cpp
+    ${quorvin_src}/settings/settingsFolder.h
+
+    ${quorvin_src}/platform/appTitle.h
+    ${quorvin_src}/platform/modComDlg.h
+    ${quorvin_src}/platform/modStdLib.cpp
+    ${quorvin_src}/platform/modStdLib.h
+    ${quorvin_src}/platform/processSignals.cpp
+    ${quorvin_src}/platform/processSignals.h
+    ${quorvin_src}/platform/programFolder.cpp
+    ${quorvin_src}/platform/programFolder.h
+    ${quorvin_src}/platform/qtTranslation.cpp
+    ${quorvin_src}/platform/qtTranslation.h
+    ${quorvin_src}/platform/twips.h
+
+    ${quorvin_src}/help/desktopOpener.cpp
+    ${quorvin_src}/help/desktopOpener.h
+
     ${quorvin_src}/main/keyCommands.cpp
     ${quorvin_src}/main/keyCommands.h
-    ${quorvin_src}/main/statusCaptions.cpp
-    ${quorvin_src}/main/statusCaptions.h
     ${quorvin_src}/main/statusLayout.cpp
     ${quorvin_src}/main/statusLayout.h
     ${quorvin_src}/main/windowPlacement.cpp

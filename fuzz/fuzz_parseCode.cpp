@@ -6,8 +6,8 @@
 // text that is not a code number, or that depends on how the number was
 // written. The character details of each result, and of the text itself
 // read as a character with the text around it, must be complete.
-#include "main/characterDetails.h"
-#include "main/codeEntry.h"
+#include "inspector/characterDetails.h"
+#include "inspector/codeEntry.h"
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 // gives the same record, up to texts that the code page cannot carry and
 // the sizes of unnamed presets, which the file leaves out; and writing that
 // record again gives the very same bytes.
+#include "kanji/cp932.h"
 #include "settings/settingsFile.h"
-#include "support/cp932.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // bytes decoded whole, a kept head that is not the start of the text, and
 // line-end conversions that do not give the text back.
 #include "document/textDocument.h"
-#include "support/cp932.h"
+#include "kanji/cp932.h"
 
 #include <QByteArray>
 #include <QString>

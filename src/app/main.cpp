@@ -1,7 +1,7 @@
 #include "main/fomMain.h"
+#include "platform/processSignals.h"
+#include "platform/qtTranslation.h"
 #include "settings/SettingsRecord.h"
-#include "support/processSignals.h"
-#include "support/qtTranslation.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/textEncoding.h"
-#include "support/modStdLib.h"
+#include "platform/modStdLib.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "document/textEncoding.h"
 
-#include "support/cp932.h"
+#include "kanji/cp932.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

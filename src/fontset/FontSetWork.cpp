@@ -1,6 +1,6 @@
 #include "fontset/FontSetWork.h"
 
-#include "support/modStdLib.h"
+#include "platform/modStdLib.h"
 
 FontSetWork FontSetWork::fromSettings(const SettingsRecord& record)
 {

@@ -1,7 +1,7 @@
 #include "fontset/ScreenFontCache.h"
 
 #include "fontset/fontFamilies.h"
-#include "support/Platform.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 

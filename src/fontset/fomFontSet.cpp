@@ -1,8 +1,8 @@
 #include "fontset/fomFontSet.h"
 
+#include "platform/Platform.h"
+#include "platform/twipsScale.h"
 #include "settings/SettingsRecord.h"
-#include "support/Platform.h"
-#include "support/twipsScale.h"
 
 #include <QCheckBox>
 #include <QComboBox>

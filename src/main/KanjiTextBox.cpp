@@ -1,7 +1,7 @@
 #include "main/KanjiTextBox.h"
 
+#include "inspector/caretStep.h"
 #include "main/caretCharacter.h"
-#include "main/caretStep.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/characterDetails.h"
+#include "inspector/characterDetails.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "main/documentDialogs.h"
 
-#include "support/clsComDlg.h"
-#include "support/modComDlg.h"
-#include "support/modStdLib.h"
+#include "platform/clsComDlg.h"
+#include "platform/modComDlg.h"
+#include "platform/modStdLib.h"
 
 #include <QDir>
 

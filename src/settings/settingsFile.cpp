@@ -1,7 +1,7 @@
 #include "settings/settingsFile.h"
 
-#include "support/cp932.h"
-#include "support/modStdLib.h"
+#include "kanji/cp932.h"
+#include "platform/modStdLib.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "view/characterPicture.h"
 
-#include "support/twips.h"
+#include "platform/twips.h"
 
 #include <QFontMetricsF>
 #include <QImage>

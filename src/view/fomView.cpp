@@ -1,8 +1,8 @@
 #include "view/fomView.h"
 
+#include "platform/LazyToolTip.h"
+#include "platform/Platform.h"
 #include "settings/SettingsRecord.h"
-#include "support/LazyToolTip.h"
-#include "support/Platform.h"
 #include "view/ViewSurface.h"
 #include "view/characterPicture.h"
 #include "view/modForeWindow.h"

@@ -1,7 +1,7 @@
 #include "view/viewGeometry.h"
 
+#include "platform/twipsScale.h"
 #include "settings/SettingsRecord.h"
-#include "support/twipsScale.h"
 
 namespace viewGeometry {
 

@@ -1,6 +1,6 @@
-#include "support/QtPlatform.h"
+#include "platform/QtPlatform.h"
+#include "platform/clsComDlg.h"
 #include "support/TestFolder.h"
-#include "support/clsComDlg.h"
 
 #include <QAbstractButton>
 #include <QApplication>

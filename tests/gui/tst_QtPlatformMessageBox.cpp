@@ -1,6 +1,6 @@
 // The real message box behind Platform::messageBox: its buttons, the
 // button preselected, and what closing it without a choice answers.
-#include "support/QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QApplication>

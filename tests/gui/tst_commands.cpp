@@ -1,8 +1,8 @@
 // The Edit and View commands of the main window, the keys the text box
 // hands to it, and how the text box and the status strip share the window.
+#include "inspector/statusCaptions.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
-#include "main/statusCaptions.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"
 

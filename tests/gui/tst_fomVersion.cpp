@@ -1,6 +1,6 @@
-#include "support/appIcon.h"
-#include "support/fomVersion.h"
-#include "support/twipsScale.h"
+#include "help/fomVersion.h"
+#include "platform/appIcon.h"
+#include "platform/twipsScale.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // The input prompt of the desktop: its field, its buttons and the preview
 // line that follows the text as it is typed, shown with the code-entry
 // preview as the main window uses it.
-#include "main/codeEntry.h"
-#include "support/InputPrompt.h"
-#include "support/QtPlatform.h"
+#include "inspector/codeEntry.h"
+#include "platform/InputPrompt.h"
+#include "platform/QtPlatform.h"
 
 #include <QApplication>
 #include <QLabel>

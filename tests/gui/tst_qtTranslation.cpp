@@ -3,10 +3,10 @@
 // and stay English without it.
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
-#include "support/QtPlatform.h"
+#include "platform/QtPlatform.h"
+#include "platform/qtTranslation.h"
 #include "support/TestFolder.h"
 #include "support/mainWindowHelpers.h"
-#include "support/qtTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

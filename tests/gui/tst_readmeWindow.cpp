@@ -1,8 +1,8 @@
 // The program's own read-me window: its text and its find bar, and the
 // search rule behind the bar.
+#include "help/ReadmeWindow.h"
+#include "help/textSearch.h"
 #include "support/FakePlatform.h"
-#include "support/ReadmeWindow.h"
-#include "support/textSearch.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QImage>
 #include <QList>

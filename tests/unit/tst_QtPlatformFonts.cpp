@@ -1,4 +1,4 @@
-#include "support/QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 // The caret steps one code point at a time: every code point of a grapheme
 // cluster can stand before it, and a surrogate pair stays one step.
-#include "main/caretStep.h"
+#include "inspector/caretStep.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The details the character label's tooltip gives: name, category, block,
 // code units, the code page 932 area and the JIS X 0213 面区点, and the
 // sequence a character forms with the marks around it.
-#include "main/characterDetails.h"
-#include "support/jisX0213.h"
+#include "inspector/characterDetails.h"
+#include "kanji/jisX0213.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
+#include "platform/clsComDlg.h"
+#include "platform/modComDlg.h"
 #include "support/FakePlatform.h"
-#include "support/clsComDlg.h"
-#include "support/modComDlg.h"
 
 #include <QTest>
 

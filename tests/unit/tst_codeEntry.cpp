@@ -1,4 +1,4 @@
-#include "main/codeEntry.h"
+#include "inspector/codeEntry.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "support/cp932.h"
+#include "kanji/cp932.h"
 
 #include <QTest>
 

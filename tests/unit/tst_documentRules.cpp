@@ -1,7 +1,7 @@
+#include "document/documentMessages.h"
 #include "main/documentDialogs.h"
-#include "main/documentMessages.h"
+#include "platform/clsComDlg.h"
 #include "support/FakePlatform.h"
-#include "support/clsComDlg.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The settings' classic face names draw with the IPA fonts, and the
 // characters those lack (𠮷) with IPAmj明朝 instead of an empty box.
-#include "support/fontSubstitutes.h"
+#include "platform/fontSubstitutes.h"
 
 #include <QFont>
 #include <QGlyphRun>

@@ -1,7 +1,7 @@
+#include "help/modShellEx.h"
+#include "help/versionInfo.h"
+#include "platform/programFolder.h"
 #include "support/FakePlatform.h"
-#include "support/modShellEx.h"
-#include "support/programFolder.h"
-#include "support/versionInfo.h"
 
 #include <QApplication>
 #include <QDir>

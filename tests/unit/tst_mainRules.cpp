@@ -1,7 +1,7 @@
 // The small rules of the main window: zoom steps, the keys the text box
 // hands to the window, where the window opens, and the caption pieces.
+#include "inspector/statusCaptions.h"
 #include "main/keyCommands.h"
-#include "main/statusCaptions.h"
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
 

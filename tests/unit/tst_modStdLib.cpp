@@ -1,7 +1,7 @@
+#include "platform/modStdLib.h"
+#include "platform/processSignals.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
-#include "support/modStdLib.h"
-#include "support/processSignals.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "settings/settingsFile.h"
 
-#include "support/cp932.h"
+#include "kanji/cp932.h"
 #include "support/settingsFixtures.h"
 
 #include <QDir>

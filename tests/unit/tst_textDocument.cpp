@@ -1,8 +1,8 @@
 #include "document/textDocument.h"
+#include "kanji/cp932.h"
 #include "support/ChildProcess.h"
 #include "support/FailingCodec.h"
 #include "support/TestFolder.h"
-#include "support/cp932.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -1,0 +1,108 @@
+#include "inspector/statusCaptions.h"
+
+#include "kanji/cp932.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace statusCaptions {
+namespace {
+
+const QString Dash = QStringLiteral("－");
+
+QString framed(const QString& text)
+{
+    return QLatin1Char(' ') + text + QLatin1Char(' ');
+}
+
+QString fiveDigitKuten(std::int32_t kuten)
+{
+    return (QStringLiteral("0000") + QString::number(kuten)).right(5);
+}
+
+modKanji::ByteString toByteString(const QByteArray& bytes)
+{
+    return modKanji::ByteString(bytes.begin(), bytes.end());
+}
+
+} // namespace
+
+QString HexBytes(const modKanji::ByteString& bytes)
+{
+    QString text = QStringLiteral("0x");
+    for (const std::uint8_t byte : bytes)
+        text += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+QString PointSizeText(double pointSize)
+{
+    // The size as a single-precision value would print: 13.33333, not 13.333333015.
+    return QString::number(static_cast<double>(static_cast<float>(pointSize)), 'g', 7);
+}
+
+QString PixelField(int value, int digits)
+{
+    if (digits <= 0)
+        return {};
+    return QString::number(value).rightJustified(digits, QLatin1Char(' ')).right(digits);
+}
+
+QString UnicodeDigits(const QString& character)
+{
+    const QList<uint> codePoints = character.toUcs4();
+    const uint codePoint = codePoints.isEmpty() ? 0 : codePoints.constFirst();
+    return QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+Captions Placeholders(int pixelDigits)
+{
+    const QString padding(qMax(pixelDigits - 2, 0), QLatin1Char(' '));
+    return {
+        QStringLiteral("  "),
+        framed(QStringLiteral("UniCode:") + Dash),
+        framed(QStringLiteral("Shift-JIS:") + Dash),
+        framed(QStringLiteral("JIS:") + Dash),
+        framed(QStringLiteral("EUC:") + Dash),
+        framed(QStringLiteral("区点:") + Dash),
+        framed(QStringLiteral("Font Name:") + Dash),
+        framed(QStringLiteral("Pixels:") + padding + Dash + QLatin1Char('x') + padding + Dash),
+    };
+}
+
+Captions Describe(const QString& character, const FontFacts& font, int pixelDigits)
+{
+    Captions captions = Placeholders(pixelDigits);
+    if (character.isEmpty())
+        return captions;
+
+    captions[0] = framed(character);
+    captions[1] = framed(QStringLiteral("UniCode:0x") + UnicodeDigits(character));
+
+    const std::optional<QByteArray> encoded = cp932::encodeCharacter(character);
+    if (encoded) {
+        const modKanji::ByteString sjis = toByteString(*encoded);
+        captions[2] = framed(QStringLiteral("Shift-JIS:") + HexBytes(sjis));
+
+        const std::int32_t kuten = modKanji::SjisToKuten(sjis);
+        modKanji::ByteString jis = sjis;
+        modKanji::SjisToJis(jis);
+        captions[3] = framed(QStringLiteral("JIS:") + HexBytes(jis));
+
+        modKanji::ByteString euc = sjis;
+        modKanji::SjisToEuc(euc);
+        captions[4] = framed(QStringLiteral("EUC:") + HexBytes(euc));
+
+        if (kuten >= 0)
+            captions[5] = framed(QStringLiteral("区点:") + fiveDigitKuten(kuten));
+    }
+
+    captions[6] = framed(QStringLiteral("FontName:") + font.name + QLatin1Char('(') +
+                         PointSizeText(font.pointSize) + QStringLiteral("pt)"));
+    captions[7] = framed(QStringLiteral("Pixels:") + PixelField(font.widthPixels, pixelDigits) +
+                         QLatin1Char('x') + PixelField(font.heightPixels, pixelDigits));
+    return captions;
+}
+
+} // namespace statusCaptions
