@@ -33,6 +33,10 @@ QStringConverter::Encoding qtEncoding(Encoding encoding)
 
 // A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
 constexpr auto KeepMark = QStringConverter::Flag::ConvertInitialBom;
+// Each piece on its own: a sequence cut off at its end becomes U+FFFD
+// instead of waiting, unseen, for bytes that never come.
+constexpr auto OnItsOwn =
+    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 
 struct Utf8Scan {
     bool valid = true;
@@ -137,6 +141,11 @@ QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd)
             wide.append('\0').append(c);
     }
     return wide;
+}
+
+qsizetype UnitBytes(Encoding encoding)
+{
+    return isUtf16(encoding) ? 2 : 1;
 }
 
 bool SameLineBytes(Encoding a, Encoding b)
@@ -260,15 +269,22 @@ std::optional<QStringList> Codec::decodePieces(Encoding encoding,
         return texts;
     }
     for (const QByteArrayView piece : pieces) {
-        // A lone last byte of UTF-16 forms no character.
+        // A lone last byte of UTF-16 forms no character: U+FFFD too (Qt's
+        // decoder drops it when it is all there is).
         const bool loneByte = isUtf16(encoding) && piece.size() % 2 != 0;
-        QStringDecoder decoder(qtEncoding(encoding), KeepMark);
+        QStringDecoder decoder(qtEncoding(encoding), OnItsOwn);
         QString text = decoder.decode(loneByte ? piece.chopped(1) : piece);
         if (loneByte)
             text.append(QChar(QChar::ReplacementCharacter));
         texts.append(text);
     }
     return texts;
+}
+
+bool IsBlockBreak(QChar character)
+{
+    return character == QChar::ParagraphSeparator || character == QChar(0xFDD0) ||
+           character == QChar(0xFDD1);
 }
 
 std::optional<QByteArray> Codec::encode(Encoding encoding, const QString& text) const
@@ -282,7 +298,8 @@ std::optional<QByteArray> Codec::encode(Encoding encoding, const QString& text) 
             return std::nullopt;
         return bytes;
     }
-    QStringEncoder encoder(qtEncoding(encoding), KeepMark);
+    // On its own too: a lone surrogate at the end is written, not held back.
+    QStringEncoder encoder(qtEncoding(encoding), OnItsOwn);
     return QByteArray(encoder.encode(text));
 }
 
@@ -297,33 +314,64 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
 {
     QList<Unrepresentable> found;
     const bool shiftJis = encoding == Encoding::ShiftJis;
-    const bool mayLack = shiftJis && cp932::decode(encoded) != text;
-    if (!mayLack && !text.contains(QChar(QChar::ReplacementCharacter))) {
-        bool loneSurrogate = false;
-        for (const QChar c : text)
-            loneSurrogate = loneSurrogate || c.isSurrogate();
-        if (!loneSurrogate)
-            return found;
-    }
+    const QString back = shiftJis
+                             ? cp932::decode(encoded)
+                             : QString(QStringDecoder(qtEncoding(encoding), OnItsOwn)(encoded));
+    if (back == text && !text.contains(QChar(QChar::ReplacementCharacter)))
+        return found;
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
         qsizetype length = 1;
         char32_t codePoint = c.unicode();
-        bool lacking = codePoint == QChar::ReplacementCharacter;
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             length = 2;
             codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
-        } else if (c.isSurrogate()) {
-            lacking = true;
         }
-        if (!lacking && mayLack && codePoint >= 0x80)
-            lacking = !cp932::encodeCharacter(text.sliced(i, length)).has_value();
+        const QString character = text.sliced(i, length);
+        bool lacking = codePoint == QChar::ReplacementCharacter;
+        if (c.isSurrogate() && length == 1) {
+            lacking = !isUtf16(encoding);
+        } else if (shiftJis && codePoint >= 0x80 && !lacking) {
+            // Only a character whose bytes decode back to it is kept: some
+            // characters the code page lacks still encode, to the bytes of
+            // a look-alike (U+F86F to 87 82, "№").
+            const std::optional<QByteArray> bytes = cp932::encodeCharacter(character);
+            lacking = !bytes || cp932::decode(*bytes) != character;
+        }
         if (lacking)
             found.append({codePoint, i});
         i += length;
     }
     return found;
+}
+
+std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, const QString& prefix,
+                                     const Codec& codec)
+{
+    // The code units of the whole characters among the first n bytes never
+    // fall as n grows, so the first n that reaches the prefix's length is
+    // found by halving; the bytes up to it must then decode to the prefix.
+    const auto wholeUnits = [&](qsizetype n) {
+        StreamDecoder decoder(encoding, 0);
+        decoder.decode(bytes.first(n), false);
+        return decoder.length();
+    };
+    qsizetype low = 0;
+    qsizetype high = bytes.size();
+    if (wholeUnits(high) < prefix.size())
+        return std::nullopt;
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (wholeUnits(middle) >= prefix.size())
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const std::optional<QStringList> texts = codec.decodePieces(encoding, {bytes.first(low)});
+    if (!texts || texts->constFirst() != prefix)
+        return std::nullopt;
+    return low;
 }
 
 } // namespace textEncoding

@@ -7,6 +7,7 @@
 #include "inspector/characterDetails.h"
 #include "inspector/codeEntry.h"
 #include "inspector/statusCaptions.h"
+#include "main/EditorLines.h"
 #include "main/KanjiTextBox.h"
 #include "main/StatusFlowLayout.h"
 #include "main/StatusLabel.h"
@@ -159,6 +160,7 @@ void fomMain::buildControls()
         // switch hands the document from box to box.
         auto* document = new QTextDocument(this);
         document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+        new EditorLines(document);
         box->setDocument(document);
         txtKanji[i] = box;
     }
@@ -868,6 +870,7 @@ void fomMain::openDocument(const QString& path, std::optional<textEncoding::Enco
         return;
     DocumentPath = path;
     visibleTextBox()->setPlainText(*text);
+    editorLines()->attach(m_document.editorContent());
     m_document.setModified(false);
     showDocumentTitle();
 }
@@ -888,7 +891,8 @@ void fomMain::chooseSaveEncoding(textEncoding::Encoding encoding)
     showDocumentTitle();
 }
 
-bool fomMain::SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed)
+bool fomMain::SaveTextFile(const QString& path, const textDocument::EditorContent& text,
+                           bool overwriteAllowed)
 {
     const auto ask = [this](const DocumentModel::SaveQuestion& question) {
         return askSaveQuestion(question);
@@ -906,6 +910,8 @@ bool fomMain::SaveTextFile(const QString& path, const QString& text, bool overwr
     case DocumentModel::SaveOutcome::Saved:
         break;
     }
+    // The editor's lines are now the file's.
+    editorLines()->attach(m_document.editorContent());
     // Only a file written takes the document's name.
     StoreFileName(m_settings, path);
     DocumentPath = path;
@@ -926,7 +932,7 @@ bool fomMain::askSaveQuestion(const DocumentModel::SaveQuestion& question)
 
 bool fomMain::confirmDiscard()
 {
-    if (!m_document.hasUnsavedChanges(visibleTextBox()->text()))
+    if (!m_document.hasUnsavedChanges(editorLines()->lines().lines))
         return true;
     switch (m_platform.messageBox(this, documentMessages::SaveChangesQuestion(),
                                   MessageButtons::YesNoCancel, MessageIcon::Exclamation,
@@ -938,6 +944,11 @@ bool fomMain::confirmDiscard()
     default:
         return false;
     }
+}
+
+EditorLines* fomMain::editorLines() const
+{
+    return EditorLines::of(visibleTextBox()->document());
 }
 
 void fomMain::markModified()
@@ -964,6 +975,7 @@ void fomMain::mnuFileNew_Click()
     visibleTextBox()->clear();
     DocumentPath.clear();
     m_document.clear();
+    editorLines()->attach(m_document.editorContent());
     showDocumentTitle();
 }
 
@@ -1004,7 +1016,7 @@ bool fomMain::saveDocument()
     // without the user choosing the name and confirming the overwrite.
     if (DocumentPath.isEmpty() || m_document.isCut())
         return saveDocumentAs();
-    return SaveTextFile(DocumentPath, visibleTextBox()->text(), true);
+    return SaveTextFile(DocumentPath, editorLines()->lines(), true);
 }
 
 bool fomMain::saveDocumentAs()
@@ -1014,7 +1026,7 @@ bool fomMain::saveDocumentAs()
     const QString chosen = m_comDlg->FileName();
     if (chosen.isEmpty())
         return false;
-    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), visibleTextBox()->text(), false);
+    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), editorLines()->lines(), false);
 }
 
 void fomMain::mnuFileExit_Click()

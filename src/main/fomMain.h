@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class EditorLines;
 class KanjiTextBox;
 class clsComDlg;
 class Platform;
@@ -96,10 +97,12 @@ private:
     void refreshWindow(Fonts fonts);
 
     // Text documents. LoadTextFile reads in the encoding given, or the one
-    // the file's bytes show; SaveTextFile is true when the file was written.
+    // the file's bytes show; SaveTextFile writes the editor's lines and is
+    // true when the file was written.
     std::optional<QString> LoadTextFile(const QString& path,
                                         std::optional<textEncoding::Encoding> encoding = {});
-    bool SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
+    bool SaveTextFile(const QString& path, const textDocument::EditorContent& text,
+                      bool overwriteAllowed);
 
     // Text box events; a click, a double click and a released key only
     // refresh the strip.
@@ -146,6 +149,8 @@ private:
     // Before the document's text is dropped: true to go on (nothing
     // unsaved, or saved, or the user chose not to save).
     bool confirmDiscard();
+    // Which loaded line each line of the visible text box still is.
+    EditorLines* editorLines() const;
     void markModified();
     void showDocumentTitle();
 
