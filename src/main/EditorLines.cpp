@@ -9,6 +9,9 @@ EditorLines::EditorLines(QTextDocument* document)
     : QObject(document)
     , m_document(document)
 {
+    // Qt reports changes only of a document that has a layout: one is made
+    // now unless the document has one (a text box sets its own).
+    document->documentLayout();
     mapAttached(Match::EveryLine);
     connect(document, &QTextDocument::contentsChange, this, &EditorLines::contentsChanged);
     connect(document, &QTextDocument::modificationChanged, this, [this](bool modified) {

@@ -263,17 +263,20 @@ void tst_documentBytes::secondWindowSavingTheSameFileIsAsked()
     openFile(first, path);
     openFile(second, path);
 
-    typeText(first.textBox(), QStringLiteral("1"));
+    // Each replaces one character: the file keeps its size.
+    selectRange(first.textBox(), 0, 1);
+    typeText(first.textBox(), QStringLiteral("O"));
     trigger(first, "mnuFileSave");
     QVERIFY(first.platform.messages.isEmpty());
-    QCOMPARE(TestFolder::contentOf(path), QByteArray("1one\r\ntwo"));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("One\r\ntwo"));
 
-    typeText(second.textBox(), QStringLiteral("2"));
+    selectRange(second.textBox(), 5, 6);
+    typeText(second.textBox(), QStringLiteral("T"));
     trigger(second, "mnuFileSave"); // answered いいえ, the default
     QCOMPARE(second.platform.messages.size(), 1);
     QCOMPARE(second.platform.messages[0].text,
              QStringLiteral("\"a.txt\" はこのプログラムの外で変更されています。上書きしますか？"));
-    QCOMPARE(TestFolder::contentOf(path), QByteArray("1one\r\ntwo"));
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("One\r\ntwo"));
 }
 
 QTEST_MAIN(tst_documentBytes)
