@@ -70,6 +70,8 @@ private slots:
     void fileChangedOnDiskIsAskedAbout_data();
     void fileChangedOnDiskIsAskedAbout();
     void secondInstanceSavingIsAsked();
+    void filesAreToldApartByTheirBytes_data();
+    void filesAreToldApartByTheirBytes();
     void sourcesOfAnotherVersionAreIgnored();
 };
 
@@ -242,6 +244,9 @@ void tst_DocumentModel::fileChangedOnDiskIsAskedAbout_data()
     QTest::newRow("replaced by another file of the same size") << QStringLiteral("replaced");
     QTest::newRow("removed and written again at once") << QStringLiteral("recreated");
     QTest::newRow("a byte changed in place") << QStringLiteral("in place");
+    // Another file now, though with the same bytes: it is not the file
+    // this document read.
+    QTest::newRow("replaced by a copy of its bytes") << QStringLiteral("copy");
 }
 
 void tst_DocumentModel::fileChangedOnDiskIsAskedAbout()
@@ -249,7 +254,7 @@ void tst_DocumentModel::fileChangedOnDiskIsAskedAbout()
     QFETCH(QString, change);
     TestFolder files;
     const QByteArray original("abc\r\ndef");
-    const QByteArray other("xyz\r\ndef");
+    const QByteArray other = change == QLatin1String("copy") ? original : QByteArray("xyz\r\ndef");
     const QString path = files.file(QStringLiteral("a.txt"), original);
     DocumentModel document;
     document.open(path);
@@ -260,7 +265,7 @@ void tst_DocumentModel::fileChangedOnDiskIsAskedAbout()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite));
         QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
-    } else if (change == QLatin1String("replaced")) {
+    } else if (change == QLatin1String("replaced") || change == QLatin1String("copy")) {
         const QString beside = files.file(QStringLiteral("b.txt"), other);
         QVERIFY(std::rename(QFile::encodeName(beside).constData(),
                             QFile::encodeName(path).constData()) == 0);
@@ -308,6 +313,31 @@ void tst_DocumentModel::secondInstanceSavingIsAsked()
     QCOMPARE(first.save(editedLine(first, 1, QStringLiteral("2")), yes.asker()), Outcome::Saved);
     QVERIFY(yes.asked.isEmpty());
     QCOMPARE(TestFolder::contentOf(path), QByteArray("ONE\r\n2"));
+}
+
+void tst_DocumentModel::filesAreToldApartByTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("onDisk"); // null: no file
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("the same bytes") << QByteArray("abc") << QByteArray("abc") << true;
+    QTest::newRow("empty") << QByteArray("") << QByteArray("") << true;
+    QTest::newRow("one byte other") << QByteArray("abd") << QByteArray("abc") << false;
+    QTest::newRow("one byte more") << QByteArray("abcd") << QByteArray("abc") << false;
+    QTest::newRow("one byte less") << QByteArray("ab") << QByteArray("abc") << false;
+    QTest::newRow("no file") << QByteArray() << QByteArray("") << false;
+}
+
+void tst_DocumentModel::filesAreToldApartByTheirBytes()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, holds);
+    TestFolder files;
+    const QString path = onDisk.isNull() ? files.path(QStringLiteral("a.txt"))
+                                         : files.file(QStringLiteral("a.txt"), onDisk);
+    QCOMPARE(diskStamp::holds(path, expected), holds);
+    QCOMPARE(diskStamp::stampOf(path).has_value(), !onDisk.isNull());
 }
 
 void tst_DocumentModel::sourcesOfAnotherVersionAreIgnored()
