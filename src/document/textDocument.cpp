@@ -83,7 +83,10 @@ LineParts partsOf(const QString& text)
 
 bool holdsBlockBreak(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), textEncoding::IsBlockBreak);
+    // Three quick searches for one character each beat one slow search
+    // for any of three.
+    return text.contains(QChar(0x2029)) || text.contains(QChar(0xFDD0)) ||
+           text.contains(QChar(0xFDD1));
 }
 
 // The parts of the file's lines, worked out when first asked for; a line
@@ -101,6 +104,7 @@ public:
     {
         return split(source) ? m_parts[source].texts.at(part) : m_file.lines[source].text;
     }
+    const QString& wholeText(qsizetype source) const { return m_file.lines[source].text; }
     // The block break after the part (there must be a part after it).
     QChar breakAfter(qsizetype source, qsizetype part) { return m_parts[source].breaks.at(part); }
 
@@ -109,7 +113,7 @@ public:
     {
         return line.source >= 0 && line.source < m_file.lines.size() &&
                m_file.lines[line.source].hasBytes && line.part >= 0 &&
-               line.part < count(line.source);
+               (line.part == 0 || line.part < count(line.source));
     }
 
 private:
@@ -139,6 +143,10 @@ qsizetype wholeLineAt(const QList<EditorLine>& lines, qsizetype first, FileParts
     const EditorLine& start = lines[first];
     if (!parts.isLoaded(start) || start.part != 0)
         return 0;
+    // Nearly always the editor's line holds the loaded line's whole text;
+    // only when it does not are the loaded line's parts worked out.
+    if (start.text == parts.wholeText(start.source))
+        return 1;
     const qsizetype count = parts.count(start.source);
     if (first + count > lines.size())
         return 0;
@@ -293,9 +301,16 @@ bool DocumentFile::shows(const QList<EditorLine>& editor) const
 
 QByteArray DocumentFile::bytes() const
 {
-    QByteArray all = mark;
+    qsizetype size = mark.size();
     for (const SourceLine& line : lines)
-        all += line.content + line.end;
+        size += line.content.size() + line.end.size();
+    QByteArray all;
+    all.reserve(size);
+    all += mark;
+    for (const SourceLine& line : lines) {
+        all += line.content;
+        all += line.end;
+    }
     return all;
 }
 
@@ -451,13 +466,18 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
     qsizetype size = out.mark.size();
     for (const Piece& piece : pieces)
         size += piece.content.size() + piece.end.size();
-    out.bytes.reserve(size);
-    out.bytes = out.mark;
+    out.bytes.resize(size);
+    char* next = out.bytes.data();
+    const auto put = [&next](const QByteArray& bytes) {
+        std::copy(bytes.cbegin(), bytes.cend(), next);
+        next += bytes.size();
+    };
+    put(out.mark);
     out.lines.reserve(pieces.size());
     SourceLine joined;
     for (Piece& piece : pieces) {
-        out.bytes += piece.content;
-        out.bytes += piece.end;
+        put(piece.content);
+        put(piece.end);
         const bool joining = !joined.text.isEmpty() || !joined.content.isEmpty();
         if (!piece.blockBreak.isNull() || joining) {
             joined.text += piece.text;

@@ -281,12 +281,6 @@ std::optional<QStringList> Codec::decodePieces(Encoding encoding,
     return texts;
 }
 
-bool IsBlockBreak(QChar character)
-{
-    return character == QChar::ParagraphSeparator || character == QChar(0xFDD0) ||
-           character == QChar(0xFDD1);
-}
-
 std::optional<QByteArray> Codec::encode(Encoding encoding, const QString& text) const
 {
     if (text.isEmpty())

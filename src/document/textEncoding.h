@@ -67,7 +67,11 @@ QList<ByteLine> SplitLines(Encoding encoding, QByteArrayView bytes);
 // of its own, as it does at a line end: U+2029 PARAGRAPH SEPARATOR and the
 // two noncharacters U+FDD0 and U+FDD1, which Qt's text document uses as
 // frame marks. A line that holds them shows as several lines in the box.
-bool IsBlockBreak(QChar character);
+inline bool IsBlockBreak(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1;
+}
 
 // Decodes a byte stream (without its byte-order mark) that arrives in
 // pieces, keeping only the first keepUnits UTF-16 code units of the text

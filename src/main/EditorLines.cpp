@@ -35,16 +35,19 @@ void EditorLines::attach(const textDocument::EditorContent& shown)
 
 textDocument::EditorContent EditorLines::lines() const
 {
+    // The raw text separates blocks by U+2029, which no block holds: one
+    // copy of the text split there is cheaper than asking each block.
+    const QStringList texts = m_document->toRawText().split(QChar::ParagraphSeparator);
     textDocument::EditorContent content;
     content.fileVersion = m_attached.fileVersion;
-    content.lines.reserve(m_document->blockCount());
-    std::size_t i = 0;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next(), ++i) {
-        textDocument::EditorLine line{block.text()};
+    content.lines.reserve(texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        textDocument::EditorLine line{texts[i]};
         // A block the mirror does not know as it is has no source.
-        if (i < m_blocks.size() && m_blocks[i].length == block.length()) {
-            line.source = m_blocks[i].source;
-            line.part = m_blocks[i].part;
+        const auto index = static_cast<std::size_t>(i);
+        if (index < m_blocks.size() && m_blocks[index].length == texts[i].size() + 1) {
+            line.source = m_blocks[index].source;
+            line.part = m_blocks[index].part;
         }
         content.lines.append(std::move(line));
     }
