@@ -86,7 +86,6 @@ void saveThroughTheModel(benchmark::State& state, const QString& text)
         state.PauseTiming();
         DocumentModel document;
         document.open(f.path);
-        document.setModified(true);
         state.ResumeTiming();
         if (document.save(text, yes) != DocumentModel::SaveOutcome::Saved)
             state.SkipWithError("the save failed");

@@ -49,6 +49,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/settings/settingsFolder.cpp
     ${quorvin_src}/settings/settingsFolder.h
 
+    ${quorvin_src}/platform/FrameFit.cpp
+    ${quorvin_src}/platform/FrameFit.h
     ${quorvin_src}/platform/appTitle.h
     ${quorvin_src}/platform/modComDlg.h
     ${quorvin_src}/platform/modStdLib.cpp

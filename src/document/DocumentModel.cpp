@@ -24,14 +24,13 @@ DocumentModel::DocumentModel(const textEncoding::Codec& codec)
 bool DocumentModel::hasUnsavedChanges(const QString& editorText) const
 {
     const bool newEncoding = m_file.encoding != m_file.bytesEncoding && !m_path.isEmpty();
-    return m_modified && (newEncoding || editorText != m_file.shownText());
+    return newEncoding || editorText != m_file.shownText();
 }
 
 void DocumentModel::clear()
 {
     m_path.clear();
     m_file = {};
-    m_modified = false;
     m_shownPercent.reset();
     m_stamp.reset();
 }
@@ -45,7 +44,6 @@ DocumentModel::OpenOutcome DocumentModel::open(const QString& path,
         return outcome;
     m_path = path;
     m_file = std::move(loaded.file);
-    m_modified = false;
     m_shownPercent = loaded.shownPercent;
     m_stamp = stampOf(path);
     return outcome;
@@ -97,7 +95,6 @@ DocumentModel::SaveOutcome DocumentModel::write(const QString& path, const QStri
     m_file.mark = std::move(planned.mark);
     m_file.lines = std::move(planned.lines);
     m_file.bytesEncoding = m_file.encoding;
-    m_modified = false;
     m_shownPercent.reset();
     m_stamp = stampOf(path);
     return SaveOutcome::Saved;

@@ -29,7 +29,7 @@ QString WindowTitle(const QString& documentPath)
 QString WindowTitle(const QString& documentPath, textEncoding::Encoding encoding)
 {
     const QString title = WindowTitle(documentPath);
-    if (encoding == textEncoding::Encoding::ShiftJis)
+    if (!textEncoding::Info(encoding).namedInTitle)
         return title;
     return title + QStringLiteral(" (") + textEncoding::EncodingName(encoding) + u')';
 }
@@ -71,12 +71,12 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
     case Kind::Lossy:
         break;
     }
-    const bool shiftJis = question.encoding == textEncoding::Encoding::ShiftJis;
+    const bool canLose = textEncoding::Info(question.encoding).canLose;
     QString text = quotedName(question.path) + QStringLiteral(" を ") +
                    textEncoding::EncodingName(question.encoding) +
                    QStringLiteral(" で保存すると、") + QString::number(question.lost.size()) +
-                   (shiftJis ? QStringLiteral(" 文字が \"?\" に変わります。\n")
-                             : QStringLiteral(" 文字が U+FFFD に変わります。\n"));
+                   (canLose ? QStringLiteral(" 文字が \"?\" に変わります。\n")
+                            : QStringLiteral(" 文字が U+FFFD に変わります。\n"));
     QStringList named;
     for (const textDocument::LostCharacter& lost :
          question.lost.first(std::min(question.lost.size(), LostCharactersNamed))) {
@@ -91,7 +91,7 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
     if (question.lost.size() > LostCharactersNamed)
         text += QStringLiteral("、…");
     text += QStringLiteral("\nこのまま保存しますか？");
-    if (shiftJis) {
+    if (canLose) {
         text += QStringLiteral("\n（文字を変えずに保存するには、いいえ を選び、ファイル メニューの"
                                "「保存する文字コード」で UTF-8 を選んでから保存してください）");
     }

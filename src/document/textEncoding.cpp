@@ -16,9 +16,10 @@ const QByteArray Utf16BeMark("\xFE\xFF", 2);
 
 bool isUtf16(Encoding encoding)
 {
-    return encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+    return Info(encoding).unitBytes == 2;
 }
 
+// The Qt converter of a Unicode encoding (code page 932 has a codec of its own).
 QStringConverter::Encoding qtEncoding(Encoding encoding)
 {
     switch (encoding) {
@@ -26,9 +27,56 @@ QStringConverter::Encoding qtEncoding(Encoding encoding)
         return QStringConverter::Utf16LE;
     case Encoding::Utf16Be:
         return QStringConverter::Utf16BE;
-    default:
-        return QStringConverter::Utf8;
+    case Encoding::ShiftJis:
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+        break;
     }
+    return QStringConverter::Utf8;
+}
+
+EncodingInfo makeInfo(Encoding encoding, const char* name)
+{
+    EncodingInfo info;
+    info.encoding = encoding;
+    info.name = QString::fromUtf8(name);
+    return info;
+}
+
+MenuEntry menuEntry(const char* name, const char* caption)
+{
+    return {QLatin1String(name), QString::fromUtf8(caption)};
+}
+
+QList<EncodingInfo> makeTable()
+{
+    EncodingInfo shiftJis = makeInfo(Encoding::ShiftJis, "Shift-JIS");
+    shiftJis.namedInTitle = false;
+    shiftJis.canLose = true;
+    shiftJis.reopenEntry = menuEntry("Sjis", "Shift-JIS(&S)");
+    shiftJis.saveEntry = menuEntry("Sjis", "Shift-JIS(&S)");
+
+    EncodingInfo utf8 = makeInfo(Encoding::Utf8, "UTF-8");
+    utf8.reopenEntry = menuEntry("Utf8", "UTF-8(&U)");
+    utf8.saveEntry = menuEntry("Utf8", "UTF-8(&U)");
+
+    // Reopening as UTF-8 keeps a mark the file begins with.
+    EncodingInfo utf8Bom = makeInfo(Encoding::Utf8Bom, "UTF-8 BOM付き");
+    utf8Bom.mark = Utf8Mark;
+    utf8Bom.saveEntry = menuEntry("Utf8bom", "UTF-8 BOM付き(&B)");
+
+    // UTF-16 is read and written back, never chosen for a save.
+    EncodingInfo utf16Le = makeInfo(Encoding::Utf16Le, "UTF-16 LE");
+    utf16Le.mark = Utf16LeMark;
+    utf16Le.unitBytes = 2;
+    utf16Le.reopenEntry = menuEntry("Utf16le", "UTF-16 LE(&L)");
+
+    EncodingInfo utf16Be = makeInfo(Encoding::Utf16Be, "UTF-16 BE");
+    utf16Be.mark = Utf16BeMark;
+    utf16Be.unitBytes = 2;
+    utf16Be.reopenEntry = menuEntry("Utf16be", "UTF-16 BE(&B)");
+
+    return {shiftJis, utf8, utf8Bom, utf16Le, utf16Be};
 }
 
 // A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
@@ -91,37 +139,63 @@ Utf8Scan scanUtf8(QByteArrayView bytes, bool whole)
 
 class StandardCodec final : public Codec { };
 
-} // namespace
-
-QString EncodingName(Encoding encoding)
+// Whether the bytes, decoded, give back the text.
+bool decodesBackTo(Encoding encoding, const QByteArray& encoded, const QString& text)
 {
     switch (encoding) {
     case Encoding::ShiftJis:
-        return QStringLiteral("Shift-JIS");
+        return cp932::decode(encoded) == text;
     case Encoding::Utf8:
-        return QStringLiteral("UTF-8");
     case Encoding::Utf8Bom:
-        return QStringLiteral("UTF-8 BOM付き");
     case Encoding::Utf16Le:
-        return QStringLiteral("UTF-16 LE");
     case Encoding::Utf16Be:
-        return QStringLiteral("UTF-16 BE");
+        break;
     }
-    return {};
+    // Unicode encodings write every character but lone surrogates, which
+    // are found one by one.
+    return true;
+}
+
+// Whether the encoding can write the character (one code point) as it is.
+bool encodable(Encoding encoding, QStringView character)
+{
+    switch (encoding) {
+    case Encoding::ShiftJis:
+        return cp932::encodeCharacter(character.toString()).has_value();
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+const QList<EncodingInfo>& Encodings()
+{
+    static const QList<EncodingInfo> table = makeTable();
+    return table;
+}
+
+const EncodingInfo& Info(Encoding encoding)
+{
+    for (const EncodingInfo& info : Encodings()) {
+        if (info.encoding == encoding)
+            return info;
+    }
+    return Encodings().constFirst();
+}
+
+QString EncodingName(Encoding encoding)
+{
+    return Info(encoding).name;
 }
 
 QByteArray ByteOrderMark(Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf8Bom:
-        return Utf8Mark;
-    case Encoding::Utf16Le:
-        return Utf16LeMark;
-    case Encoding::Utf16Be:
-        return Utf16BeMark;
-    default:
-        return {};
-    }
+    return Info(encoding).mark;
 }
 
 QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd)
@@ -296,8 +370,7 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
                                            const QByteArray& encoded)
 {
     QList<Unrepresentable> found;
-    const bool shiftJis = encoding == Encoding::ShiftJis;
-    const bool mayLack = shiftJis && cp932::decode(encoded) != text;
+    const bool mayLack = Info(encoding).canLose && !decodesBackTo(encoding, encoded, text);
     if (!mayLack && !text.contains(QChar(QChar::ReplacementCharacter))) {
         bool loneSurrogate = false;
         for (const QChar c : text)
@@ -318,7 +391,7 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
             lacking = true;
         }
         if (!lacking && mayLack && codePoint >= 0x80)
-            lacking = !cp932::encodeCharacter(text.sliced(i, length)).has_value();
+            lacking = !encodable(encoding, text.sliced(i, length));
         if (lacking)
             found.append({codePoint, i});
         i += length;

@@ -2,6 +2,7 @@
 // hands to it, and how the text box and the status strip share the window.
 #include "inspector/statusCaptions.h"
 #include "main/KanjiTextBox.h"
+#include "main/StatusStrip.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"
@@ -405,10 +406,10 @@ void tst_commands::narrowingWrapsTheStripAndShortensTheText()
     const int rowWidth = f.label(5)->x() + f.label(5)->width();
     f.window->resize(rowWidth, 300);
     QTRY_COMPARE(f.window->centralWidget()->width(), rowWidth);
-    const int twoRows = 2 * labelHeight + qRound(f.window->statusGap());
+    const int twoRows = 2 * labelHeight + qRound(f.window->statusStrip().gap());
     QCOMPARE(strip(f)->height(), twoRows);
     QCOMPARE(f.textBox()->height(), f.window->centralWidget()->height() - twoRows);
-    QCOMPARE(f.label(5)->pos(), QPoint(0, labelHeight + qRound(f.window->statusGap())));
+    QCOMPARE(f.label(5)->pos(), QPoint(0, labelHeight + qRound(f.window->statusStrip().gap())));
 
     f.window->resize(900, 300);
     QTRY_COMPARE(strip(f)->height(), labelHeight);

@@ -30,7 +30,7 @@ std::unique_ptr<fomMain> startIn(FakePlatform& platform, SettingsRecord& setting
                                  const QTemporaryDir& folder)
 {
     platform.folder = folder.path();
-    return std::make_unique<fomMain>(platform, settings);
+    return startMainWindow(platform, settings);
 }
 
 bool checked(const fomMain& window, const char* name)

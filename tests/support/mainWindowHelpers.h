@@ -13,6 +13,11 @@ class QWidget;
 class QLabel;
 class fomMain;
 class KanjiTextBox;
+class Platform;
+
+// What main() sets up for the process before its window (the font
+// substitutes), then a main window on the platform given.
+std::unique_ptr<fomMain> startMainWindow(Platform& platform, SettingsRecord& settings);
 
 // Types text as a keyboard does: one key press and release per character,
 // the event carrying the character (QTest::keyClicks only types Latin-1).

@@ -51,24 +51,20 @@ void tst_DocumentModel::declinedOrFailedSaveKeepsTheDocument()
     TestFolder files;
     const QString existing = files.file(QStringLiteral("a.txt"), QByteArray("old"));
     DocumentModel document;
-    document.setModified(true);
     ScriptedAnswers no{false, {}};
 
     QCOMPARE(document.saveAs(existing, QStringLiteral("new"), no.asker()), Outcome::Declined);
     QCOMPARE(no.kinds(), QList<Kind>{Kind::Overwrite});
     QCOMPARE(document.path(), QString());
-    QVERIFY(document.isModified());
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("old"));
 
     const QString unwritable = files.path(QStringLiteral("missing folder/b.txt"));
     QCOMPARE(document.saveAs(unwritable, QStringLiteral("new"), no.asker()), Outcome::Failed);
     QCOMPARE(document.path(), QString());
-    QVERIFY(document.isModified());
 
     ScriptedAnswers yes;
     QCOMPARE(document.saveAs(existing, QStringLiteral("new"), yes.asker()), Outcome::Saved);
     QCOMPARE(document.path(), existing);
-    QVERIFY(!document.isModified());
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("new"));
 }
 
@@ -99,7 +95,6 @@ void tst_DocumentModel::lossySaveDeclinedWritesNothing()
     const QString path = files.file(QStringLiteral("a.txt"), QByteArray("a\r\nb"));
     DocumentModel document;
     document.open(path);
-    document.setModified(true);
 
     ScriptedAnswers no{false, {}};
     QCOMPARE(document.save(QStringLiteral("a\nb〜"), no.asker()), Outcome::Declined);
@@ -108,7 +103,6 @@ void tst_DocumentModel::lossySaveDeclinedWritesNothing()
     QCOMPARE(no.asked[0].lost[0].codePoint, char32_t{0x301C});
     QCOMPARE(no.asked[0].lost[0].line, 2);
     QCOMPARE(TestFolder::contentOf(path), QByteArray("a\r\nb"));
-    QVERIFY(document.isModified());
 
     // In UTF-8 the same text loses nothing and asks nothing.
     document.setEncoding(textEncoding::Encoding::Utf8);
@@ -142,8 +136,7 @@ void tst_DocumentModel::unsavedChangesAreTheTextOrTheEncoding()
     DocumentModel document;
     QVERIFY(!document.hasUnsavedChanges(QString()));
     document.open(path);
-    document.setModified(true);
-    // Marked, but the text is the file's: nothing to save.
+    // The text is the file's: nothing to save.
     QVERIFY(!document.hasUnsavedChanges(QStringLiteral("abc")));
     QVERIFY(document.hasUnsavedChanges(QStringLiteral("abcd")));
     document.setEncoding(textEncoding::Encoding::Utf8Bom);
