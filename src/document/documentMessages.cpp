@@ -1,5 +1,6 @@
 #include "document/documentMessages.h"
 
+#include "kanji/codePointText.h"
 #include "platform/appTitle.h"
 #include "platform/modStdLib.h"
 
@@ -82,10 +83,9 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
          question.lost.first(std::min(question.lost.size(), LostCharactersNamed))) {
         const char32_t codePoint = lost.codePoint;
         const bool character = codePoint < 0xD800 || codePoint > 0xDFFF;
-        const QString hex =
-            QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
-        named.append((character ? QString::fromUcs4(&codePoint, 1) : QString()) +
-                     QStringLiteral(" (U+%1, %2行目)").arg(hex).arg(lost.line));
+        named.append(
+            (character ? QString::fromUcs4(&codePoint, 1) : QString()) +
+            QStringLiteral(" (%1, %2行目)").arg(codePointText::uPlus(codePoint)).arg(lost.line));
     }
     text += named.join(QStringLiteral("、"));
     if (question.lost.size() > LostCharactersNamed)

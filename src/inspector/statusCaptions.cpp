@@ -1,5 +1,6 @@
 #include "inspector/statusCaptions.h"
 
+#include "kanji/codePointText.h"
 #include "kanji/cp932.h"
 
 #include <QList>
@@ -52,8 +53,7 @@ QString PixelField(int value, int digits)
 QString UnicodeDigits(const QString& character)
 {
     const QList<uint> codePoints = character.toUcs4();
-    const uint codePoint = codePoints.isEmpty() ? 0 : codePoints.constFirst();
-    return QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return codePointText::hexDigits(codePoints.isEmpty() ? 0 : codePoints.constFirst());
 }
 
 std::optional<std::int32_t> KutenOf(const QString& character)

@@ -3,6 +3,7 @@
 #include "kanji/cp932.h"
 #include "platform/twips.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -129,6 +130,12 @@ QString PathFileName(const QString& path)
     if (!name.isEmpty() && isSeparator(name.front()))
         name.remove(0, 1);
     return name;
+}
+
+QString PathJoin(const QString& folder, const QString& fileName)
+{
+    const bool endsInSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
+    return endsInSeparator ? folder + fileName : folder + QDir::separator() + fileName;
 }
 
 ReadStatus ReadFileChunks(const QString& path, qsizetype chunkBytes,

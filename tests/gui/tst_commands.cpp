@@ -23,9 +23,7 @@ namespace {
 
 QAction* action(const MainWindowFixture& f, const QString& name)
 {
-    auto* found = f.window->findChild<QAction*>(name);
-    Q_ASSERT(found);
-    return found;
+    return menuAction(f.window.get(), name);
 }
 
 KanjiTextBox* box(const MainWindowFixture& f, int index)
@@ -457,16 +455,19 @@ void tst_commands::fontCommandReappliesWhicheverButtonCloses()
     QAction* font = action(f, QStringLiteral("mnuEditFont"));
 
     // "戻る" with a typed size: the editor takes it.
-    QTimer::singleShot(0, this, [] {
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
         QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), QStringLiteral("fomFontSet"));
+        if (!dialog)
+            return;
+        shown = dialog->objectName();
         auto* size = dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
         size->lineEdit()->clear();
         QTest::keyClicks(size->lineEdit(), QStringLiteral("36"));
         dialog->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     });
     font->trigger();
+    QCOMPARE(shown, QStringLiteral("fomFontSet"));
     QCOMPARE(int(f.settings.FontSize), 36);
     QCOMPARE(f.textBox()->font().pointSize(), 36);
 

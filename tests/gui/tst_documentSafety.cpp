@@ -216,6 +216,13 @@ void tst_documentSafety::titleMarksUnsavedChanges()
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt*"));
     trigger(f, "mnuFileSave");
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt"));
+
+    // Typing and undoing it, in the other box, comes back to the saved text.
+    typeText(f.textBox(), QStringLiteral("い"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt*"));
+    pressKey(f.textBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.textBox()->text(), QStringLiteral("あabc"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt"));
 }
 
 void tst_documentSafety::lossySaveAsks_data()

@@ -6,12 +6,21 @@
 #include "settings/settingsFile.h"
 #include "support/settingsFixtures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextCursor>
 #include <QWindow>
+
+QAction* menuAction(const QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<QAction*>(name);
+    if (!found)
+        qFatal("no menu entry named %s", qPrintable(name));
+    return found;
+}
 
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
