@@ -8,6 +8,8 @@
 #include "main/EditorLines.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "platform/QtPlatform.h"
+#include "platform/fontSubstitutes.h"
 #include "settings/SettingsRecord.h"
 
 #include <QAction>
@@ -124,8 +126,10 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    QtPlatform platform;
     SettingsRecord settings;
-    auto window = std::make_unique<fomMain>(settings);
+    auto window = std::make_unique<fomMain>(platform, settings);
     window->resize(800, 400);
     window->show();
     g_window = window.get();

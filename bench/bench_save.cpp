@@ -91,7 +91,6 @@ void saveThroughTheModel(benchmark::State& state, const QList<textDocument::Edit
         state.PauseTiming();
         DocumentModel document;
         document.open(f.path);
-        document.setModified(true);
         state.ResumeTiming();
         const textDocument::EditorContent content{lines, document.fileVersion()};
         if (document.save(content, yes) != DocumentModel::SaveOutcome::Saved)

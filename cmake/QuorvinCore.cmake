@@ -14,6 +14,8 @@ set(quorvin_src ${quorvin_root}/src)
 add_library(quorvin_core STATIC)
 add_library(Quorvin::core ALIAS quorvin_core)
 target_sources(quorvin_core PRIVATE
+    ${quorvin_src}/kanji/codePointText.cpp
+    ${quorvin_src}/kanji/codePointText.h
     ${quorvin_src}/kanji/cp932.cpp
     ${quorvin_src}/kanji/cp932.h
     ${quorvin_src}/kanji/jisX0213.cpp
@@ -49,14 +51,14 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/settings/settingsFolder.cpp
     ${quorvin_src}/settings/settingsFolder.h
 
+    ${quorvin_src}/platform/FrameFit.cpp
+    ${quorvin_src}/platform/FrameFit.h
     ${quorvin_src}/platform/appTitle.h
     ${quorvin_src}/platform/modComDlg.h
     ${quorvin_src}/platform/modStdLib.cpp
     ${quorvin_src}/platform/modStdLib.h
     ${quorvin_src}/platform/processSignals.cpp
     ${quorvin_src}/platform/processSignals.h
-    ${quorvin_src}/platform/programFolder.cpp
-    ${quorvin_src}/platform/programFolder.h
     ${quorvin_src}/platform/qtTranslation.cpp
     ${quorvin_src}/platform/qtTranslation.h
     ${quorvin_src}/platform/twips.h

@@ -247,7 +247,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every untouched loaded line, all its parts in order, keeps its bytes.
     if (!textEncoding::SameLineBytes(file->encoding, file->bytesEncoding))
         return 0;
-    const qsizetype unit = textEncoding::UnitBytes(file->encoding);
+    const qsizetype unit = textEncoding::Info(file->encoding).unitBytes;
     qsizetype from = 0;
     for (qsizetype i = 0; i < origins.size();) {
         const qsizetype origin = origins[i];

@@ -1,4 +1,6 @@
 #include "main/fomMain.h"
+#include "platform/QtPlatform.h"
+#include "platform/fontSubstitutes.h"
 #include "platform/processSignals.h"
 #include "platform/qtTranslation.h"
 #include "settings/SettingsRecord.h"
@@ -16,10 +18,14 @@ int main(int argc, char* argv[])
     // Qt's own buttons, dialogs and menus in Japanese like the rest; without
     // the translation they stay English.
     InstallQtTranslation(app);
+    // The classic Japanese face names drawn with the fonts installed here.
+    InstallFontSubstitutes();
+    // The desktop the windows use; it outlives every window that borrows it.
+    QtPlatform platform;
     // The program's one settings record: the main window fills it from the
     // settings file at start-up and writes it back at shutdown.
     SettingsRecord settings;
-    fomMain window(settings);
+    fomMain window(platform, settings);
     window.show();
     return QApplication::exec();
 }

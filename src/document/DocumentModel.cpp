@@ -43,7 +43,7 @@ textDocument::EditorContent DocumentModel::editorContent() const
 bool DocumentModel::hasUnsavedChanges(const QList<textDocument::EditorLine>& lines) const
 {
     const bool newEncoding = m_file.encoding != m_file.bytesEncoding && !m_path.isEmpty();
-    return m_modified && (newEncoding || !m_file.shows(lines));
+    return newEncoding || !m_file.shows(lines);
 }
 
 void DocumentModel::clear()
@@ -51,7 +51,6 @@ void DocumentModel::clear()
     m_path.clear();
     m_file = {};
     ++m_fileVersion;
-    m_modified = false;
     m_shownPercent.reset();
     m_stamp.reset();
 }
@@ -66,7 +65,6 @@ DocumentModel::OpenOutcome DocumentModel::open(const QString& path,
     m_path = path;
     m_file = std::move(loaded.file);
     ++m_fileVersion;
-    m_modified = false;
     m_shownPercent = loaded.shownPercent;
     m_stamp = diskStamp::stampOf(path);
     return outcome;
@@ -141,7 +139,6 @@ DocumentModel::SaveOutcome DocumentModel::write(const QString& path,
     m_file.lines = std::move(planned.lines);
     m_file.bytesEncoding = m_file.encoding;
     ++m_fileVersion;
-    m_modified = false;
     m_shownPercent.reset();
     m_stamp = diskStamp::stampOf(path);
     return SaveOutcome::Saved;

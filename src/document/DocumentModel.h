@@ -10,15 +10,15 @@
 #include <optional>
 
 // The document the editor works on: its file's path and encoding, the
-// bytes it was loaded from with their line-end style, whether the text has
-// changed since and whether loading cut it. Opening and saving return an
-// outcome for the window to show; nothing here shows anything. The path
-// changes only when a file was read or written, so a declined or failed
-// save leaves the document as it was.
+// bytes it was loaded from with their line-end style, and whether loading
+// cut it. Whether the editor's text was edited is the editor's to know.
+// Opening and saving return an outcome for the window to show; nothing
+// here shows anything. The path changes only when a file was read or
+// written, so a declined or failed save leaves the document as it was.
 //
 // The editor hands over its lines (textDocument::EditorLine), each with
 // the loaded line it still is; the lines it is to show after an open or a
-// save, with their sources, come from editorLines().
+// save, with their sources, come from editorContent().
 class DocumentModel {
 public:
     using Encoding = textEncoding::Encoding;
@@ -30,9 +30,6 @@ public:
     Encoding encoding() const { return m_file.encoding; }
     void setEncoding(Encoding encoding) { m_file.encoding = encoding; }
     textDocument::LineEnds lineEnds() const { return m_file.lineEnds; }
-    // Whether the editor's text may differ from the file (the editor sets it).
-    bool isModified() const { return m_modified; }
-    void setModified(bool modified) { m_modified = modified; }
     // Whether loading cut the text to the limit, and how much of it is shown.
     bool isCut() const { return m_shownPercent.has_value(); }
     std::optional<int> shownPercent() const { return m_shownPercent; }
@@ -44,9 +41,8 @@ public:
     // part of every line, each with its source, and the version.
     textDocument::EditorContent editorContent() const;
 
-    // True when saving would change the file: the document is marked
-    // modified and the editor's lines are not the file's, or the file is
-    // to be written in another encoding.
+    // True when saving would change the file: the editor's lines are not
+    // the file's, or the file is to be written in another encoding.
     bool hasUnsavedChanges(const QList<textDocument::EditorLine>& lines) const;
 
     // A new, empty document: no path, Shift-JIS, CR LF.
@@ -98,7 +94,6 @@ private:
     QString m_path;
     textDocument::DocumentFile m_file;
     quint64 m_fileVersion = 0;
-    bool m_modified = false;
     std::optional<int> m_shownPercent;
     // The file as it was when last read or written; nothing when no file
     // stood at the path.

@@ -1,5 +1,6 @@
 #include "document/documentMessages.h"
 
+#include "kanji/codePointText.h"
 #include "platform/appTitle.h"
 #include "platform/modStdLib.h"
 
@@ -29,7 +30,7 @@ QString WindowTitle(const QString& documentPath)
 QString WindowTitle(const QString& documentPath, textEncoding::Encoding encoding)
 {
     const QString title = WindowTitle(documentPath);
-    if (encoding == textEncoding::Encoding::ShiftJis)
+    if (!textEncoding::Info(encoding).namedInTitle)
         return title;
     return title + QStringLiteral(" (") + textEncoding::EncodingName(encoding) + u')';
 }
@@ -71,27 +72,26 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
     case Kind::Lossy:
         break;
     }
-    const bool shiftJis = question.encoding == textEncoding::Encoding::ShiftJis;
+    const bool canLose = textEncoding::Info(question.encoding).canLose;
     QString text = quotedName(question.path) + QStringLiteral(" を ") +
                    textEncoding::EncodingName(question.encoding) +
                    QStringLiteral(" で保存すると、") + QString::number(question.lost.size()) +
-                   (shiftJis ? QStringLiteral(" 文字が \"?\" に変わります。\n")
-                             : QStringLiteral(" 文字が U+FFFD に変わります。\n"));
+                   (canLose ? QStringLiteral(" 文字が \"?\" に変わります。\n")
+                            : QStringLiteral(" 文字が U+FFFD に変わります。\n"));
     QStringList named;
     for (const textDocument::LostCharacter& lost :
          question.lost.first(std::min(question.lost.size(), LostCharactersNamed))) {
         const char32_t codePoint = lost.codePoint;
         const bool character = codePoint < 0xD800 || codePoint > 0xDFFF;
-        const QString hex =
-            QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
-        named.append((character ? QString::fromUcs4(&codePoint, 1) : QString()) +
-                     QStringLiteral(" (U+%1, %2行目)").arg(hex).arg(lost.line));
+        named.append(
+            (character ? QString::fromUcs4(&codePoint, 1) : QString()) +
+            QStringLiteral(" (%1, %2行目)").arg(codePointText::uPlus(codePoint)).arg(lost.line));
     }
     text += named.join(QStringLiteral("、"));
     if (question.lost.size() > LostCharactersNamed)
         text += QStringLiteral("、…");
     text += QStringLiteral("\nこのまま保存しますか？");
-    if (shiftJis) {
+    if (canLose) {
         text += QStringLiteral("\n（文字を変えずに保存するには、いいえ を選び、ファイル メニューの"
                                "「保存する文字コード」で UTF-8 を選んでから保存してください）");
     }

@@ -205,7 +205,7 @@ QString endText(Encoding encoding, QByteArrayView end)
 // Line units a file's text counts: its lines' characters and line ends.
 qsizetype fileTextLength(const DocumentFile& file)
 {
-    const qsizetype unit = textEncoding::UnitBytes(file.bytesEncoding);
+    const qsizetype unit = textEncoding::Info(file.bytesEncoding).unitBytes;
     qsizetype length = 0;
     for (const SourceLine& line : file.lines)
         length += line.text.size() + line.end.size() / unit;
@@ -216,7 +216,7 @@ qsizetype fileTextLength(const DocumentFile& file)
 // file holds them (a CR LF is two), with the bytes they came from.
 void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
 {
-    const qsizetype unit = textEncoding::UnitBytes(file.bytesEncoding);
+    const qsizetype unit = textEncoding::Info(file.bytesEncoding).unitBytes;
     qsizetype used = 0;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
         SourceLine& line = file.lines[i];
@@ -384,7 +384,7 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
     const Encoding encoding = file.encoding;
     out.mark = encoding == file.bytesEncoding ? file.mark : ByteOrderMark(encoding);
     const bool keepBytes = textEncoding::SameLineBytes(file.bytesEncoding, encoding);
-    const qsizetype unit = textEncoding::UnitBytes(encoding);
+    const qsizetype unit = textEncoding::Info(encoding).unitBytes;
     FileParts parts(file);
 
     // The pieces: whole loaded lines from their bytes, other lines afresh.

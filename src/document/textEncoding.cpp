@@ -16,9 +16,10 @@ const QByteArray Utf16BeMark("\xFE\xFF", 2);
 
 bool isUtf16(Encoding encoding)
 {
-    return encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+    return Info(encoding).unitBytes == 2;
 }
 
+// The Qt converter of a Unicode encoding (code page 932 has a codec of its own).
 QStringConverter::Encoding qtEncoding(Encoding encoding)
 {
     switch (encoding) {
@@ -26,9 +27,56 @@ QStringConverter::Encoding qtEncoding(Encoding encoding)
         return QStringConverter::Utf16LE;
     case Encoding::Utf16Be:
         return QStringConverter::Utf16BE;
-    default:
-        return QStringConverter::Utf8;
+    case Encoding::ShiftJis:
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+        break;
     }
+    return QStringConverter::Utf8;
+}
+
+EncodingInfo makeInfo(Encoding encoding, const char* name)
+{
+    EncodingInfo info;
+    info.encoding = encoding;
+    info.name = QString::fromUtf8(name);
+    return info;
+}
+
+MenuEntry menuEntry(const char* name, const char* caption)
+{
+    return {QLatin1String(name), QString::fromUtf8(caption)};
+}
+
+QList<EncodingInfo> makeTable()
+{
+    EncodingInfo shiftJis = makeInfo(Encoding::ShiftJis, "Shift-JIS");
+    shiftJis.namedInTitle = false;
+    shiftJis.canLose = true;
+    shiftJis.reopenEntry = menuEntry("Sjis", "Shift-JIS(&S)");
+    shiftJis.saveEntry = menuEntry("Sjis", "Shift-JIS(&S)");
+
+    EncodingInfo utf8 = makeInfo(Encoding::Utf8, "UTF-8");
+    utf8.reopenEntry = menuEntry("Utf8", "UTF-8(&U)");
+    utf8.saveEntry = menuEntry("Utf8", "UTF-8(&U)");
+
+    // Reopening as UTF-8 keeps a mark the file begins with.
+    EncodingInfo utf8Bom = makeInfo(Encoding::Utf8Bom, "UTF-8 BOM付き");
+    utf8Bom.mark = Utf8Mark;
+    utf8Bom.saveEntry = menuEntry("Utf8bom", "UTF-8 BOM付き(&B)");
+
+    // UTF-16 is read and written back, never chosen for a save.
+    EncodingInfo utf16Le = makeInfo(Encoding::Utf16Le, "UTF-16 LE");
+    utf16Le.mark = Utf16LeMark;
+    utf16Le.unitBytes = 2;
+    utf16Le.reopenEntry = menuEntry("Utf16le", "UTF-16 LE(&L)");
+
+    EncodingInfo utf16Be = makeInfo(Encoding::Utf16Be, "UTF-16 BE");
+    utf16Be.mark = Utf16BeMark;
+    utf16Be.unitBytes = 2;
+    utf16Be.reopenEntry = menuEntry("Utf16be", "UTF-16 BE(&B)");
+
+    return {shiftJis, utf8, utf8Bom, utf16Le, utf16Be};
 }
 
 // A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
@@ -95,37 +143,67 @@ Utf8Scan scanUtf8(QByteArrayView bytes, bool whole)
 
 class StandardCodec final : public Codec { };
 
-} // namespace
-
-QString EncodingName(Encoding encoding)
+// Whether the bytes, decoded, give back the text.
+bool decodesBackTo(Encoding encoding, const QByteArray& encoded, const QString& text)
 {
     switch (encoding) {
     case Encoding::ShiftJis:
-        return QStringLiteral("Shift-JIS");
+        return cp932::decode(encoded) == text;
     case Encoding::Utf8:
-        return QStringLiteral("UTF-8");
     case Encoding::Utf8Bom:
-        return QStringLiteral("UTF-8 BOM付き");
     case Encoding::Utf16Le:
-        return QStringLiteral("UTF-16 LE");
     case Encoding::Utf16Be:
-        return QStringLiteral("UTF-16 BE");
+        break;
     }
-    return {};
+    // Unicode encodings write every character but lone surrogates, which
+    // are found one by one.
+    return true;
+}
+
+// Whether the encoding can write the character (one code point) as it is:
+// its bytes decode back to it. Some characters code page 932 lacks still
+// encode, to the bytes of a look-alike (U+F86F to 87 82, "№").
+bool encodable(Encoding encoding, QStringView character)
+{
+    switch (encoding) {
+    case Encoding::ShiftJis: {
+        const std::optional<QByteArray> bytes = cp932::encodeCharacter(character.toString());
+        return bytes && cp932::decode(*bytes) == character;
+    }
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+const QList<EncodingInfo>& Encodings()
+{
+    static const QList<EncodingInfo> table = makeTable();
+    return table;
+}
+
+const EncodingInfo& Info(Encoding encoding)
+{
+    for (const EncodingInfo& info : Encodings()) {
+        if (info.encoding == encoding)
+            return info;
+    }
+    return Encodings().constFirst();
+}
+
+QString EncodingName(Encoding encoding)
+{
+    return Info(encoding).name;
 }
 
 QByteArray ByteOrderMark(Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf8Bom:
-        return Utf8Mark;
-    case Encoding::Utf16Le:
-        return Utf16LeMark;
-    case Encoding::Utf16Be:
-        return Utf16BeMark;
-    default:
-        return {};
-    }
+    return Info(encoding).mark;
 }
 
 QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd)
@@ -141,11 +219,6 @@ QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd)
             wide.append('\0').append(c);
     }
     return wide;
-}
-
-qsizetype UnitBytes(Encoding encoding)
-{
-    return isUtf16(encoding) ? 2 : 1;
 }
 
 bool SameLineBytes(Encoding a, Encoding b)
@@ -307,12 +380,16 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
                                            const QByteArray& encoded)
 {
     QList<Unrepresentable> found;
-    const bool shiftJis = encoding == Encoding::ShiftJis;
-    const QString back = shiftJis
-                             ? cp932::decode(encoded)
-                             : QString(QStringDecoder(qtEncoding(encoding), OnItsOwn)(encoded));
-    if (back == text && !text.contains(QChar(QChar::ReplacementCharacter)))
-        return found;
+    const bool mayLack = Info(encoding).canLose && !decodesBackTo(encoding, encoded, text);
+    // UTF-16 writes a lone surrogate as it is; the others cannot.
+    const bool holdsSurrogates = isUtf16(encoding);
+    if (!mayLack && !text.contains(QChar(QChar::ReplacementCharacter))) {
+        const bool loneSurrogate =
+            !holdsSurrogates &&
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
+        if (!loneSurrogate)
+            return found;
+    }
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
@@ -322,17 +399,11 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
             length = 2;
             codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
         }
-        const QString character = text.sliced(i, length);
         bool lacking = codePoint == QChar::ReplacementCharacter;
-        if (c.isSurrogate() && length == 1) {
-            lacking = !isUtf16(encoding);
-        } else if (shiftJis && codePoint >= 0x80 && !lacking) {
-            // Only a character whose bytes decode back to it is kept: some
-            // characters the code page lacks still encode, to the bytes of
-            // a look-alike (U+F86F to 87 82, "№").
-            const std::optional<QByteArray> bytes = cp932::encodeCharacter(character);
-            lacking = !bytes || cp932::decode(*bytes) != character;
-        }
+        if (c.isSurrogate() && length == 1)
+            lacking = !holdsSurrogates;
+        else if (!lacking && mayLack && codePoint >= 0x80)
+            lacking = !encodable(encoding, QStringView(text).sliced(i, length));
         if (lacking)
             found.append({codePoint, i});
         i += length;

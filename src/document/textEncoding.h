@@ -22,6 +22,38 @@ enum class Encoding {
     Utf16Be,  // UTF-16, big-endian, beginning with FE FF
 };
 
+// An entry of one of the File menu's encoding submenus: the end of its
+// object name (after "mnuFileReopen" or "mnuFileEncoding") and its caption.
+struct MenuEntry {
+    QString name;
+    QString caption;
+};
+
+// What the program knows of an encoding. Adding an encoding means adding
+// it to Encoding and to the table behind Info(); the compiler then names
+// every switch that must handle it (none has a default label).
+struct EncodingInfo {
+    Encoding encoding = Encoding::ShiftJis;
+    // "Shift-JIS", "UTF-8", ...: in the title and in the save questions.
+    QString name;
+    // Whether the title names it; the program's own encoding goes unnamed.
+    bool namedInTitle = true;
+    // The byte-order mark the encoding writes first; empty for none.
+    QByteArray mark;
+    // Bytes per code unit: 2 for UTF-16, whose line ends are two bytes.
+    int unitBytes = 1;
+    // Whether some characters cannot be written in it (they become "?").
+    bool canLose = false;
+    // Its entries in the reopen and save submenus, when it has them.
+    std::optional<MenuEntry> reopenEntry;
+    std::optional<MenuEntry> saveEntry;
+};
+
+// The facts of one encoding.
+const EncodingInfo& Info(Encoding encoding);
+// Every encoding, in the order of the menus.
+const QList<EncodingInfo>& Encodings();
+
 // "Shift-JIS", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE", "UTF-16 BE".
 QString EncodingName(Encoding encoding);
 
@@ -32,10 +64,6 @@ QByteArray ByteOrderMark(Encoding encoding);
 // The bytes of one line end ("\r\n", "\n" or "\r" given as text) in the
 // encoding.
 QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd);
-
-// The bytes of one code unit: 2 in UTF-16, else 1 (a line end of one
-// character is one unit).
-qsizetype UnitBytes(Encoding encoding);
 
 // True when two encodings write the same bytes for every line (they differ
 // at most in the byte-order mark).

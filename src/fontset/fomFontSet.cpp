@@ -1,4 +1,5 @@
 #include "fontset/fomFontSet.h"
+#include "platform/plainFont.h"
 
 #include "platform/Platform.h"
 #include "platform/twipsScale.h"
@@ -259,13 +260,7 @@ void fomFontSet::ShowPreview(const QString& name, int size)
 {
     // A size from the settings file may lie outside what the dialog accepts;
     // the sample is drawn within those bounds.
-    QFont font(name);
-    font.setPointSize(std::clamp<int>(size, MinTypedSize, MaxTypedSize));
-    font.setBold(false);
-    font.setItalic(false);
-    font.setStrikeOut(false);
-    font.setUnderline(false);
-    lblPreView->setFont(font);
+    lblPreView->setFont(plainFont::of(name, std::clamp<int>(size, MinTypedSize, MaxTypedSize)));
 }
 
 void fomFontSet::FillFontList(const QString& name, int size)

@@ -2,7 +2,7 @@
 
 #include "help/ReadmeWindow.h"
 #include "platform/Platform.h"
-#include "platform/programFolder.h"
+#include "platform/modStdLib.h"
 
 #include <QFileInfo>
 
@@ -50,7 +50,7 @@ std::int32_t ShellOpen(Platform& platform, const QString& path, [[maybe_unused]]
 
 QString ReadmePath(const QString& folder)
 {
-    return programFolder::fileBeside(folder, ReadmeName);
+    return modStdLib::PathJoin(folder, ReadmeName);
 }
 
 void OpenReadme(Platform& platform, QWidget* owner, const QFont& textFont)

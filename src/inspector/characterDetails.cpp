@@ -1,5 +1,7 @@
 #include "inspector/characterDetails.h"
 
+#include "kanji/codePointText.h"
+
 #include "kanji/cp932.h"
 #include "kanji/jisX0213.h"
 #include "kanji/modKanji.h"
@@ -311,8 +313,7 @@ QString sequenceText(const CharacterInText& text, char32_t codePoint)
 
 QString CodePointText(char32_t codePoint)
 {
-    return QStringLiteral("U+") +
-           QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return codePointText::uPlus(codePoint);
 }
 
 QString Picture(char32_t codePoint)

@@ -1,5 +1,6 @@
 #include "inspector/statusCaptions.h"
 
+#include "kanji/codePointText.h"
 #include "kanji/cp932.h"
 
 #include <QList>
@@ -52,8 +53,18 @@ QString PixelField(int value, int digits)
 QString UnicodeDigits(const QString& character)
 {
     const QList<uint> codePoints = character.toUcs4();
-    const uint codePoint = codePoints.isEmpty() ? 0 : codePoints.constFirst();
-    return QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return codePointText::hexDigits(codePoints.isEmpty() ? 0 : codePoints.constFirst());
+}
+
+std::optional<std::int32_t> KutenOf(const QString& character)
+{
+    const std::optional<QByteArray> encoded = cp932::encodeCharacter(character);
+    if (!encoded)
+        return std::nullopt;
+    const std::int32_t kuten = modKanji::SjisToKuten(toByteString(*encoded));
+    if (kuten < 0)
+        return std::nullopt;
+    return kuten;
 }
 
 Captions Placeholders(int pixelDigits)
@@ -76,32 +87,34 @@ Captions Describe(const QString& character, const FontFacts& font, int pixelDigi
     Captions captions = Placeholders(pixelDigits);
     if (character.isEmpty())
         return captions;
+    const auto set = [&captions](StatusField field, const QString& text) {
+        captions[IndexOf(field)] = framed(text);
+    };
 
-    captions[0] = framed(character);
-    captions[1] = framed(QStringLiteral("UniCode:0x") + UnicodeDigits(character));
+    set(StatusField::Character, character);
+    set(StatusField::Unicode, QStringLiteral("UniCode:0x") + UnicodeDigits(character));
 
-    const std::optional<QByteArray> encoded = cp932::encodeCharacter(character);
-    if (encoded) {
+    if (const std::optional<QByteArray> encoded = cp932::encodeCharacter(character)) {
         const modKanji::ByteString sjis = toByteString(*encoded);
-        captions[2] = framed(QStringLiteral("Shift-JIS:") + HexBytes(sjis));
+        set(StatusField::ShiftJis, QStringLiteral("Shift-JIS:") + HexBytes(sjis));
 
-        const std::int32_t kuten = modKanji::SjisToKuten(sjis);
         modKanji::ByteString jis = sjis;
         modKanji::SjisToJis(jis);
-        captions[3] = framed(QStringLiteral("JIS:") + HexBytes(jis));
+        set(StatusField::Jis, QStringLiteral("JIS:") + HexBytes(jis));
 
         modKanji::ByteString euc = sjis;
         modKanji::SjisToEuc(euc);
-        captions[4] = framed(QStringLiteral("EUC:") + HexBytes(euc));
+        set(StatusField::Euc, QStringLiteral("EUC:") + HexBytes(euc));
 
+        const std::int32_t kuten = modKanji::SjisToKuten(sjis);
         if (kuten >= 0)
-            captions[5] = framed(QStringLiteral("区点:") + fiveDigitKuten(kuten));
+            set(StatusField::Kuten, QStringLiteral("区点:") + fiveDigitKuten(kuten));
     }
 
-    captions[6] = framed(QStringLiteral("FontName:") + font.name + QLatin1Char('(') +
-                         PointSizeText(font.pointSize) + QStringLiteral("pt)"));
-    captions[7] = framed(QStringLiteral("Pixels:") + PixelField(font.widthPixels, pixelDigits) +
-                         QLatin1Char('x') + PixelField(font.heightPixels, pixelDigits));
+    set(StatusField::Font, QStringLiteral("FontName:") + font.name + QLatin1Char('(') +
+                               PointSizeText(font.pointSize) + QStringLiteral("pt)"));
+    set(StatusField::Pixels, QStringLiteral("Pixels:") + PixelField(font.widthPixels, pixelDigits) +
+                                 QLatin1Char('x') + PixelField(font.heightPixels, pixelDigits));
     return captions;
 }
 

@@ -5,14 +5,30 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 // The eight captions of the status strip: the character, its Unicode,
 // Shift-JIS, JIS and EUC-JP codes, its 区点 number, the text font and the
 // character's size in pixels. Every caption begins and ends with a blank.
 namespace statusCaptions {
 
-inline constexpr int LabelCount = 8;
-using Captions = std::array<QString, LabelCount>;
+// The fields of the strip, in their order: one label each.
+enum class StatusField { Character, Unicode, ShiftJis, Jis, Euc, Kuten, Font, Pixels };
+inline constexpr int FieldCount = 8;
+
+// The place of a field in the strip (and in Captions): 0 to 7.
+constexpr int IndexOf(StatusField field)
+{
+    return static_cast<int>(field);
+}
+// The field at a place of the strip, 0 to 7.
+constexpr StatusField FieldAt(int index)
+{
+    return static_cast<StatusField>(index);
+}
+
+using Captions = std::array<QString, FieldCount>;
 
 // What the font system says about the text font, and the character's size
 // in that font.
@@ -35,6 +51,9 @@ QString PixelField(int value, int digits);
 
 // The Unicode code point in upper-case hexadecimal, at least four digits.
 QString UnicodeDigits(const QString& character);
+
+// The 区点 number of the character, when code page 932 gives it one.
+std::optional<std::int32_t> KutenOf(const QString& character);
 
 // The captions when there is no character.
 Captions Placeholders(int pixelDigits);

@@ -19,6 +19,24 @@ QSize StatusLabel::sizeForCaption(const QString& caption) const
     return {metrics.horizontalAdvance(caption) + border, metrics.height() + border};
 }
 
+void StatusLabel::setTemplate(const QString& caption)
+{
+    if (caption == m_template)
+        return;
+    m_template = caption;
+    updateGeometry();
+}
+
+QSize StatusLabel::sizeHint() const
+{
+    return sizeForCaption(m_template);
+}
+
+QSize StatusLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 void StatusLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);

@@ -4,8 +4,6 @@
 #include "platform/modComDlg.h"
 #include "platform/modStdLib.h"
 
-#include <QDir>
-
 namespace documentDialogs {
 namespace {
 
@@ -24,11 +22,6 @@ QString textFileTypes()
 QString untitledName()
 {
     return QStringLiteral("無題");
-}
-
-bool endsWithSeparator(const QString& path)
-{
-    return path.endsWith(u'\\') || path.endsWith(u'/');
 }
 
 void prepare(clsComDlg& dialog, QWidget* owner, const QString& title, std::int32_t flags,
@@ -66,9 +59,7 @@ QString SaveAsInitialFileName(const QString& documentPath, const QString& lastSa
     const QString folder = modStdLib::PathDirectory(lastSavedFile);
     if (folder.isEmpty())
         return untitledName();
-    if (endsWithSeparator(folder))
-        return folder + untitledName();
-    return folder + QDir::separator() + untitledName();
+    return modStdLib::PathJoin(folder, untitledName());
 }
 
 void PrepareOpenDialog(clsComDlg& dialog, QWidget* owner, const QString& documentPath)

@@ -8,10 +8,10 @@ namespace {
 
 using Encoding = textEncoding::Encoding;
 
-QAction* addEntry(QMenu* menu, const char* name, const QString& caption)
+QAction* addEntry(QMenu* menu, const QString& namePrefix, const textEncoding::MenuEntry& entry)
 {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QLatin1String(name));
+    QAction* action = menu->addAction(entry.caption);
+    action->setObjectName(namePrefix + entry.name);
     return action;
 }
 
@@ -41,33 +41,25 @@ EncodingMenu BuildEncodingMenu(QMenu* fileMenu, QAction* before)
     fileMenu->insertSeparator(before);
     m.mnuFileReopen = addSubmenu(fileMenu, before, "mnuFileReopen",
                                  QStringLiteral("文字コードを指定して開き直す(&R)"));
-    m.reopen = {
-        {addEntry(m.mnuFileReopen, "mnuFileReopenSjis", QStringLiteral("Shift-JIS(&S)")),
-         Encoding::ShiftJis},
-        {addEntry(m.mnuFileReopen, "mnuFileReopenUtf8", QStringLiteral("UTF-8(&U)")),
-         Encoding::Utf8},
-        {addEntry(m.mnuFileReopen, "mnuFileReopenUtf16le", QStringLiteral("UTF-16 LE(&L)")),
-         Encoding::Utf16Le},
-        {addEntry(m.mnuFileReopen, "mnuFileReopenUtf16be", QStringLiteral("UTF-16 BE(&B)")),
-         Encoding::Utf16Be},
-    };
-
     m.mnuFileEncoding =
         addSubmenu(fileMenu, before, "mnuFileEncoding", QStringLiteral("保存する文字コード(&E)"));
-    m.save = {
-        {addEntry(m.mnuFileEncoding, "mnuFileEncodingSjis", QStringLiteral("Shift-JIS(&S)")),
-         Encoding::ShiftJis},
-        {addEntry(m.mnuFileEncoding, "mnuFileEncodingUtf8", QStringLiteral("UTF-8(&U)")),
-         Encoding::Utf8},
-        {addEntry(m.mnuFileEncoding, "mnuFileEncodingUtf8bom", QStringLiteral("UTF-8 BOM付き(&B)")),
-         Encoding::Utf8Bom},
-    };
-    // Exclusive marks that the window sets: a UTF-16 document has none.
+    // Exclusive marks that the window sets: a document in an encoding that
+    // is not offered for saving (UTF-16) has none.
     auto* group = new QActionGroup(m.mnuFileEncoding);
     group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const auto& entry : m.save) {
-        entry.first->setCheckable(true);
-        group->addAction(entry.first);
+    for (const textEncoding::EncodingInfo& info : textEncoding::Encodings()) {
+        if (info.reopenEntry) {
+            m.reopen.append(
+                {addEntry(m.mnuFileReopen, QStringLiteral("mnuFileReopen"), *info.reopenEntry),
+                 info.encoding});
+        }
+        if (info.saveEntry) {
+            QAction* action =
+                addEntry(m.mnuFileEncoding, QStringLiteral("mnuFileEncoding"), *info.saveEntry);
+            action->setCheckable(true);
+            group->addAction(action);
+            m.save.append({action, info.encoding});
+        }
     }
     return m;
 }

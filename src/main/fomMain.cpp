@@ -1,28 +1,23 @@
 #include "main/fomMain.h"
 
-#include "document/documentMessages.h"
 #include "fontset/fomFontSet.h"
 #include "help/fomVersion.h"
 #include "help/modShellEx.h"
 #include "inspector/characterDetails.h"
 #include "inspector/codeEntry.h"
-#include "inspector/statusCaptions.h"
-#include "main/EditorLines.h"
+#include "main/DocumentController.h"
 #include "main/KanjiTextBox.h"
-#include "main/StatusFlowLayout.h"
-#include "main/StatusLabel.h"
+#include "main/StatusStrip.h"
+#include "main/TextAndStripLayout.h"
 #include "main/caretCharacter.h"
-#include "main/documentDialogs.h"
 #include "main/drawingFont.h"
 #include "main/keyCommands.h"
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
-#include "platform/LazyToolTip.h"
-#include "platform/QtPlatform.h"
+#include "platform/FrameKeeper.h"
+#include "platform/Platform.h"
 #include "platform/appIcon.h"
-#include "platform/clsComDlg.h"
-#include "platform/fontSubstitutes.h"
-#include "platform/modStdLib.h"
+#include "platform/plainFont.h"
 #include "platform/twipsScale.h"
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
@@ -30,12 +25,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFontInfo>
-#include <QFrame>
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace {
 
@@ -45,40 +37,6 @@ constexpr double DesignedHeightTwips = 2835;
 
 const QString StatusFontName = QStringLiteral("ＭＳ ゴシック");
 constexpr int StatusFontPoints = 9;
-
-// The captions whose width the status labels are sized to; the font label
-// and the pixel label depend on the text font.
-const std::array<QString, 6> FixedLabelTemplates = {
-    QStringLiteral("    "),
-    QStringLiteral(" UniCode:0xXXXX "),
-    QStringLiteral(" Shift-JIS:0xXXXX "),
-    QStringLiteral(" JIS:0xXXXX "),
-    QStringLiteral(" EUC:0xXXXX "),
-    QStringLiteral(" 区点:XXXXX "),
-};
-
-// How often and how long after the window appears the window manager's
-// frame is looked for, and how long after it is first known the window
-// settles, in milliseconds.
-constexpr int FrameWatchInterval = 50;
-constexpr int FrameWatchTime = 3000;
-constexpr int FrameSettleTime = 500;
-
-const QString KutenPlaceholder = QStringLiteral(" 区点:－ ");
-
-// A font with the face and size given and no bold, italic, strikethrough or
-// underline.
-QFont plainFont(const QString& family, int pointSize)
-{
-    QFont font(family);
-    if (pointSize > 0)
-        font.setPointSize(pointSize);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setStrikeOut(false);
-    font.setUnderline(false);
-    return font;
-}
 
 // Qt turns a check-mark entry over itself when the user picks it; the
 // window's handlers turn the mark over themselves (start-up calls them
@@ -92,12 +50,6 @@ void connectSwitch(QAction* action, fomMain* window, Handler handler)
     });
 }
 
-bool inNormalState(const QWidget* window)
-{
-    return !(window->windowState() &
-             (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-}
-
 void invertCheck(QAction* action)
 {
     action->setChecked(!action->isChecked());
@@ -105,26 +57,13 @@ void invertCheck(QAction* action)
 
 } // namespace
 
-fomMain::fomMain(SettingsRecord& settings, QWidget* parent)
-    : fomMain(std::make_unique<QtPlatform>(), nullptr, settings, parent)
-{
-}
-
 fomMain::fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent)
-    : fomMain(nullptr, &platform, settings, parent)
-{
-}
-
-fomMain::fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform,
-                 SettingsRecord& settings, QWidget* parent)
     : QMainWindow(parent)
-    , m_ownedPlatform(std::move(ownedPlatform))
-    , m_platform(platform ? *platform : *m_ownedPlatform)
+    , m_platform(platform)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("fomMain"));
     setWindowIcon(appIcon());
-    InstallFontSubstitutes();
     buildControls();
     connectHandlers();
     Form_Load();
@@ -160,10 +99,10 @@ void fomMain::buildControls()
         // switch hands the document from box to box.
         auto* document = new QTextDocument(this);
         document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-        new EditorLines(document);
         box->setDocument(document);
         txtKanji[i] = box;
     }
+    m_text = txtKanji[0]->document();
     txtKanji[0]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtKanji[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtKanji[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -176,38 +115,25 @@ void fomMain::buildControls()
     picChar->setObjectName(QStringLiteral("picChar"));
     picChar->hide();
 
-    picStatus = new QFrame(client);
-    picStatus->setObjectName(QStringLiteral("picStatus"));
-    picStatus->setFrameStyle(QFrame::NoFrame);
-    picStatus->hide();
+    picStatus = new StatusStrip(client);
+    picStatus->setCaptionFont(plainFont::of(StatusFontName, StatusFontPoints));
 
-    for (int i = 0; i < statusCaptions::LabelCount; ++i) {
-        auto* label = new StatusLabel(picStatus);
-        label->setObjectName(QStringLiteral("lblStatus(%1)").arg(i));
-        label->setFont(plainFont(StatusFontName, StatusFontPoints));
-        label->setAlignment(i == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        label->hide();
-        lblStatus[i] = label;
-    }
-
-    // The labels flow into rows on the strip; the text box shown takes the
-    // client area above it.
-    m_stripLayout = new StatusFlowLayout(picStatus);
-    for (StatusLabel* label : lblStatus)
-        m_stripLayout->addWidget(label);
-    m_clientLayout = new TextAndStripLayout(client, picStatus, m_stripLayout);
+    // The text box shown takes the client area above the strip.
+    m_clientLayout = new TextAndStripLayout(client, picStatus);
     for (KanjiTextBox* box : txtKanji)
         m_clientLayout->addWidget(box);
     m_clientLayout->addWidget(picStatus);
 
     m_view = new fomView(m_platform, m_settings, this);
+    m_documents = new DocumentController(m_platform, m_settings, *m_text, this);
+    m_frameKeeper = new FrameKeeper(this);
 }
 
 void fomMain::connectHandlers()
 {
     for (int i = 0; i < 2; ++i) {
         KanjiTextBox* box = txtKanji[i];
-        connect(box, &QPlainTextEdit::textChanged, this, [this, i] { txtKanji_Change(i); });
+        connect(box, &QPlainTextEdit::textChanged, this, &fomMain::txtKanji_Change);
         for (const auto signal :
              {&KanjiTextBox::clicked, &KanjiTextBox::doubleClicked, &KanjiTextBox::keyUp})
             connect(box, signal, this, &fomMain::UpdateStatus);
@@ -215,22 +141,28 @@ void fomMain::connectHandlers()
                 [this, i](int key, Qt::KeyboardModifiers modifiers) {
                     txtKanji_KeyDown(i, key, modifiers);
                 });
-        connect(box, &KanjiTextBox::filesDropped, this,
-                [this, i](const QStringList& paths) { txtKanji_OLEDragDrop(i, paths); });
+        connect(box, &KanjiTextBox::filesDropped, this, &fomMain::txtKanji_OLEDragDrop);
     }
-    for (int i = 0; i < statusCaptions::LabelCount; ++i) {
-        connect(lblStatus[i], &StatusLabel::mouseUp, this,
-                [this, i](Qt::MouseButton button, const QPoint& position) {
-                    lblStatus_MouseUp(i, button, position);
-                });
-        connect(lblStatus[i], &StatusLabel::doubleClicked, this,
-                [this, i] { lblStatus_DblClick(i); });
-    }
+    connect(picStatus, &StatusStrip::codeEntryRequested, this, &fomMain::lblStatus_DblClick);
+    connect(picStatus, &StatusStrip::popupRequested, this,
+            [this](StatusField, const QPoint& position) { lblStatus_Popup(position); });
     // The character's details are worked out only when a tooltip asks.
     const auto toolTip = [this] { return characterToolTip(); };
-    new LazyToolTip(lblStatus[0], toolTip);
-    new LazyToolTip(lblStatus[6], toolTip);
+    picStatus->setDetailsToolTip(toolTip);
     m_view->setSurfaceToolTip(toolTip);
+
+    // The title follows the document: its name, its encoding, its changes.
+    connect(m_documents, &DocumentController::documentChanged, this, &fomMain::showDocumentTitle);
+    connect(m_documents, &DocumentController::textReplaced, this, &fomMain::showLoadedText);
+    connect(m_text, &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    for (const auto& [action, encoding] : m_encodingMenu.reopen) {
+        connect(action, &QAction::triggered, m_documents,
+                [this, encoding = encoding] { m_documents->reopen(encoding); });
+    }
+    for (const auto& [action, encoding] : m_encodingMenu.save) {
+        connect(action, &QAction::triggered, m_documents,
+                [this, encoding = encoding] { m_documents->chooseEncoding(encoding); });
+    }
 
     const MainMenu& m = m_menu;
     connect(m.mnuFileNew, &QAction::triggered, this, &fomMain::mnuFileNew_Click);
@@ -238,14 +170,6 @@ void fomMain::connectHandlers()
     connect(m.mnuFileSave, &QAction::triggered, this, &fomMain::mnuFileSave_Click);
     connect(m.mnuFileSaveas, &QAction::triggered, this, &fomMain::mnuFileSaveas_Click);
     connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
-    for (const auto& [action, encoding] : m_encodingMenu.reopen) {
-        connect(action, &QAction::triggered, this, [this, encoding] { reopenDocument(encoding); });
-    }
-    for (const auto& [action, encoding] : m_encodingMenu.save) {
-        connect(action, &QAction::triggered, this,
-                [this, encoding] { chooseSaveEncoding(encoding); });
-    }
-
     connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
     connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
     connect(m.mnuEditPeast, &QAction::triggered, this, &fomMain::mnuEditPeast_Click);
@@ -277,14 +201,12 @@ void fomMain::connectHandlers()
 
 void fomMain::Form_Load()
 {
-    m_comDlg = std::make_unique<clsComDlg>(m_platform);
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
     LoadSettings(m_settings, m_platform.settingsFolder());
 
     placeWindow();
-    StatusGap = MeasureBorder(picStatus);
-    m_stripLayout->setGap(qRound(StatusGap));
+    picStatus->measureGap();
     EnablePresetMenus();
 
     TextIndex = 0;
@@ -304,14 +226,7 @@ void fomMain::Form_Load()
 
     refreshWindow(Fonts::Changed);
 
-    // The whole argument string is one path; anything that names no file
-    // leaves the editor empty.
-    DocumentPath.clear();
-    m_document.clear();
-    showDocumentTitle();
-    const QString argument = m_platform.argumentString();
-    if (!argument.isEmpty() && modStdLib::IsFile(argument))
-        openDocument(argument);
+    m_documents->openAtStart(m_platform.argumentString());
 }
 
 void fomMain::placeWindow()
@@ -321,18 +236,7 @@ void fomMain::placeWindow()
     const windowPlacement::Placement placement = windowPlacement::StartPlacement(
         m_settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
 
-    // A top-level move places the outer frame. The frame's size is not known
-    // before the window manager has framed the shown window, so the client
-    // takes the whole outer size for now and shrinks once the frame is known.
-    m_frameFit.aim(placement.outer);
-    move(placement.outer.topLeft());
-    if (const std::optional<QSize> client = m_frameFit.refit(QMargins()))
-        resize(*client);
-
-    m_frameWatch = new QTimer(this);
-    m_frameWatch->setInterval(FrameWatchInterval);
-    connect(m_frameWatch, &QTimer::timeout, this, &fomMain::fitToFrame);
-
+    m_frameKeeper->aim(placement.outer);
     switch (placement.state) {
     case windowPlacement::State::Minimized:
         setWindowState(Qt::WindowMinimized);
@@ -345,103 +249,11 @@ void fomMain::placeWindow()
     }
 }
 
-// Gives the normal window the outer frame it opened with, once the window
-// manager's frame is known. A window opened maximised or minimised gets it
-// when it is first restored. A moment after the frame is known the window
-// has settled, and its geometry is the user's.
-void fomMain::fitToFrame()
-{
-    if (!m_frameFit.pending()) {
-        m_frameWatch->stop();
-        return;
-    }
-    if (!isVisible() || !inNormalState(this))
-        return;
-    const bool wasFramed = m_frameFit.framed();
-    const QRect outer = frameGeometry();
-    const QRect client = geometry();
-    const QMargins decoration(client.left() - outer.left(), client.top() - outer.top(),
-                              outer.right() - client.right(), outer.bottom() - client.bottom());
-    if (const std::optional<QSize> size = m_frameFit.refit(decoration)) {
-        move(m_frameFit.outer().topLeft());
-        resize(*size);
-    }
-    if (!wasFramed && m_frameFit.framed())
-        QTimer::singleShot(FrameSettleTime, this, [this] { m_frameFit.settle(); });
-}
-
-// The frame may be reported some time after the window appears or is
-// restored, without an event of its own: it is looked for a while.
-void fomMain::watchFrame()
-{
-    if (!m_frameFit.pending())
-        return;
-    m_frameWatch->start();
-    QTimer::singleShot(FrameWatchTime, m_frameWatch, &QTimer::stop);
-    fitToFrame();
-}
-
-void fomMain::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    watchFrame();
-}
-
-void fomMain::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    fitToFrame();
-}
-
-void fomMain::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    fitToFrame();
-}
-
-void fomMain::changeEvent(QEvent* event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        watchFrame();
-}
-
-// The outer frame of the window in its normal state. A window that has not
-// been shown normal with its frame since it opened is still meant to have
-// the frame it opened with.
-QRect fomMain::outerNormalGeometry() const
-{
-    if (inNormalState(this))
-        return frameGeometry();
-    if (m_frameFit.pending())
-        return m_frameFit.outer();
-    return normalGeometry().marginsAdded(m_frameFit.decoration());
-}
-
-double fomMain::MeasureBorder(QFrame* box)
-{
-    const int style = box->frameStyle();
-    const int lineWidth = box->lineWidth();
-    const int fixedSingle = QFrame::Box | QFrame::Plain;
-    const bool changed = style != fixedSingle || lineWidth != 1;
-    if (changed) {
-        box->setFrameStyle(fixedSingle);
-        box->setLineWidth(1);
-    }
-    const int outer = box->width();
-    const int inner = box->contentsRect().width();
-    if (changed) {
-        box->setFrameStyle(style);
-        box->setLineWidth(lineWidth);
-    }
-    return (outer - inner) / 2.0;
-}
-
 void fomMain::closeEvent(QCloseEvent* event)
 {
     // Unsaved changes are asked about first; キャンセル keeps the window
     // open and runs nothing of shutdown.
-    if (!confirmDiscard()) {
+    if (!m_documents->confirmDiscard()) {
         event->ignore();
         return;
     }
@@ -452,7 +264,7 @@ void fomMain::closeEvent(QCloseEvent* event)
 void fomMain::Form_QueryUnload()
 {
     windowPlacement::Placement placement;
-    placement.outer = outerNormalGeometry();
+    placement.outer = m_frameKeeper->outerNormalGeometry();
     if (isMinimized())
         placement.state = windowPlacement::State::Minimized;
     else if (isMaximized())
@@ -483,25 +295,8 @@ QString fomMain::CaretChar() const
 
 void fomMain::UpdateStatus()
 {
-    picStatus->setUpdatesEnabled(false);
-
     const QString character = CaretChar();
-    statusCaptions::FontFacts font;
-    if (!character.isEmpty()) {
-        const QFont& textFont = picChar->font();
-        const QFontMetrics metrics(textFont);
-        font.name = m_settings.FontName;
-        font.pointSize = QFontInfo(textFont).pointSizeF();
-        font.widthPixels = metrics.horizontalAdvance(character);
-        font.heightPixels = metrics.height();
-    }
-    const statusCaptions::Captions captions =
-        statusCaptions::Describe(character, font, PixelDigits);
-    for (int i = 0; i < statusCaptions::LabelCount; ++i)
-        lblStatus[i]->setText(captions[i]);
-
-    picStatus->setUpdatesEnabled(true);
-    picStatus->show();
+    picStatus->describe(character, picChar->font(), m_settings.FontName);
     m_view->View(character);
 }
 
@@ -527,36 +322,28 @@ QString fomMain::characterToolTip() const
     return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));
 }
 
-void fomMain::txtKanji_Change(int index)
+void fomMain::txtKanji_Change()
 {
-    if (index == TextIndex)
-        markModified();
     UpdateStatus();
 }
 
-void fomMain::lblStatus_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPosition)
+void fomMain::lblStatus_Popup(const QPoint& globalPosition)
 {
-    const bool characterShown = lblStatus[0]->text().size() > 2;
-    const bool kutenPlaceholder = index == 5 && lblStatus[5]->text() == KutenPlaceholder;
-    if (button != Qt::RightButton || !characterShown || kutenPlaceholder)
-        return;
-    PopupLabelIndex = index;
     m_menu.mnuPopup->popup(globalPosition);
 }
 
 // Code entry: the user types a code of the label's kind, offered the code
 // on display, and the character it stands for replaces the selection.
-void fomMain::lblStatus_DblClick(int index)
+void fomMain::lblStatus_DblClick(StatusField field)
 {
-    if (!codeEntry::IsCodeKind(index))
-        return;
-    const QString offered = codeEntry::CodeEntryDefault(lblStatus[index]->text(), index);
+    const int kind = statusCaptions::IndexOf(field);
+    const QString offered = codeEntry::CodeEntryDefault(picStatus->caption(field), kind);
     const QString typed = m_platform.inputBox(
-        this, codeEntry::CodeEntryPrompt(index), codeEntry::CodeEntryTitle(), offered,
-        [index](const QString& text) { return codeEntry::PreviewText(text, index); });
+        this, codeEntry::CodeEntryPrompt(kind), codeEntry::CodeEntryTitle(), offered,
+        [kind](const QString& text) { return codeEntry::PreviewText(text, kind); });
     if (typed.isEmpty())
         return;
-    InsertText(codeEntry::ParseCode(typed, index));
+    InsertText(codeEntry::ParseCode(typed, kind));
     UpdateStatus();
 }
 
@@ -612,7 +399,7 @@ void fomMain::EnablePresetMenus()
 
 void fomMain::ApplyTextFont()
 {
-    const QFont font = plainFont(m_settings.FontName, m_settings.FontSize);
+    const QFont font = plainFont::of(m_settings.FontName, m_settings.FontSize);
     for (KanjiTextBox* box : txtKanji)
         box->setFont(font);
     picChar->setFont(txtKanji[0]->font());
@@ -621,8 +408,7 @@ void fomMain::ApplyTextFont()
 
 void fomMain::ApplyStatusFont()
 {
-    for (StatusLabel* label : lblStatus)
-        label->setFont(plainFont(StatusFontName, m_settings.StFontSize));
+    picStatus->setCaptionFont(plainFont::of(StatusFontName, m_settings.StFontSize));
     LayoutStatus();
 }
 
@@ -631,29 +417,7 @@ void fomMain::ApplyStatusFont()
 
 void fomMain::LayoutStatus()
 {
-    const bool stripShown = !picStatus->isHidden();
-    if (stripShown)
-        picStatus->hide();
-
-    const QFont& textFont = picChar->font();
-    const QString pixelHeight = QString::number(QFontMetrics(textFont).height());
-    PixelDigits = static_cast<int>(pixelHeight.size());
-
-    std::array<QString, statusCaptions::LabelCount> templates;
-    std::copy(FixedLabelTemplates.begin(), FixedLabelTemplates.end(), templates.begin());
-    templates[6] = QStringLiteral(" FontName:") + m_settings.FontName + QLatin1Char('(') +
-                   statusCaptions::PointSizeText(QFontInfo(textFont).pointSizeF()) +
-                   QStringLiteral("pt) ");
-    templates[7] = QStringLiteral(" Pixels:") + pixelHeight + QLatin1Char('x') + pixelHeight +
-                   QLatin1Char(' ');
-
-    for (int i = 0; i < statusCaptions::LabelCount; ++i) {
-        lblStatus[i]->resize(lblStatus[i]->sizeForCaption(templates[i]));
-        lblStatus[i]->clear();
-    }
-
-    if (stripShown)
-        picStatus->show();
+    picStatus->fitToTextFont(picChar->font(), m_settings.FontName);
 }
 
 // After a change of fonts, of the text box shown or of the labels shown,
@@ -675,14 +439,7 @@ void fomMain::refreshWindow(Fonts fonts)
 
 void fomMain::setStripLabelsVisible()
 {
-    const bool codes = m_menu.mnuViewCode->isChecked();
-    const bool fonts = m_menu.mnuViewFont->isChecked();
-    for (int i = 1; i <= 5; ++i)
-        lblStatus[i]->setVisible(codes);
-    lblStatus[6]->setVisible(fonts);
-    lblStatus[7]->setVisible(fonts);
-    lblStatus[0]->setVisible(codes || fonts);
-    picStatus->setVisible(codes || fonts);
+    picStatus->showFields(m_menu.mnuViewCode->isChecked(), m_menu.mnuViewFont->isChecked());
     refreshWindow(Fonts::Unchanged);
 }
 
@@ -737,12 +494,12 @@ void fomMain::mnuEditAllsel_Click()
 
 void fomMain::mnuPopupCopy_Click()
 {
-    const QString caption = lblStatus[PopupLabelIndex]->text();
-    if (caption.size() < 2)
+    const QString text = picStatus->popupText();
+    if (text.isEmpty())
         return;
     QString error;
     if (m_platform.clearClipboard(&error))
-        m_platform.setClipboardText(caption.mid(1, caption.size() - 2), &error);
+        m_platform.setClipboardText(text, &error);
 }
 
 void fomMain::mnuEditIme_Click()
@@ -759,11 +516,8 @@ void fomMain::mnuEditEsc_Click()
 void fomMain::mnuEditAutoReturn_Click()
 {
     invertCheck(m_menu.mnuEditAutoReturn);
-    // Moving the text to the other box is no change of the document.
-    const bool modified = m_document.isModified();
+    // The document goes to the other box with its modified state.
     SwitchTextBox(m_menu.mnuEditAutoReturn->isChecked() ? 0 : 1);
-    m_document.setModified(modified);
-    showDocumentTitle();
     refreshWindow(Fonts::Unchanged);
 }
 
@@ -844,189 +598,45 @@ void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
 // ---------------------------------------------------------------------------
 // Text documents
 
-std::optional<QString> fomMain::LoadTextFile(const QString& path,
-                                             std::optional<textEncoding::Encoding> encoding)
-{
-    const DocumentModel::OpenOutcome opened = m_document.open(path, encoding);
-    if (opened.status == modStdLib::ReadStatus::Unreadable) {
-        // A file that is there but cannot be read must not cost the
-        // editor its text: nothing changes.
-        m_platform.messageBox(this, documentMessages::ReadFailureMessage(path), MessageButtons::Ok,
-                              MessageIcon::Exclamation, MessageAnswer::Ok);
-        return std::nullopt;
-    }
-    showDocumentTitle();
-    if (opened.shownPercent) {
-        m_platform.messageBox(this, textDocument::TooLargeMessage(*opened.shownPercent),
-                              MessageButtons::Ok, MessageIcon::Critical, MessageAnswer::Ok);
-    }
-    return opened.editorText;
-}
-
-void fomMain::openDocument(const QString& path, std::optional<textEncoding::Encoding> encoding)
-{
-    const std::optional<QString> text = LoadTextFile(path, encoding);
-    if (!text)
-        return;
-    DocumentPath = path;
-    visibleTextBox()->setPlainText(*text);
-    editorLines()->attach(m_document.editorContent());
-    m_document.setModified(false);
-    showDocumentTitle();
-}
-
-void fomMain::reopenDocument(textEncoding::Encoding encoding)
-{
-    if (DocumentPath.isEmpty() || !confirmDiscard())
-        return;
-    openDocument(DocumentPath, encoding);
-}
-
-void fomMain::chooseSaveEncoding(textEncoding::Encoding encoding)
-{
-    if (encoding != m_document.encoding()) {
-        m_document.setEncoding(encoding);
-        m_document.setModified(true);
-    }
-    showDocumentTitle();
-}
-
-bool fomMain::SaveTextFile(const QString& path, const textDocument::EditorContent& text,
-                           bool overwriteAllowed)
-{
-    const auto ask = [this](const DocumentModel::SaveQuestion& question) {
-        return askSaveQuestion(question);
-    };
-    const DocumentModel::SaveOutcome outcome = overwriteAllowed && path == m_document.path()
-                                                   ? m_document.save(text, ask)
-                                                   : m_document.saveAs(path, text, ask);
-    switch (outcome) {
-    case DocumentModel::SaveOutcome::Declined:
-        return false;
-    case DocumentModel::SaveOutcome::Failed:
-        m_platform.messageBox(this, documentMessages::WriteFailureMessage(path), MessageButtons::Ok,
-                              MessageIcon::Exclamation, MessageAnswer::Ok);
-        return false;
-    case DocumentModel::SaveOutcome::Saved:
-        break;
-    }
-    // The editor's lines are now the file's.
-    editorLines()->attach(m_document.editorContent());
-    // Only a file written takes the document's name.
-    StoreFileName(m_settings, path);
-    DocumentPath = path;
-    showDocumentTitle();
-    return true;
-}
-
-bool fomMain::askSaveQuestion(const DocumentModel::SaveQuestion& question)
-{
-    // Every question before a write has No preselected.
-    const MessageIcon icon = question.kind == DocumentModel::SaveQuestion::Kind::Overwrite
-                                 ? MessageIcon::Information
-                                 : MessageIcon::Exclamation;
-    return m_platform.messageBox(this, documentMessages::SaveQuestionText(question),
-                                 MessageButtons::YesNo, icon,
-                                 MessageAnswer::No) == MessageAnswer::Yes;
-}
-
-bool fomMain::confirmDiscard()
-{
-    if (!m_document.hasUnsavedChanges(editorLines()->lines().lines))
-        return true;
-    switch (m_platform.messageBox(this, documentMessages::SaveChangesQuestion(),
-                                  MessageButtons::YesNoCancel, MessageIcon::Exclamation,
-                                  MessageAnswer::Yes)) {
-    case MessageAnswer::Yes:
-        return saveDocument();
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-EditorLines* fomMain::editorLines() const
-{
-    return EditorLines::of(visibleTextBox()->document());
-}
-
-void fomMain::markModified()
-{
-    if (m_document.isModified())
-        return;
-    m_document.setModified(true);
-    setWindowModified(true);
-}
-
 void fomMain::showDocumentTitle()
 {
     // "[*]" is where Qt shows the "*" of unsaved changes.
-    setWindowTitle(documentMessages::WindowTitle(m_document.path(), m_document.encoding()) +
-                   QStringLiteral("[*]"));
-    setWindowModified(m_document.isModified());
-    m_encodingMenu.show(m_document.encoding(), !m_document.path().isEmpty());
+    setWindowTitle(m_documents->title() + QStringLiteral("[*]"));
+    setWindowModified(m_documents->isModified());
+    m_encodingMenu.show(m_documents->encoding(), !m_documents->path().isEmpty());
+}
+
+// A text just loaded (or emptied) is shown from its start.
+void fomMain::showLoadedText()
+{
+    KanjiTextBox* box = visibleTextBox();
+    box->moveCursor(QTextCursor::Start);
+    box->ensureCursorVisible();
 }
 
 void fomMain::mnuFileNew_Click()
 {
-    if (!confirmDiscard())
-        return;
-    visibleTextBox()->clear();
-    DocumentPath.clear();
-    m_document.clear();
-    editorLines()->attach(m_document.editorContent());
-    showDocumentTitle();
+    m_documents->newDocument();
 }
 
 void fomMain::mnuFileOpen_Click()
 {
-    if (confirmDiscard())
-        OpenTextFile();
+    m_documents->open();
 }
 
-void fomMain::OpenTextFile()
+void fomMain::txtKanji_OLEDragDrop(const QStringList& paths)
 {
-    documentDialogs::PrepareOpenDialog(*m_comDlg, this, DocumentPath);
-    m_comDlg->setAction(clsComDlg::ActionOpen);
-    const QString chosen = m_comDlg->FileName();
-    if (!chosen.isEmpty())
-        openDocument(chosen);
-}
-
-void fomMain::txtKanji_OLEDragDrop(int, const QStringList& paths)
-{
-    if (!paths.isEmpty() && confirmDiscard())
-        openDocument(paths.constFirst());
+    m_documents->openDropped(paths);
 }
 
 void fomMain::mnuFileSave_Click()
 {
-    saveDocument();
+    m_documents->save();
 }
 
 void fomMain::mnuFileSaveas_Click()
 {
-    saveDocumentAs();
-}
-
-bool fomMain::saveDocument()
-{
-    // A document cut to the text limit is never written over its file
-    // without the user choosing the name and confirming the overwrite.
-    if (DocumentPath.isEmpty() || m_document.isCut())
-        return saveDocumentAs();
-    return SaveTextFile(DocumentPath, editorLines()->lines(), true);
-}
-
-bool fomMain::saveDocumentAs()
-{
-    documentDialogs::PrepareSaveAsDialog(*m_comDlg, this, DocumentPath, m_settings.FileName);
-    m_comDlg->setAction(clsComDlg::ActionSave);
-    const QString chosen = m_comDlg->FileName();
-    if (chosen.isEmpty())
-        return false;
-    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), editorLines()->lines(), false);
+    m_documents->saveAs();
 }
 
 void fomMain::mnuFileExit_Click()

@@ -1,44 +1,41 @@
 #pragma once
 
-#include "document/DocumentModel.h"
+#include "inspector/statusCaptions.h"
 #include "main/encodingMenu.h"
 #include "main/mainMenu.h"
-#include "main/windowPlacement.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <memory>
-#include <optional>
+#include <cstdint>
 
-class EditorLines;
+class DocumentController;
+class FrameKeeper;
 class KanjiTextBox;
-class clsComDlg;
 class Platform;
-class QFrame;
-class QTimer;
-class StatusFlowLayout;
-class StatusLabel;
+class QTextDocument;
+class StatusStrip;
 class TextAndStripLayout;
 struct SettingsRecord;
 class fomFontSet;
 class fomView;
 
 // The main window: a plain text editor whose status strip describes the
-// character before the caret. The rules it follows live in small plain
-// functions beside it (status captions, label flow, zoom sizes, key
-// commands, window placement); the members here are the glue between those
-// rules and the controls.
+// character before the caret. The window wires its controls, menus and
+// helpers together; the rules it follows live in small plain functions
+// beside it (status captions, label flow, zoom sizes, key commands, window
+// placement), the File menu's work in its DocumentController, the strip in
+// its StatusStrip.
 class fomMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // A window on the real desktop. The settings record is the program's
-    // own: the window fills it from the settings file as it starts and
-    // writes it back as it closes.
-    explicit fomMain(SettingsRecord& settings, QWidget* parent = nullptr);
-    // A window whose dialogs, clipboard and program folder come from the
-    // platform given (tests script one).
+    using StatusField = statusCaptions::StatusField;
+
+    // A window whose dialogs, clipboard, screens and program folder come
+    // from the platform given (tests script one). The settings record is
+    // the program's own: the window fills it from the settings file as it
+    // starts and writes it back as it closes.
     fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent = nullptr);
     ~fomMain() override;
 
@@ -56,34 +53,21 @@ public:
 
     // State the window keeps, for those who inspect it.
     int textIndex() const { return TextIndex; }
-    QString documentPath() const { return DocumentPath; }
     KanjiTextBox* visibleTextBox() const;
-    int pixelDigits() const { return PixelDigits; }
-    int popupLabelIndex() const { return PopupLabelIndex; }
-    double statusGap() const { return StatusGap; }
+    StatusStrip& statusStrip() const { return *picStatus; }
+    DocumentController& documents() const { return *m_documents; }
     fomView& magnifier() const { return *m_view; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform, SettingsRecord& settings,
-            QWidget* parent);
-
     void buildControls();
     void connectHandlers();
 
     void Form_Load();
     void Form_QueryUnload();
-    double MeasureBorder(QFrame* box);
     void placeWindow();
-    void fitToFrame();
-    void watchFrame();
-    QRect outerNormalGeometry() const;
 
     QString CaretChar() const;
 
@@ -96,22 +80,14 @@ private:
     enum class Fonts { Changed, Unchanged };
     void refreshWindow(Fonts fonts);
 
-    // Text documents. LoadTextFile reads in the encoding given, or the one
-    // the file's bytes show; SaveTextFile writes the editor's lines and is
-    // true when the file was written.
-    std::optional<QString> LoadTextFile(const QString& path,
-                                        std::optional<textEncoding::Encoding> encoding = {});
-    bool SaveTextFile(const QString& path, const textDocument::EditorContent& text,
-                      bool overwriteAllowed);
-
     // Text box events; a click, a double click and a released key only
     // refresh the strip.
-    void txtKanji_Change(int index);
+    void txtKanji_Change();
     void txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers);
 
-    // Status label events.
-    void lblStatus_MouseUp(int index, Qt::MouseButton button, const QPoint& globalPosition);
-    void lblStatus_DblClick(int index);
+    // Status label events: code entry and the popup menu of a caption.
+    void lblStatus_DblClick(StatusField field);
+    void lblStatus_Popup(const QPoint& globalPosition);
 
     // Edit menu.
     void mnuEditCut_Click();
@@ -132,27 +108,15 @@ private:
     void mnuViewBig_Click();
     void mnuViewShortCut_Click(int index);
 
-    // File menu and dropped files.
+    // File menu: each entry hands its work to the document controller.
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveas_Click();
     void mnuFileExit_Click();
-    void OpenTextFile();
-    void txtKanji_OLEDragDrop(int index, const QStringList& paths);
-    void openDocument(const QString& path, std::optional<textEncoding::Encoding> encoding = {});
-    void reopenDocument(textEncoding::Encoding encoding);
-    void chooseSaveEncoding(textEncoding::Encoding encoding);
-    bool saveDocument();
-    bool saveDocumentAs();
-    bool askSaveQuestion(const DocumentModel::SaveQuestion& question);
-    // Before the document's text is dropped: true to go on (nothing
-    // unsaved, or saved, or the user chose not to save).
-    bool confirmDiscard();
-    // Which loaded line each line of the visible text box still is.
-    EditorLines* editorLines() const;
-    void markModified();
+    void txtKanji_OLEDragDrop(const QStringList& paths);
     void showDocumentTitle();
+    void showLoadedText();
 
     // Help menu.
     void mnuHelpHelp_Click();
@@ -163,35 +127,23 @@ private:
     void setStripLabelsVisible();
     bool copySelectionToClipboard(const QString& failureMessage);
 
-    std::unique_ptr<Platform> m_ownedPlatform;
     Platform& m_platform;
     SettingsRecord& m_settings;
 
     MainMenu m_menu;
     EncodingMenu m_encodingMenu;
     std::array<KanjiTextBox*, 2> txtKanji{};
+    // The document the user edits; it moves between the two boxes.
+    QTextDocument* m_text = nullptr;
     QWidget* picChar = nullptr;
-    QFrame* picStatus = nullptr;
-    std::array<StatusLabel*, 8> lblStatus{};
-    StatusFlowLayout* m_stripLayout = nullptr;
+    StatusStrip* picStatus = nullptr;
     TextAndStripLayout* m_clientLayout = nullptr;
     fomView* m_view = nullptr;
-    std::unique_ptr<clsComDlg> m_comDlg;
+    DocumentController* m_documents = nullptr;
+    FrameKeeper* m_frameKeeper = nullptr;
     // Created at its first use; it keeps the list of screen fonts for the run.
     fomFontSet* m_fontSet = nullptr;
 
     // Form-level values.
     int TextIndex = 0;
-    QString DocumentPath;
-    double StatusGap = 0;
-    int PixelDigits = 0;
-    int PopupLabelIndex = 0;
-
-    // The document in the visible text box and what it remembers of its file.
-    DocumentModel m_document;
-
-    // The outer frame the window opened with, held until the window
-    // manager's frame is known; and a watch for a frame reported late.
-    windowPlacement::FrameFit m_frameFit;
-    QTimer* m_frameWatch = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inspector/statusCaptions.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,7 +13,7 @@
 // share the client area. All lengths are pixels.
 namespace statusLayout {
 
-inline constexpr int LabelCount = 8;
+inline constexpr int LabelCount = statusCaptions::FieldCount;
 
 struct LabelBox {
     bool visible = false;

@@ -189,6 +189,12 @@ QString PathFileName(const QString& path)
     return name;
 }
 
+QString PathJoin(const QString& folder, const QString& fileName)
+{
+    const bool endsInSeparator = folder.endsWith(u'/') || folder.endsWith(u'\\');
+    return endsInSeparator ? folder + fileName : folder + QDir::separator() + fileName;
+}
+
 ReadStatus ReadFileChunks(const QString& path, qsizetype chunkBytes,
                           const std::function<bool(QByteArrayView piece, bool last)>& take)
 {

@@ -37,6 +37,10 @@ QString PathRoot(const QString& path);
 QString PathDirectory(const QString& path);
 // What follows PathDirectory, without the separator between them.
 QString PathFileName(const QString& path);
+// The folder, exactly one separator, then the file name: the reverse of
+// PathDirectory and PathFileName. A folder that already ends in a
+// separator ("/", or a drive root such as "C:\\") gets none added.
+QString PathJoin(const QString& folder, const QString& fileName);
 
 // ---- Files ----------------------------------------------------------------
 //

@@ -181,9 +181,7 @@ std::optional<QByteArray> readSettingsFile(const QString& path)
 
 QString SettingsFilePath(const QString& programFolder)
 {
-    if (programFolder.endsWith(u'/') || programFolder.endsWith(u'\\'))
-        return programFolder + FileName;
-    return programFolder + u'/' + FileName;
+    return modStdLib::PathJoin(programFolder, FileName);
 }
 
 void ReadSettingsText(const QByteArray& fileBytes, SettingsRecord& record)

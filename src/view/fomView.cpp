@@ -1,7 +1,9 @@
 #include "view/fomView.h"
 
+#include "platform/FrameKeeper.h"
 #include "platform/LazyToolTip.h"
 #include "platform/Platform.h"
+#include "platform/plainFont.h"
 #include "settings/SettingsRecord.h"
 #include "view/ViewSurface.h"
 #include "view/characterPicture.h"
@@ -29,6 +31,7 @@ fomView::fomView(Platform& platform, SettingsRecord& settings, QWidget* owner)
     setObjectName(QStringLiteral("fomView"));
     setWindowTitle(QStringLiteral("拡大ウィンドウ"));
 
+    m_frameKeeper = new FrameKeeper(this);
     picText = new ViewSurface(this);
     picText->setObjectName(QStringLiteral("picText"));
     connect(picText, &ViewSurface::mouseDown, this, &fomView::picText_MouseDown);
@@ -153,7 +156,6 @@ void fomView::unload(CloseReason reason)
     m_closing = true;
     Form_QueryUnload(reason);
     m_loaded = false;
-    m_placementPending = false;
     m_closing = false;
 }
 
@@ -163,61 +165,20 @@ void fomView::Form_QueryUnload(CloseReason reason)
         emit userClosed();
     // A window that was never shown since its creation is still where it
     // was created.
-    viewGeometry::record(isVisible() ? frameGeometry() : m_defaultFrame, m_settings);
+    viewGeometry::record(m_frameKeeper->outerNormalGeometry(), m_settings);
 }
 
 // --- placement ---------------------------------------------------------------
 
 void fomView::placeAtDefaultGeometry()
 {
-    m_defaultFrame = viewGeometry::defaultFrame(
-        m_platform.screenGeometry(), picText->frameThickness(), m_platform.pixelsPerInch());
-    fitToDefaultFrame();
-    m_placementPending = true;
-}
-
-void fomView::fitToDefaultFrame()
-{
-    m_placedDecoration = decoration();
-    move(m_defaultFrame.topLeft());
-    resize(m_defaultFrame.size().shrunkBy(m_placedDecoration));
-}
-
-// The window system frames a window only when it first shows it; the
-// default size is meant for the outer frame, so it is corrected once the
-// frame is known.
-void fomView::refitWhenFrameKnown()
-{
-    if (!m_placementPending || !isVisible() || decoration() == m_placedDecoration)
-        return;
-    m_placementPending = false;
-    fitToDefaultFrame();
-}
-
-QMargins fomView::decoration() const
-{
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
-}
-
-void fomView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    refitWhenFrameKnown();
-}
-
-void fomView::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    refitWhenFrameKnown();
+    m_frameKeeper->aim(viewGeometry::defaultFrame(
+        m_platform.screenGeometry(), picText->frameThickness(), m_platform.pixelsPerInch()));
 }
 
 void fomView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    refitWhenFrameKnown();
     Form_Resize();
 }
 
@@ -239,10 +200,7 @@ void fomView::ApplyViewFont()
         return;
     QFont font = picText->font();
     font.setFamily(ViewFontName);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setStrikeOut(false);
-    font.setUnderline(false);
+    plainFont::clearStyles(font);
     picText->setFont(font);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QMargins>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class FrameKeeper;
 class Platform;
 struct SettingsRecord;
 class QAction;
@@ -64,8 +63,6 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -88,9 +85,6 @@ private:
     void closeByProgram();
     void unload(CloseReason reason);
     void placeAtDefaultGeometry();
-    void fitToDefaultFrame();
-    void refitWhenFrameKnown();
-    QMargins decoration() const;
 
     Platform& m_platform;
     SettingsRecord& m_settings;
@@ -121,11 +115,7 @@ private:
     bool m_loaded = false;
     bool m_closing = false;
     bool m_programClosing = false;
-    // The default outer frame of the window as created, and the window
-    // decoration that was known when it was placed there. The decoration is
-    // known only once the window system has framed the window; until then
-    // the placement is corrected when it becomes known.
-    QRect m_defaultFrame;
-    QMargins m_placedDecoration;
-    bool m_placementPending = false;
+    // Keeps a new window at its default outer frame once the window system
+    // has framed it.
+    FrameKeeper* m_frameKeeper = nullptr;
 };

@@ -2,6 +2,7 @@
 // hands to it, and how the text box and the status strip share the window.
 #include "inspector/statusCaptions.h"
 #include "main/KanjiTextBox.h"
+#include "main/StatusStrip.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"
@@ -22,9 +23,7 @@ namespace {
 
 QAction* action(const MainWindowFixture& f, const QString& name)
 {
-    auto* found = f.window->findChild<QAction*>(name);
-    Q_ASSERT(found);
-    return found;
+    return menuAction(f.window.get(), name);
 }
 
 KanjiTextBox* box(const MainWindowFixture& f, int index)
@@ -405,10 +404,10 @@ void tst_commands::narrowingWrapsTheStripAndShortensTheText()
     const int rowWidth = f.label(5)->x() + f.label(5)->width();
     f.window->resize(rowWidth, 300);
     QTRY_COMPARE(f.window->centralWidget()->width(), rowWidth);
-    const int twoRows = 2 * labelHeight + qRound(f.window->statusGap());
+    const int twoRows = 2 * labelHeight + qRound(f.window->statusStrip().gap());
     QCOMPARE(strip(f)->height(), twoRows);
     QCOMPARE(f.textBox()->height(), f.window->centralWidget()->height() - twoRows);
-    QCOMPARE(f.label(5)->pos(), QPoint(0, labelHeight + qRound(f.window->statusGap())));
+    QCOMPARE(f.label(5)->pos(), QPoint(0, labelHeight + qRound(f.window->statusStrip().gap())));
 
     f.window->resize(900, 300);
     QTRY_COMPARE(strip(f)->height(), labelHeight);
@@ -456,16 +455,19 @@ void tst_commands::fontCommandReappliesWhicheverButtonCloses()
     QAction* font = action(f, QStringLiteral("mnuEditFont"));
 
     // "戻る" with a typed size: the editor takes it.
-    QTimer::singleShot(0, this, [] {
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
         QWidget* dialog = QApplication::activeModalWidget();
-        QVERIFY(dialog);
-        QCOMPARE(dialog->objectName(), QStringLiteral("fomFontSet"));
+        if (!dialog)
+            return;
+        shown = dialog->objectName();
         auto* size = dialog->findChild<QComboBox*>(QStringLiteral("cboFontSize"));
         size->lineEdit()->clear();
         QTest::keyClicks(size->lineEdit(), QStringLiteral("36"));
         dialog->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
     });
     font->trigger();
+    QCOMPARE(shown, QStringLiteral("fomFontSet"));
     QCOMPARE(int(f.settings.FontSize), 36);
     QCOMPARE(f.textBox()->font().pointSize(), 36);
 

@@ -3,6 +3,7 @@
 // asked about before they are dropped, characters the encoding lacks, a
 // file changed behind the program and the source of a cut document are
 // asked about before writing, and documents keep their own encoding.
+#include "main/DocumentController.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
@@ -72,7 +73,7 @@ void tst_documentSafety::declinedSaveAsKeepsTheOldName()
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("keep me"));
     QCOMPARE(f.platform.fileDialogRequests.size(), 2);
     QCOMPARE(f.platform.fileDialogRequests[1].mode, FileDialogRequest::Mode::Save);
-    QCOMPARE(f.window->documentPath(), QString());
+    QCOMPARE(f.window->documents().path(), QString());
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin*"));
     QCOMPARE(f.settings.FileName, QString());
 }
@@ -90,7 +91,7 @@ void tst_documentSafety::failedSaveAsKeepsTheOldName()
 
     QCOMPARE(f.platform.messages.size(), 1);
     QCOMPARE(f.platform.messages[0].text, QStringLiteral("\"b.txt\" の書きこみに失敗しました。"));
-    QCOMPARE(f.window->documentPath(), path);
+    QCOMPARE(f.window->documents().path(), path);
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt*"));
 }
 
@@ -214,6 +215,13 @@ void tst_documentSafety::titleMarksUnsavedChanges()
     trigger(f, "mnuEditAutoReturn");
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt*"));
     trigger(f, "mnuFileSave");
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt"));
+
+    // Typing and undoing it, in the other box, comes back to the saved text.
+    typeText(f.textBox(), QStringLiteral("い"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt*"));
+    pressKey(f.textBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.textBox()->text(), QStringLiteral("あabc"));
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt"));
 }
 

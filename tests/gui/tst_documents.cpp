@@ -1,6 +1,7 @@
 // Text documents through the main window: New, Open, Save, Save As, a
 // dropped file and the file named on the command line, with the dialogs
 // and questions answered by a script.
+#include "main/DocumentController.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
@@ -67,7 +68,7 @@ void tst_documents::saveOnANewDocumentRunsSaveAs()
     QCOMPARE(TestFolder::contentOf(files.path(QStringLiteral("memo.txt"))),
              QByteArray::fromHex("82A041"));
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － memo.txt"));
-    QCOMPARE(f.window->documentPath(), files.path(QStringLiteral("memo.txt")));
+    QCOMPARE(f.window->documents().path(), files.path(QStringLiteral("memo.txt")));
     QCOMPARE(f.settings.FileName, files.path(QStringLiteral("memo.txt")));
 }
 
@@ -112,7 +113,7 @@ void tst_documents::saveAsAsksBeforeOverwriting()
     QCOMPARE(f.settings.FileName, QString());
     // Nothing was written, so the document keeps its old name (none).
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin*"));
-    QCOMPARE(f.window->documentPath(), QString());
+    QCOMPARE(f.window->documents().path(), QString());
 
     answerDialog(f, existing);
     f.platform.messageAnswers.enqueue(MessageAnswer::Yes);
@@ -143,7 +144,7 @@ void tst_documents::newDocumentIsProposedBesideTheLastSavedFile()
     trigger(f, "mnuFileSaveas");
     trigger(f, "mnuFileNew");
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin"));
-    QCOMPARE(f.window->documentPath(), QString());
+    QCOMPARE(f.window->documents().path(), QString());
 
     trigger(f, "mnuFileSaveas"); // cancelled: no answer queued
 
@@ -304,7 +305,7 @@ void tst_documents::unreadableFileKeepsTheEditor()
     const int messages = RunInChild(ChildConditions::asNobody(), [&f, &locked, &first] {
         openFile(f, locked);
         const bool kept = f.textBox()->text() == QStringLiteral("first") &&
-                          f.window->documentPath() == first &&
+                          f.window->documents().path() == first &&
                           shownTitle(f.window.get()) == QStringLiteral("Quorvin － first.txt");
         if (!kept)
             return 100;
@@ -320,7 +321,7 @@ void tst_documents::unreadableFileKeepsTheEditor()
     // A folder where a file is expected cannot be read either, for anyone.
     openFile(f, files.root());
     QCOMPARE(f.textBox()->text(), QStringLiteral("first"));
-    QCOMPARE(f.window->documentPath(), first);
+    QCOMPARE(f.window->documents().path(), first);
 }
 
 void tst_documents::cancelledDialogsChangeNothing()
@@ -334,7 +335,7 @@ void tst_documents::cancelledDialogsChangeNothing()
     trigger(f, "mnuFileSaveas");
 
     QCOMPARE(f.textBox()->text(), QStringLiteral("text"));
-    QCOMPARE(f.window->documentPath(), path);
+    QCOMPARE(f.window->documents().path(), path);
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.csv"));
     // Both dialogs started in the document's folder with "all files" first.
     const FileDialogRequest& open = f.platform.fileDialogRequests[1];
@@ -365,7 +366,7 @@ void tst_documents::dropLoadsTheFirstFileOnly()
         {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second), QUrl::fromLocalFile(third)});
     dropOn(f.textBox()->viewport(), &list);
     QCOMPARE(f.textBox()->text(), QStringLiteral("one"));
-    QCOMPARE(f.window->documentPath(), first);
+    QCOMPARE(f.window->documents().path(), first);
     QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － 1.txt"));
 }
 
@@ -378,10 +379,11 @@ void tst_documents::commandLineOpensTheFile()
     platform.folder = folder.path();
     platform.arguments = path;
     SettingsRecord settings;
-    fomMain window(platform, settings);
+    const std::unique_ptr<fomMain> started = startMainWindow(platform, settings);
+    fomMain& window = *started;
 
     QCOMPARE(window.visibleTextBox()->text(), QStringLiteral("あ"));
-    QCOMPARE(window.documentPath(), path);
+    QCOMPARE(window.documents().path(), path);
     QCOMPARE(shownTitle(&window), QStringLiteral("Quorvin － my notes.txt"));
 }
 
@@ -395,9 +397,10 @@ void tst_documents::commandLineNamingNothingLeavesTheEditorEmpty()
         platform.folder = folder.path();
         platform.arguments = argument;
         SettingsRecord settings;
-        fomMain window(platform, settings);
+        const std::unique_ptr<fomMain> started = startMainWindow(platform, settings);
+        fomMain& window = *started;
         QCOMPARE(window.visibleTextBox()->text(), QString());
-        QCOMPARE(window.documentPath(), QString());
+        QCOMPARE(window.documents().path(), QString());
         QCOMPARE(shownTitle(&window), QStringLiteral("Quorvin"));
         QVERIFY(platform.messages.isEmpty());
     }

@@ -35,17 +35,21 @@ void tst_inputPrompt::previewFollowsTheField_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("defaultPreview"); // of the default text 0x41
 
     const QString nothing = QStringLiteral("（入力されません）");
+    const QString letterA = QStringLiteral("A U+0041");
     QTest::newRow("0x3042") << 1 << "0x3042"
-                            << "あ U+3042";
+                            << "あ U+3042" << letterA;
     QTest::newRow("3042 is decimal") << 1 << "3042"
-                                     << "U+0BE2";
-    QTest::newRow("0x20BB7") << 1 << "0x20BB7" << QString::fromUcs4(U"\U00020BB7 U+20BB7");
-    QTest::newRow("empty") << 1 << "" << nothing;
-    QTest::newRow("xyz") << 1 << "xyz" << nothing;
+                                     << "U+0BE2" << letterA;
+    QTest::newRow("0x20BB7") << 1 << "0x20BB7" << QString::fromUcs4(U"\U00020BB7 U+20BB7")
+                             << letterA;
+    QTest::newRow("empty") << 1 << "" << nothing << letterA;
+    QTest::newRow("xyz") << 1 << "xyz" << nothing << letterA;
+    // 0x41 is 区点 65: row 0 is no row.
     QTest::newRow("区点 1601") << 5 << "1601"
-                               << "亜 U+4E9C";
+                               << "亜 U+4E9C" << nothing;
 }
 
 void tst_inputPrompt::previewFollowsTheField()
@@ -53,6 +57,7 @@ void tst_inputPrompt::previewFollowsTheField()
     QFETCH(int, kind);
     QFETCH(QString, typed);
     QFETCH(QString, preview);
+    QFETCH(QString, defaultPreview);
 
     InputPrompt prompt(nullptr, codeEntry::CodeEntryTitle(), codeEntry::CodeEntryPrompt(kind),
                        QStringLiteral("0x41"), codePreview(kind));
@@ -60,7 +65,7 @@ void tst_inputPrompt::previewFollowsTheField()
     auto* label = prompt.findChild<QLabel*>(QStringLiteral("lblPreview"));
     QVERIFY(field && label);
     // A preview of the default text from the start.
-    QCOMPARE(label->text(), codeEntry::PreviewText(QStringLiteral("0x41"), kind));
+    QCOMPARE(label->text(), defaultPreview);
 
     field->clear();
     QTest::keyClicks(field, typed);
@@ -82,9 +87,12 @@ void tst_inputPrompt::okReturnsTheTextAndCancelNothing()
 {
     QtPlatform platform;
     QString previewSeen;
-    QTimer::singleShot(0, [&previewSeen] {
+    bool promptShown = false;
+    QTimer::singleShot(0, [&previewSeen, &promptShown] {
         auto* prompt = qobject_cast<InputPrompt*>(QApplication::activeModalWidget());
-        QVERIFY(prompt);
+        promptShown = prompt != nullptr;
+        if (!prompt)
+            return;
         auto* field = prompt->findChild<QLineEdit*>(QStringLiteral("txtInput"));
         QTest::keyClicks(field, QStringLiteral("0x3042")); // replaces the selected default
         previewSeen = prompt->findChild<QLabel*>(QStringLiteral("lblPreview"))->text();
@@ -93,6 +101,7 @@ void tst_inputPrompt::okReturnsTheTextAndCancelNothing()
     QCOMPARE(platform.inputBox(nullptr, QStringLiteral("p"), QStringLiteral("t"),
                                QStringLiteral("0x41"), codePreview(1)),
              QStringLiteral("0x3042"));
+    QVERIFY(promptShown);
     QCOMPARE(previewSeen, QStringLiteral("あ U+3042"));
 
     QTimer::singleShot(0,

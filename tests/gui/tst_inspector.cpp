@@ -1,6 +1,7 @@
 // The status strip as the user sees it: what it says about the character
 // before the caret, typed or selected as a user does.
 #include "main/KanjiTextBox.h"
+#include "main/StatusStrip.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"
@@ -137,7 +138,7 @@ void tst_inspector::stripDescribesTheCharacter()
 void tst_inspector::fontAndPixelCaptions()
 {
     MainWindowFixture f;
-    const int digits = f.window->pixelDigits();
+    const int digits = f.window->statusStrip().pixelDigits();
     QVERIFY(digits >= 2);
     const QString padding(digits - 2, QLatin1Char(' '));
     QCOMPARE(f.caption(6), QStringLiteral(" Font Name:－ "));
@@ -212,7 +213,7 @@ void tst_inspector::rightClickOpensThePopupOnlyWhenACodeIsShown()
 
     QTest::mouseClick(f.label(2), Qt::RightButton);
     QTRY_VERIFY(popup->isVisible());
-    QCOMPARE(f.window->popupLabelIndex(), 2);
+    QCOMPARE(f.window->statusStrip().popupField(), statusCaptions::StatusField::ShiftJis);
     popup->hide();
 }
 

@@ -5,6 +5,7 @@
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
 #include "support/mainWindowHelpers.h"
+#include "support/settingsFixtures.h"
 #include "view/fomView.h"
 
 #include <QAction>
@@ -19,18 +20,11 @@ struct SavedSettings {
     QTemporaryDir folder;
 };
 
-SettingsRecord defaults()
-{
-    SettingsRecord record;
-    SetDefaults(record);
-    return record;
-}
-
 std::unique_ptr<fomMain> startIn(FakePlatform& platform, SettingsRecord& settings,
                                  const QTemporaryDir& folder)
 {
     platform.folder = folder.path();
-    return std::make_unique<fomMain>(platform, settings);
+    return startMainWindow(platform, settings);
 }
 
 bool checked(const fomMain& window, const char* name)
@@ -85,7 +79,7 @@ void tst_startup::flagsBecomeCheckMarks()
     QFETCH(bool, fonts);
     QFETCH(bool, big);
 
-    SettingsRecord record = defaults();
+    SettingsRecord record = defaultSettings();
     record.ImeFlg = ime;
     record.EscFlg = esc;
     record.AutoReturn = wrap;
@@ -134,7 +128,7 @@ void tst_startup::savedGeometryAndState()
     QFETCH(int, state);
     QFETCH(Qt::WindowStates, windowState);
 
-    SettingsRecord record = defaults();
+    SettingsRecord record = defaultSettings();
     record.Left = 40;
     record.Top = 30;
     record.Width = 600;
@@ -152,7 +146,7 @@ void tst_startup::savedGeometryAndState()
 
 void tst_startup::firstStartIsCentredAtTheDesignedSize()
 {
-    SettingsRecord record = defaults();
+    SettingsRecord record = defaultSettings();
     record.Width = 600;
     record.Height = -5; // a height the window cannot take
     SavedSettings saved(record);

@@ -18,9 +18,7 @@ namespace {
 
 QAction* action(const MainWindowFixture& f, const QString& name)
 {
-    auto* found = f.window->findChild<QAction*>(name);
-    Q_ASSERT(found);
-    return found;
+    return menuAction(f.window.get(), name);
 }
 
 void showWindow(MainWindowFixture& f)

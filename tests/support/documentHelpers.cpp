@@ -8,7 +8,7 @@
 
 void trigger(const MainWindowFixture& f, const char* name)
 {
-    f.window->findChild<QAction*>(QLatin1String(name))->trigger();
+    menuAction(f.window.get(), QLatin1String(name))->trigger();
 }
 
 void answerDialog(MainWindowFixture& f, const QString& path)

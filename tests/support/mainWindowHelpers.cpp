@@ -2,14 +2,25 @@
 
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "platform/fontSubstitutes.h"
 #include "settings/settingsFile.h"
+#include "support/settingsFixtures.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTextCursor>
 #include <QWindow>
+
+QAction* menuAction(const QWidget* window, const QString& name)
+{
+    auto* found = window->findChild<QAction*>(name);
+    if (!found)
+        qFatal("no menu entry named %s", qPrintable(name));
+    return found;
+}
 
 void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
@@ -39,6 +50,12 @@ QString shownTitle(const QWidget* window)
                          window->isWindowModified() ? QStringLiteral("*") : QString());
 }
 
+std::unique_ptr<fomMain> startMainWindow(Platform& platform, SettingsRecord& settings)
+{
+    InstallFontSubstitutes();
+    return std::make_unique<fomMain>(platform, settings);
+}
+
 void selectRange(KanjiTextBox* box, int anchor, int position)
 {
     QTextCursor cursor = box->textCursor();
@@ -51,12 +68,11 @@ MainWindowFixture::MainWindowFixture(const std::function<void(SettingsRecord&)>&
 {
     platform.folder = folder.path();
     if (prepare) {
-        SettingsRecord initial;
-        SetDefaults(initial);
+        SettingsRecord initial = defaultSettings();
         prepare(initial);
         SaveSettings(initial, folder.path());
     }
-    window = std::make_unique<fomMain>(platform, settings);
+    window = startMainWindow(platform, settings);
 }
 
 MainWindowFixture::~MainWindowFixture() = default;

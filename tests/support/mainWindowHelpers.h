@@ -13,6 +13,16 @@ class QWidget;
 class QLabel;
 class fomMain;
 class KanjiTextBox;
+class QAction;
+class Platform;
+
+// What main() sets up for the process before its window (the font
+// substitutes), then a main window on the platform given.
+std::unique_ptr<fomMain> startMainWindow(Platform& platform, SettingsRecord& settings);
+
+// The window's menu entry of that objectName. A name the window does not
+// have ends the test with a failure.
+QAction* menuAction(const QWidget* window, const QString& name);
 
 // Types text as a keyboard does: one key press and release per character,
 // the event carrying the character (QTest::keyClicks only types Latin-1).

@@ -80,26 +80,22 @@ void tst_DocumentModel::declinedOrFailedSaveKeepsTheDocument()
     TestFolder files;
     const QString existing = files.file(QStringLiteral("a.txt"), QByteArray("old"));
     DocumentModel document;
-    document.setModified(true);
     ScriptedAnswers no{false, {}};
 
     QCOMPARE(document.saveAs(existing, typed(QStringLiteral("new")), no.asker()),
              Outcome::Declined);
     QCOMPARE(no.kinds(), QList<Kind>{Kind::Overwrite});
     QCOMPARE(document.path(), QString());
-    QVERIFY(document.isModified());
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("old"));
 
     const QString unwritable = files.path(QStringLiteral("missing folder/b.txt"));
     QCOMPARE(document.saveAs(unwritable, typed(QStringLiteral("new")), no.asker()),
              Outcome::Failed);
     QCOMPARE(document.path(), QString());
-    QVERIFY(document.isModified());
 
     ScriptedAnswers yes;
     QCOMPARE(document.saveAs(existing, typed(QStringLiteral("new")), yes.asker()), Outcome::Saved);
     QCOMPARE(document.path(), existing);
-    QVERIFY(!document.isModified());
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("new"));
 }
 
@@ -130,7 +126,6 @@ void tst_DocumentModel::lossySaveDeclinedWritesNothing()
     const QString path = files.file(QStringLiteral("a.txt"), QByteArray("a\r\nb"));
     DocumentModel document;
     document.open(path);
-    document.setModified(true);
 
     ScriptedAnswers no{false, {}};
     QCOMPARE(document.save(typed(QStringLiteral("a\nb〜")), no.asker()), Outcome::Declined);
@@ -139,7 +134,6 @@ void tst_DocumentModel::lossySaveDeclinedWritesNothing()
     QCOMPARE(no.asked[0].lost[0].codePoint, char32_t{0x301C});
     QCOMPARE(no.asked[0].lost[0].line, 2);
     QCOMPARE(TestFolder::contentOf(path), QByteArray("a\r\nb"));
-    QVERIFY(document.isModified());
 
     // In UTF-8 the same text loses nothing and asks nothing.
     document.setEncoding(textEncoding::Encoding::Utf8);
@@ -170,37 +164,32 @@ void tst_DocumentModel::unsavedChangesAreTheTextOrTheEncoding_data()
 {
     using textEncoding::Encoding;
     QTest::addColumn<QByteArray>("file"); // empty: a new, untitled document
-    QTest::addColumn<bool>("modified");
     QTest::addColumn<std::optional<Encoding>>("saveIn");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("unsaved");
 
-    QTest::newRow("new, untouched")
-        << QByteArray() << false << std::optional<Encoding>() << QString() << false;
-    QTest::newRow("new, typed") << QByteArray() << true << std::optional<Encoding>()
-                                << QStringLiteral("a") << true;
+    QTest::newRow("new, empty") << QByteArray() << std::optional<Encoding>() << QString() << false;
+    QTest::newRow("new, typed") << QByteArray() << std::optional<Encoding>() << QStringLiteral("a")
+                                << true;
     // Nothing to lose: an empty untitled document, whatever it is to be
     // saved in.
     QTest::newRow("new, UTF-8 chosen, empty")
-        << QByteArray() << true << std::optional<Encoding>(Encoding::Utf8) << QString() << false;
-    QTest::newRow("file, untouched") << QByteArray("abc") << false << std::optional<Encoding>()
-                                     << QStringLiteral("abcd") << false;
-    // Marked, but the text is the file's.
-    QTest::newRow("file, typed and taken back")
-        << QByteArray("abc") << true << std::optional<Encoding>() << QStringLiteral("abc") << false;
-    QTest::newRow("file, typed") << QByteArray("abc") << true << std::optional<Encoding>()
+        << QByteArray() << std::optional<Encoding>(Encoding::Utf8) << QString() << false;
+    // Typed and taken back: the text is the file's.
+    QTest::newRow("file, its text")
+        << QByteArray("abc") << std::optional<Encoding>() << QStringLiteral("abc") << false;
+    QTest::newRow("file, typed") << QByteArray("abc") << std::optional<Encoding>()
                                  << QStringLiteral("abcd") << true;
-    QTest::newRow("file, line added") << QByteArray("abc") << true << std::optional<Encoding>()
-                                      << QStringLiteral("abc\n") << true;
+    QTest::newRow("file, line added")
+        << QByteArray("abc") << std::optional<Encoding>() << QStringLiteral("abc\n") << true;
     QTest::newRow("file, UTF-8 with BOM chosen")
-        << QByteArray("abc") << true << std::optional<Encoding>(Encoding::Utf8Bom)
-        << QStringLiteral("abc") << true;
+        << QByteArray("abc") << std::optional<Encoding>(Encoding::Utf8Bom) << QStringLiteral("abc")
+        << true;
 }
 
 void tst_DocumentModel::unsavedChangesAreTheTextOrTheEncoding()
 {
     QFETCH(QByteArray, file);
-    QFETCH(bool, modified);
     QFETCH(std::optional<textEncoding::Encoding>, saveIn);
     QFETCH(QString, text);
     QFETCH(bool, unsaved);
@@ -210,7 +199,6 @@ void tst_DocumentModel::unsavedChangesAreTheTextOrTheEncoding()
         document.open(files.file(QStringLiteral("a.txt"), file));
     if (saveIn)
         document.setEncoding(*saveIn);
-    document.setModified(modified);
     QCOMPARE(document.hasUnsavedChanges(textDocument::LinesOf(text)), unsaved);
 }
 

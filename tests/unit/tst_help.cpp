@@ -1,6 +1,6 @@
 #include "help/modShellEx.h"
 #include "help/versionInfo.h"
-#include "platform/programFolder.h"
+#include "platform/modStdLib.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -98,7 +98,7 @@ void tst_help::fileBesideProgram()
     QFETCH(QString, folder);
     QFETCH(QString, path);
     QCOMPARE(modShellEx::ReadmePath(folder), path);
-    QCOMPARE(programFolder::fileBeside(folder, QStringLiteral("Quorvin.txt")), path);
+    QCOMPARE(modStdLib::PathJoin(folder, QStringLiteral("Quorvin.txt")), path);
 }
 
 void tst_help::shellOpenHandsTheFileToTheDesktop()

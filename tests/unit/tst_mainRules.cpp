@@ -4,6 +4,7 @@
 #include "main/keyCommands.h"
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
+#include "platform/FrameFit.h"
 
 #include <QTest>
 
@@ -200,7 +201,7 @@ void tst_mainRules::frameFit()
     QFETCH(int, settleAfter);
     QFETCH(bool, framed);
 
-    windowPlacement::FrameFit fit;
+    FrameFit fit;
     QVERIFY(!fit.refit(QMargins())); // nothing aimed at yet
     fit.aim(QRect(10, 20, 600, 300));
     for (qsizetype i = 0; i < reported.size(); ++i) {

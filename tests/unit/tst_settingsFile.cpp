@@ -46,18 +46,11 @@ QByteArray fileOf(std::initializer_list<const char*> lines)
     return cp932::encode(text);
 }
 
-SettingsRecord defaults()
-{
-    SettingsRecord record;
-    SetDefaults(record);
-    return record;
-}
-
 // What a successful read of a file gives: the defaults, the changes the
 // file makes, and the format version.
 SettingsRecord readRecord(const std::function<void(SettingsRecord&)>& change = {})
 {
-    SettingsRecord record = defaults();
+    SettingsRecord record = defaultSettings();
     record.Version = QStringLiteral("1.4");
     if (change)
         change(record);
@@ -311,14 +304,14 @@ void tst_settingsFile::readsLines()
     QFETCH(QByteArray, file);
     QFETCH(SettingsRecord, expected);
 
-    SettingsRecord record = defaults();
+    SettingsRecord record = defaultSettings();
     ReadSettingsText(file, record);
     QCOMPARE(record, expected);
 }
 
 void tst_settingsFile::writesDefaultsByteForByte()
 {
-    QCOMPARE(SettingsFileBytes(defaults()), DefaultFile);
+    QCOMPARE(SettingsFileBytes(defaultSettings()), DefaultFile);
 }
 
 void tst_settingsFile::writesEveryFieldByteForByte()
@@ -369,7 +362,7 @@ void tst_settingsFile::writesEveryFieldByteForByte()
 void tst_settingsFile::everyFieldSurvivesWritingAndReading()
 {
     const SettingsRecord written = everyFieldSet();
-    SettingsRecord read = defaults();
+    SettingsRecord read = defaultSettings();
     ReadSettingsText(SettingsFileBytes(written), read);
     QCOMPARE(read, written);
 }
@@ -447,7 +440,7 @@ void tst_settingsFile::loadWithoutUsableFileKeepsDefaults()
 
     SettingsRecord record = everyFieldSet();
     LoadSettings(record, folder.path());
-    QCOMPARE(record, defaults());
+    QCOMPARE(record, defaultSettings());
 }
 
 void tst_settingsFile::loadReadsFileOfExactlyTheLimit()
@@ -473,7 +466,7 @@ void tst_settingsFile::unreadableFileKeepsDefaults()
     QVERIFY(setMode(folder.path(), 0755));
     QVERIFY(setMode(path, 0000));
 
-    const SettingsRecord expected = defaults();
+    const SettingsRecord expected = defaultSettings();
     const int status = runInChild(RunAs::Nobody, [&] {
         SettingsRecord record = everyFieldSet();
         LoadSettings(record, folder.path());
@@ -489,7 +482,7 @@ void tst_settingsFile::saveReplacesLongerOldFileCompletely()
     const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
     QVERIFY(writeBytes(path, SettingsFileBytes(everyFieldSet()) + fileOf({"[Other]", "Key=1"})));
 
-    QVERIFY(SaveSettings(defaults(), folder.path()));
+    QVERIFY(SaveSettings(defaultSettings(), folder.path()));
     QCOMPARE(readBytes(path), DefaultFile);
 
     SettingsRecord record = everyFieldSet();
@@ -535,7 +528,7 @@ void tst_settingsFile::refusedSaveKeepsOldFile()
         break;
     }
 
-    QVERIFY(!SaveSettings(defaults(), target));
+    QVERIFY(!SaveSettings(defaultSettings(), target));
     switch (obstacle) {
     case Obstacle::MissingFolder:
         QVERIFY(!QFileInfo::exists(target));
@@ -584,7 +577,7 @@ void tst_settingsFile::readOnlyFolderKeepsOldFile()
     QVERIFY(setMode(folder.path(), 0555));
 
     const int status =
-        runInChild(RunAs::Nobody, [&] { return saveStatus(defaults(), folder.path()); });
+        runInChild(RunAs::Nobody, [&] { return saveStatus(defaultSettings(), folder.path()); });
     QVERIFY(setMode(folder.path(), 0755));
     QCOMPARE(status, NotSaved);
     QCOMPARE(readBytes(path), old);
@@ -613,15 +606,13 @@ void tst_settingsFile::storesOnlyFileNamesTheFileCanHold()
     QFETCH(QString, path);
     QFETCH(bool, stored);
 
-    SettingsRecord record;
-    SetDefaults(record);
+    SettingsRecord record = defaultSettings();
     record.FileName = QStringLiteral("/before.txt");
     StoreFileName(record, path);
     QCOMPARE(record.FileName, stored ? path : QStringLiteral("/before.txt"));
     QCOMPARE(SettingsFileCanHold(path), stored);
 
-    SettingsRecord reread;
-    SetDefaults(reread);
+    SettingsRecord reread = defaultSettings();
     ReadSettingsText(SettingsFileBytes(record), reread);
     QCOMPARE(reread.FileName, record.FileName);
     QCOMPARE(reread.FontSize, record.FontSize);

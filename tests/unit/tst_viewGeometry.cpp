@@ -1,4 +1,5 @@
 #include "settings/SettingsRecord.h"
+#include "support/settingsFixtures.h"
 #include "view/viewGeometry.h"
 
 #include <QTest>
@@ -66,8 +67,7 @@ void tst_viewGeometry::recordKeepsFieldRange()
     QFETCH(QRect, frame);
     QFETCH(QList<int>, expected);
 
-    SettingsRecord record;
-    SetDefaults(record);
+    SettingsRecord record = defaultSettings();
     viewGeometry::record(frame, record);
 
     const QList<int> recorded{record.BigLeft, record.BigTop, record.BigWidth, record.BigHeight};

@@ -1,0 +1,17 @@
+#include "kanji/codePointText.h"
+
+namespace codePointText {
+
+QString hexDigits(char32_t codePoint)
+{
+    return QString::number(static_cast<uint>(codePoint), 16)
+        .toUpper()
+        .rightJustified(4, QLatin1Char('0'));
+}
+
+QString uPlus(char32_t codePoint)
+{
+    return QStringLiteral("U+") + hexDigits(codePoint);
+}
+
+} // namespace codePointText

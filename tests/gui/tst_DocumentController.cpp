@@ -1,0 +1,149 @@
+// The File menu's work without a main window: a controller over a bare
+// text document, its dialogs and questions answered by the scripted
+// platform. Its modified state is the text document's.
+#include "main/DocumentController.h"
+#include "settings/SettingsRecord.h"
+#include "support/FakePlatform.h"
+#include "support/TestFolder.h"
+#include "support/settingsFixtures.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace {
+
+// A controller over its own text document, as the main window has one.
+struct Fixture {
+    Fixture()
+    {
+        text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
+        settings = defaultSettings();
+    }
+
+    // Types at the end of the text, as one keystroke each.
+    void type(const QString& typed)
+    {
+        for (const QChar c : typed) {
+            QTextCursor cursor(&text);
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QString(c));
+        }
+    }
+
+    QWidget window;
+    FakePlatform platform;
+    SettingsRecord settings;
+    QTextDocument text;
+    DocumentController documents{platform, settings, text, &window};
+};
+
+} // namespace
+
+class tst_DocumentController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoingBackToTheFileLeavesNothingUnsaved();
+    void typingAfterASaveIsAnUndoStepOfItsOwn();
+    void choosingAnEncodingIsAChange();
+    void openingAsksAboutUnsavedTextFirst();
+};
+
+void tst_DocumentController::undoingBackToTheFileLeavesNothingUnsaved()
+{
+    TestFolder files;
+    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("abc"));
+    Fixture f;
+    f.platform.fileDialogAnswers.enqueue({path, 1});
+    f.documents.open();
+    QCOMPARE(f.text.toPlainText(), QStringLiteral("abc"));
+    QVERIFY(!f.documents.isModified());
+
+    f.type(QStringLiteral("d"));
+    QVERIFY(f.documents.isModified());
+    f.text.undo();
+    QCOMPARE(f.text.toPlainText(), QStringLiteral("abc"));
+    QVERIFY(!f.documents.isModified());
+
+    // Nothing to lose: New asks nothing.
+    f.documents.newDocument();
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.text.toPlainText(), QString());
+    QCOMPARE(f.documents.path(), QString());
+}
+
+void tst_DocumentController::typingAfterASaveIsAnUndoStepOfItsOwn()
+{
+    TestFolder files;
+    const QString path = files.path(QStringLiteral("b.txt"));
+    Fixture f;
+    f.type(QStringLiteral("ab"));
+    f.platform.fileDialogAnswers.enqueue({path, 1});
+    QVERIFY(f.documents.save()); // a new document: Save runs Save As
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("ab"));
+    QVERIFY(!f.documents.isModified());
+
+    f.type(QStringLiteral("cd"));
+    f.text.undo();
+    QCOMPARE(f.text.toPlainText(), QStringLiteral("ab"));
+    QVERIFY(!f.documents.isModified());
+    // Undoing past the save changes the text the file holds.
+    f.text.undo();
+    QCOMPARE(f.text.toPlainText(), QString());
+    QVERIFY(f.documents.isModified());
+}
+
+void tst_DocumentController::choosingAnEncodingIsAChange()
+{
+    TestFolder files;
+    const QString path = files.file(QStringLiteral("c.txt"), QByteArray("abc"));
+    Fixture f;
+    f.platform.fileDialogAnswers.enqueue({path, 1});
+    f.documents.open();
+    QSignalSpy changed(&f.documents, &DocumentController::documentChanged);
+
+    f.documents.chooseEncoding(textEncoding::Encoding::Utf8Bom);
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(f.documents.isModified());
+    QCOMPARE(f.documents.title(), QStringLiteral("Quorvin － c.txt (UTF-8 BOM付き)"));
+
+    QVERIFY(f.documents.save());
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("\xEF\xBB\xBF"
+                                                     "abc"));
+    QVERIFY(!f.documents.isModified());
+}
+
+void tst_DocumentController::openingAsksAboutUnsavedTextFirst()
+{
+    TestFolder files;
+    const QString first = files.file(QStringLiteral("first.txt"), QByteArray("1"));
+    const QString second = files.file(QStringLiteral("second.txt"), QByteArray("2"));
+    Fixture f;
+    f.platform.fileDialogAnswers.enqueue({first, 1});
+    f.documents.open();
+    f.type(QStringLiteral("x"));
+
+    // キャンセル: no dialog, nothing changes.
+    f.platform.messageAnswers.enqueue(MessageAnswer::Cancel);
+    f.documents.open();
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text, QStringLiteral("変更を保存しますか？"));
+    QCOMPARE(f.platform.fileDialogRequests.size(), 1);
+    QCOMPARE(f.text.toPlainText(), QStringLiteral("1x"));
+
+    // いいえ: the other file replaces the text, the first file stays as it was.
+    f.platform.messageAnswers.enqueue(MessageAnswer::No);
+    f.platform.fileDialogAnswers.enqueue({second, 1});
+    f.documents.open();
+    QCOMPARE(f.text.toPlainText(), QStringLiteral("2"));
+    QCOMPARE(f.documents.path(), second);
+    QCOMPARE(TestFolder::contentOf(first), QByteArray("1"));
+    QVERIFY(!f.documents.isModified());
+}
+
+QTEST_MAIN(tst_DocumentController)
+#include "tst_DocumentController.moc"
