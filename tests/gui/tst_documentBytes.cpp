@@ -8,6 +8,9 @@
 #include "support/documentHelpers.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
 
@@ -255,13 +258,14 @@ void tst_documentBytes::manyEditsKeepEveryUntouchedLine()
 void tst_documentBytes::secondWindowSavingTheSameFileIsAsked()
 {
     // Two programs have the file open; one saves, then the other, within
-    // the same second and with texts of the same size.
+    // the same clock tick and with texts of the same size.
     TestFolder files;
     const QString path = files.file(QStringLiteral("a.txt"), QByteArray("one\r\ntwo"));
     MainWindowFixture first;
     MainWindowFixture second;
     openFile(first, path);
     openFile(second, path);
+    const QDateTime opened = QFileInfo(path).lastModified();
 
     // Each replaces one character: the file keeps its size.
     selectRange(first.textBox(), 0, 1);
@@ -269,6 +273,13 @@ void tst_documentBytes::secondWindowSavingTheSameFileIsAsked()
     trigger(first, "mnuFileSave");
     QVERIFY(first.platform.messages.isEmpty());
     QCOMPARE(TestFolder::contentOf(path), QByteArray("One\r\ntwo"));
+    // Within one tick of the file system's clock the file keeps the time it
+    // had: as far as size and time tell, it did not change.
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(opened, QFileDevice::FileModificationTime));
+    }
 
     selectRange(second.textBox(), 5, 6);
     typeText(second.textBox(), QStringLiteral("T"));
