@@ -5,6 +5,7 @@
 // on every recomputation. The character details of the tooltip are built
 // only when a tooltip is asked for; the time to build one is measured too.
 #include "benchRatios.h"
+#include "main/EditorLines.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
@@ -87,6 +88,31 @@ void BM_CharacterToolTip(benchmark::State& state)
 }
 BENCHMARK(BM_CharacterToolTip)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// What a save takes from the text box of a document of 16 383 characters
+// (348 lines): its whole text (0, as the save took it before the editor
+// handed over its lines) or its lines, each with the loaded line it still
+// is (1).
+void BM_SaveTakesTheText(benchmark::State& state)
+{
+    KanjiTextBox* box = g_window->visibleTextBox();
+    const QString line =
+        QStringLiteral("あいうえおあいうえおあいうえおあいうえおLine of text, ASCII half.");
+    QString text;
+    while (text.size() + line.size() + 1 <= 16383)
+        text += line + QLatin1Char('\n');
+    text += QString(16383 - text.size(), u'x');
+    box->setPlainText(text);
+    const EditorLines* lines = EditorLines::of(box->document());
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(box->text());
+        else
+            benchmark::DoNotOptimize(lines->lines());
+    }
+    box->clear();
+}
+BENCHMARK(BM_SaveTakesTheText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Arguments: document length in characters, magnifier shown (1) or not.
 BENCHMARK(BM_Keystroke)
     ->Args({1'000, 0})
@@ -115,6 +141,8 @@ int main(int argc, char** argv)
                          "Keystroke at the end of 1 000 000 characters over 1 000 characters");
     reporter.printRatios({{"BM_Keystroke/1000/1", "BM_Keystroke/1000/0"}},
                          "Keystroke with the magnifier shown over without it");
+    reporter.printRatios({{"BM_SaveTakesTheText/1", "BM_SaveTakesTheText/0"}},
+                         "The editor's lines over its whole text");
     benchmark::Shutdown();
     return 0;
 }

@@ -36,8 +36,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/DocumentModel.h
     ${quorvin_src}/document/documentMessages.cpp
     ${quorvin_src}/document/documentMessages.h
-    ${quorvin_src}/document/lineDiff.cpp
-    ${quorvin_src}/document/lineDiff.h
+    ${quorvin_src}/document/diskStamp.cpp
+    ${quorvin_src}/document/diskStamp.h
     ${quorvin_src}/document/textDocument.cpp
     ${quorvin_src}/document/textDocument.h
     ${quorvin_src}/document/textEncoding.cpp

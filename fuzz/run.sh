@@ -14,7 +14,7 @@ targets=(
     "fuzz_parseCode 15"
     "fuzz_settings 15"
     "fuzz_textDocument 15"
-    "fuzz_documentSave 20"
+    "fuzz_documentSave 45"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
