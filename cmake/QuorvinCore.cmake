@@ -16,6 +16,9 @@ add_library(Quorvin::core ALIAS quorvin_core)
 target_sources(quorvin_core PRIVATE
     ${quorvin_src}/kanji/cp932.cpp
     ${quorvin_src}/kanji/cp932.h
+    ${quorvin_src}/kanji/iconvConverter.h
+    ${quorvin_src}/kanji/jisCharacterSets.cpp
+    ${quorvin_src}/kanji/jisCharacterSets.h
     ${quorvin_src}/kanji/jisX0213.cpp
     ${quorvin_src}/kanji/jisX0213.h
     ${quorvin_src}/kanji/modKanji.cpp
@@ -23,12 +26,18 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/inspector/caretStep.cpp
     ${quorvin_src}/inspector/caretStep.h
+    ${quorvin_src}/inspector/characterCategories.cpp
+    ${quorvin_src}/inspector/characterCategories.h
     ${quorvin_src}/inspector/characterDetails.cpp
     ${quorvin_src}/inspector/characterDetails.h
+    ${quorvin_src}/inspector/characterFixes.cpp
+    ${quorvin_src}/inspector/characterFixes.h
     ${quorvin_src}/inspector/codeEntry.cpp
     ${quorvin_src}/inspector/codeEntry.h
     ${quorvin_src}/inspector/statusCaptions.cpp
     ${quorvin_src}/inspector/statusCaptions.h
+    ${quorvin_src}/inspector/textCheck.cpp
+    ${quorvin_src}/inspector/textCheck.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <limits>
 #include <memory>
@@ -60,5 +61,21 @@ private:
 // One character (one code point, a surrogate pair included) to its bytes,
 // or nothing when the code page cannot encode it. Never substitutes.
 std::optional<QByteArray> encodeCharacter(const QString& character);
+
+// Encodes characters one at a time, as encodeCharacter does, with one
+// converter for them all: for callers that encode a great many, such as a
+// table of the whole code page.
+class CharacterEncoder {
+public:
+    CharacterEncoder();
+    ~CharacterEncoder();
+    CharacterEncoder(const CharacterEncoder&) = delete;
+    CharacterEncoder& operator=(const CharacterEncoder&) = delete;
+
+    std::optional<QByteArray> encode(QStringView character);
+
+private:
+    std::unique_ptr<UConverter, Decoder::Closer> m_converter;
+};
 
 } // namespace cp932
