@@ -1,7 +1,8 @@
 # The core library quorvin_core (alias Quorvin::core): everything of the
 # program that needs Qt Core and ICU alone, no Qt Gui or Widgets: the code
 # conversions, the code page 932 codec, the settings record and file, the
-# text document model, code entry, the status captions, the label-flow rule
+# text document model, code entry, the status captions, the character
+# check and its command line, the label-flow rule
 # and the plain file, path and process routines. The program's windows
 # (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
 #
@@ -38,6 +39,9 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/inspector/statusCaptions.h
     ${quorvin_src}/inspector/textCheck.cpp
     ${quorvin_src}/inspector/textCheck.h
+
+    ${quorvin_src}/check/checkCommand.cpp
+    ${quorvin_src}/check/checkCommand.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct UConverter;
 
@@ -43,6 +44,9 @@ public:
 
     // The first keepUnits code units of the text decoded so far.
     const QString& text() const { return m_text; }
+    // Hands over the text kept so far and keeps afresh from here on: with
+    // KeepAll, a long stream is so taken piece by piece as it is decoded.
+    QString takeText() { return std::exchange(m_text, QString()); }
     // The length of the whole text decoded so far, in UTF-16 code units.
     qsizetype length() const { return m_length; }
 
