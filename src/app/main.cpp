@@ -16,7 +16,8 @@ int runCheck(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QFile out;
     QFile err;
-    if (!out.open(stdout, QIODevice::WriteOnly) || !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!out.open(stdout, QIODevice::WriteOnly) ||
+        !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return checkCommand::Trouble;
     return checkCommand::Run(QCoreApplication::arguments().mid(2), out, err);
 }

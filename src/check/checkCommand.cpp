@@ -127,8 +127,7 @@ private:
     {
         const QByteArrayView head = QByteArrayView(m_head).first(
             std::min<qsizetype>(m_head.size(), textEncoding::DetectionBytes));
-        const Encoding encoding =
-            textEncoding::Detect(head, whole && head.size() == m_head.size());
+        const Encoding encoding = textEncoding::Detect(head, whole && head.size() == m_head.size());
         const QByteArray mark = textEncoding::ByteOrderMark(encoding);
         m_markBytes = m_head.startsWith(mark) ? mark.size() : 0;
         m_decoder = std::make_unique<textEncoding::StreamDecoder>(
@@ -190,8 +189,8 @@ Request parse(const QStringList& arguments)
             else
                 request.target = *target;
         } else if (options && argument.startsWith(u'-') && argument.size() > 1) {
-            request.error =
-                QStringLiteral("quorvin --check: \"") + argument + QStringLiteral("\" は使えません。\n");
+            request.error = QStringLiteral("quorvin --check: \"") + argument +
+                            QStringLiteral("\" は使えません。\n");
         } else {
             request.files << argument;
         }

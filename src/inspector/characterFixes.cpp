@@ -197,7 +197,7 @@ QString Question(Category category, Target target, const Summary& summary)
     }
     if (summary.changes.size() > ChangesNamed)
         text += QStringLiteral("\n…ほか %1 通り").arg(summary.changes.size() - ChangesNamed);
-    text += QStringLiteral("\n\n直しますか？（元に戻す には Ctrl+Z）");
+    text += QStringLiteral("\n\n直しますか？（Ctrl+Z で元に戻せます）");
     return text;
 }
 

@@ -8,9 +8,9 @@
 #include <QBuffer>
 #include <QTest>
 
-using checkCommand::Finding;
 using characterCategories::Category;
 using characterCategories::Target;
+using checkCommand::Finding;
 
 namespace {
 
@@ -25,7 +25,9 @@ const QByteArray Utf8File = QByteArray::fromHex("F0A0AEB7E9878EE5AEB6E381AEE3809
                                                 "E2BC80E4BA8CE4B8890A");
 
 // UTF-16 LE with its byte-order mark: ① CR LF U+200B.
-const QByteArray Utf16File = QByteArray::fromHex("FFFE6024" "0D000A00" "0B20");
+const QByteArray Utf16File = QByteArray::fromHex("FFFE6024"
+                                                 "0D000A00"
+                                                 "0B20");
 
 QString text(std::u32string_view codePoints)
 {
@@ -144,8 +146,8 @@ void tst_checkCommand::findingsOfAFile_data()
     QTest::newRow("UTF-8 for Windows") << Utf8File << Target::Cp932 << utf8ForWindows;
     QTest::newRow("UTF-8 for Unicode") << Utf8File << Target::Unicode << utf8ForUnicode;
     QTest::newRow("UTF-16 LE for Windows") << Utf16File << Target::Cp932 << utf16ForWindows;
-    QTest::newRow("nothing flagged") << QByteArray("plain\r\ntext\r\n") << Target::Mail
-                                     << QList<Finding>{};
+    QTest::newRow("nothing flagged")
+        << QByteArray("plain\r\ntext\r\n") << Target::Mail << QList<Finding>{};
     QTest::newRow("empty file") << QByteArray() << Target::Cp932 << QList<Finding>{};
 }
 
@@ -172,7 +174,8 @@ void tst_checkCommand::findingsOfAFile()
 void tst_checkCommand::encodingAsTheEditorDetectsIt()
 {
     const QByteArray padding(70000, 'a');
-    const QByteArray bytes = QByteArray("\xE3\x81\x82") + padding + QByteArray("\x82\xA0\n\x87\x40");
+    const QByteArray bytes =
+        QByteArray("\xE3\x81\x82") + padding + QByteArray("\x82\xA0\n\x87\x40");
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("late.txt"), bytes);
 
@@ -193,19 +196,18 @@ void tst_checkCommand::findingLines_data()
     QTest::addColumn<Finding>("finding");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("one character")
-        << Finding{3, 14, u"①"_qs, Category::NecSpecial} << u"a b.txt:3:14: U+2460\t①\tnec-special"_qs;
+    QTest::newRow("one character") << Finding{3, 14, u"①"_qs, Category::NecSpecial}
+                                   << u"a b.txt:3:14: U+2460\t①\tnec-special"_qs;
     QTest::newRow("beyond the BMP") << Finding{1, 1, text(U"\U00020BB7"), Category::NotInJis}
                                     << text(U"a b.txt:1:1: U+20BB7\t\U00020BB7\tnot-in-jis");
     QTest::newRow("sequence, several categories")
-        << Finding{2, 1, text(U"葛\U000E0100"),
-                   Category::VariationSequence | Category::NotInJis}
+        << Finding{2, 1, text(U"葛\U000E0100"), Category::VariationSequence | Category::NotInJis}
         << text(U"a b.txt:2:1: U+845B U+E0100\t葛\U000E0100\tnot-in-jis,variation-sequence");
     QTest::newRow("nothing to draw")
         << Finding{5, 9, text(U"\u202E"), Category::Invisible | Category::NotInJis}
         << u"a b.txt:5:9: U+202E\t\tnot-in-jis,invisible"_qs;
-    QTest::newRow("control code")
-        << Finding{1, 1, text(U"\u001B"), Category::Invisible} << u"a b.txt:1:1: U+001B\t\tinvisible"_qs;
+    QTest::newRow("control code") << Finding{1, 1, text(U"\u001B"), Category::Invisible}
+                                  << u"a b.txt:1:1: U+001B\t\tinvisible"_qs;
 }
 
 void tst_checkCommand::findingLines()
@@ -226,27 +228,27 @@ void tst_checkCommand::reportAndExitStatus()
     const Run flagged = run({QStringLiteral("--target=mail"), shiftJis, utf8});
     QCOMPARE(flagged.status, checkCommand::SomethingFlagged);
     QCOMPARE(flagged.err, QString());
-    const QString expected =
-        shiftJis + u":1:2: U+2460\t①\tnec-special\n"_qs + shiftJis +
-        u":1:3: U+FF76\tｶ\thalfwidth-katakana\n"_qs + shiftJis +
-        u":1:4: U+FF9E\tﾞ\thalfwidth-katakana\n"_qs + shiftJis +
-        u":2:1: U+FF5E\t～\tcp932-jis-variant\n"_qs + shiftJis +
-        u":2:2: U+9AD9\t髙\tibm-extension\n"_qs + shiftJis + u":3:2: U+001B\t\tinvisible\n"_qs +
-        shiftJis + text(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") + utf8 +
-        text(U":1:1: U+20BB7\t\U00020BB7\tnot-in-jis\n") + utf8 +
-        text(U":2:1: U+845B U+E0100\t葛\U000E0100\tvariation-sequence\n") + utf8 +
-        text(U":3:1: U+304B U+3099\tか\u3099\tcombining\n") + utf8 +
-        u":3:4: U+200B\t\tnot-in-jis,invisible\n"_qs + utf8 +
-        u":4:1: U+2F00\t⼀\tnot-in-jis,radical\n"_qs +
-        u"# halfwidth-katakana\t2\n"
-        u"# nec-special\t1\n"
-        u"# ibm-extension\t1\n"
-        u"# cp932-jis-variant\t1\n"
-        u"# not-in-jis\t4\n"
-        u"# invisible\t2\n"
-        u"# variation-sequence\t1\n"
-        u"# combining\t1\n"
-        u"# radical\t1\n"_qs;
+    const QString expected = shiftJis + u":1:2: U+2460\t①\tnec-special\n"_qs + shiftJis +
+                             u":1:3: U+FF76\tｶ\thalfwidth-katakana\n"_qs + shiftJis +
+                             u":1:4: U+FF9E\tﾞ\thalfwidth-katakana\n"_qs + shiftJis +
+                             u":2:1: U+FF5E\t～\tcp932-jis-variant\n"_qs + shiftJis +
+                             u":2:2: U+9AD9\t髙\tibm-extension\n"_qs + shiftJis +
+                             u":3:2: U+001B\t\tinvisible\n"_qs + shiftJis +
+                             text(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") + utf8 +
+                             text(U":1:1: U+20BB7\t\U00020BB7\tnot-in-jis\n") + utf8 +
+                             text(U":2:1: U+845B U+E0100\t葛\U000E0100\tvariation-sequence\n") +
+                             utf8 + text(U":3:1: U+304B U+3099\tか\u3099\tcombining\n") + utf8 +
+                             u":3:4: U+200B\t\tnot-in-jis,invisible\n"_qs + utf8 +
+                             u":4:1: U+2F00\t⼀\tnot-in-jis,radical\n"_qs +
+                             u"# halfwidth-katakana\t2\n"
+                             u"# nec-special\t1\n"
+                             u"# ibm-extension\t1\n"
+                             u"# cp932-jis-variant\t1\n"
+                             u"# not-in-jis\t4\n"
+                             u"# invisible\t2\n"
+                             u"# variation-sequence\t1\n"
+                             u"# combining\t1\n"
+                             u"# radical\t1\n"_qs;
     QCOMPARE(flagged.out.split(u'\n'), expected.split(u'\n'));
 
     const Run nothing = run({QStringLiteral("--target=jis"), clean});
@@ -290,8 +292,9 @@ void tst_checkCommand::argumentsThatMakeNoSense_data()
 
     QTest::newRow("no file") << QStringList{QStringLiteral("--target=mail")}
                              << u"quorvin --check: ファイルを指定してください。\n"_qs;
-    QTest::newRow("unknown target") << QStringList{QStringLiteral("--target=sjis"), QStringLiteral("a")}
-                                    << u"quorvin --check: 送り先 \"sjis\" はありません。\n"_qs;
+    QTest::newRow("unknown target")
+        << QStringList{QStringLiteral("--target=sjis"), QStringLiteral("a")}
+        << u"quorvin --check: 送り先 \"sjis\" はありません。\n"_qs;
     QTest::newRow("unknown option") << QStringList{QStringLiteral("-v"), QStringLiteral("a")}
                                     << u"quorvin --check: \"-v\" は使えません。\n"_qs;
 }
@@ -304,8 +307,10 @@ void tst_checkCommand::argumentsThatMakeNoSense()
     const Run result = run(arguments);
     QCOMPARE(result.status, checkCommand::Trouble);
     QCOMPARE(result.out, QString());
-    QCOMPARE(result.err, message +
-                             u"使い方: quorvin --check [--target=cp932|jis|mail|jisx0213|unicode] ファイル...\n"_qs);
+    QCOMPARE(
+        result.err,
+        message +
+            u"使い方: quorvin --check [--target=cp932|jis|mail|jisx0213|unicode] ファイル...\n"_qs);
 }
 
 QTEST_APPLESS_MAIN(tst_checkCommand)

@@ -53,8 +53,9 @@ void tst_checkProgram::initTestCase()
 Result tst_checkProgram::run(const QStringList& arguments) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString& name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
-                                QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("XDG_CONFIG_HOME")})
+    for (const QString& name :
+         {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY"),
+          QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("XDG_CONFIG_HOME")})
         environment.remove(name);
     environment.insert(QStringLiteral("HOME"), m_home);
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -84,18 +85,17 @@ void tst_checkProgram::checksWithoutADisplay()
     QCOMPARE(mail.err, QByteArray());
     QCOMPARE(mail.status, 1);
     // The output is UTF-8 whatever the locale says (LC_ALL=C here).
-    QCOMPARE(QString::fromUtf8(mail.out),
-             u"draft.txt:1:2: U+2460\t①\tnec-special\n"
-             u"draft.txt:1:3: U+FF76\tｶ\thalfwidth-katakana\n"
-             u"draft.txt:1:4: U+FF9E\tﾞ\thalfwidth-katakana\n"
-             u"draft.txt:2:1: U+FF5E\t～\tcp932-jis-variant\n"
-             u"notes.txt:1:1: U+20BB7\t𠮷\tnot-in-jis\n"
-             u"notes.txt:2:1: U+2F00\t⼀\tnot-in-jis,radical\n"
-             u"# halfwidth-katakana\t2\n"
-             u"# nec-special\t1\n"
-             u"# cp932-jis-variant\t1\n"
-             u"# not-in-jis\t2\n"
-             u"# radical\t1\n"_qs);
+    QCOMPARE(QString::fromUtf8(mail.out), u"draft.txt:1:2: U+2460\t①\tnec-special\n"
+                                          u"draft.txt:1:3: U+FF76\tｶ\thalfwidth-katakana\n"
+                                          u"draft.txt:1:4: U+FF9E\tﾞ\thalfwidth-katakana\n"
+                                          u"draft.txt:2:1: U+FF5E\t～\tcp932-jis-variant\n"
+                                          u"notes.txt:1:1: U+20BB7\t𠮷\tnot-in-jis\n"
+                                          u"notes.txt:2:1: U+2F00\t⼀\tnot-in-jis,radical\n"
+                                          u"# halfwidth-katakana\t2\n"
+                                          u"# nec-special\t1\n"
+                                          u"# cp932-jis-variant\t1\n"
+                                          u"# not-in-jis\t2\n"
+                                          u"# radical\t1\n"_qs);
 
     const Result clean = run({QStringLiteral("clean.txt")});
     QCOMPARE(clean.status, 0);

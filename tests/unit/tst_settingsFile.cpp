@@ -93,8 +93,7 @@ const QByteArray DefaultFile =
                       "CheckTarget=cp932\r\n");
 
 // The same file as the program wrote it before the character check's keys.
-const QByteArray FileWithoutCheckKeys =
-    DefaultFile.first(DefaultFile.indexOf("CheckFlg="));
+const QByteArray FileWithoutCheckKeys = DefaultFile.first(DefaultFile.indexOf("CheckFlg="));
 
 QByteArray readBytes(const QString& path)
 {
@@ -349,8 +348,9 @@ void tst_settingsFile::olderFileGetsTheCheckKeysAppended()
     QCOMPARE(record.CheckTarget, QStringLiteral("cp932"));
 
     QVERIFY(SaveSettings(record, folder.path()));
-    QCOMPARE(readBytes(path), QByteArray(FileWithoutCheckKeys).replace("Version=\r\n", "Version=1.4\r\n") +
-                                  QByteArray("CheckFlg=False\r\nCheckTarget=cp932\r\n"));
+    QCOMPARE(readBytes(path),
+             QByteArray(FileWithoutCheckKeys).replace("Version=\r\n", "Version=1.4\r\n") +
+                 QByteArray("CheckFlg=False\r\nCheckTarget=cp932\r\n"));
 }
 
 void tst_settingsFile::writesEveryFieldByteForByte()
