@@ -42,6 +42,8 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/check/checkCommand.cpp
     ${quorvin_src}/check/checkCommand.h
+    ${quorvin_src}/check/checkResults.cpp
+    ${quorvin_src}/check/checkResults.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class CheckController;
 class KanjiTextBox;
 class clsComDlg;
 class Platform;
@@ -61,6 +62,7 @@ public:
     int popupLabelIndex() const { return PopupLabelIndex; }
     double statusGap() const { return StatusGap; }
     fomView& magnifier() const { return *m_view; }
+    CheckController& check() const { return *m_check; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -174,6 +176,8 @@ private:
     std::unique_ptr<clsComDlg> m_comDlg;
     // Created at its first use; it keeps the list of screen fonts for the run.
     fomFontSet* m_fontSet = nullptr;
+    // The character check (the ツール menu).
+    CheckController* m_check = nullptr;
 
     // Form-level values.
     int TextIndex = 0;

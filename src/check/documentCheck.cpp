@@ -1,0 +1,101 @@
+#include "check/documentCheck.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace documentCheck {
+namespace {
+
+Found found(const QTextBlock& block, const textCheck::Item& item)
+{
+    const int position = block.position() + static_cast<int>(item.position);
+    return {position, position + static_cast<int>(item.baseLength), item};
+}
+
+// The first item of the block that `wanted` accepts.
+template <typename Wanted>
+std::optional<Found> firstIn(const QTextBlock& block, Target target, Wanted wanted)
+{
+    std::optional<Found> first;
+    textCheck::ForEachFlagged(block.text(), target, [&](const textCheck::Item& item) {
+        if (!first && wanted(found(block, item)))
+            first = found(block, item);
+    });
+    return first;
+}
+
+// The last item of the block that `wanted` accepts.
+template <typename Wanted>
+std::optional<Found> lastIn(const QTextBlock& block, Target target, Wanted wanted)
+{
+    std::optional<Found> last;
+    textCheck::ForEachFlagged(block.text(), target, [&](const textCheck::Item& item) {
+        if (wanted(found(block, item)))
+            last = found(block, item);
+    });
+    return last;
+}
+
+template <typename Wanted>
+std::optional<Found> forwardFrom(const QTextBlock& start, Target target, Wanted wanted)
+{
+    for (QTextBlock block = start; block.isValid(); block = block.next()) {
+        if (std::optional<Found> first = firstIn(block, target, wanted))
+            return first;
+    }
+    return std::nullopt;
+}
+
+template <typename Wanted>
+std::optional<Found> backwardFrom(const QTextBlock& start, Target target, Wanted wanted)
+{
+    for (QTextBlock block = start; block.isValid(); block = block.previous()) {
+        if (std::optional<Found> last = lastIn(block, target, wanted))
+            return last;
+    }
+    return std::nullopt;
+}
+
+bool any(const Found&)
+{
+    return true;
+}
+
+} // namespace
+
+std::optional<Found> Next(const QTextDocument& document, int caret, Target target)
+{
+    const auto after = [caret](const Found& item) { return item.position >= caret; };
+    if (std::optional<Found> next = forwardFrom(document.findBlock(caret), target, after))
+        return next;
+    return forwardFrom(document.firstBlock(), target, any);
+}
+
+std::optional<Found> Previous(const QTextDocument& document, int caret, Target target)
+{
+    const auto before = [caret](const Found& item) { return item.caret < caret; };
+    if (std::optional<Found> previous = backwardFrom(document.findBlock(caret), target, before))
+        return previous;
+    return backwardFrom(document.lastBlock(), target, any);
+}
+
+std::optional<Found> First(const QTextDocument& document, Category category, Target target)
+{
+    return forwardFrom(document.firstBlock(), target, [category](const Found& item) {
+        return bool(item.item.categories & category);
+    });
+}
+
+Tally Count(const QTextDocument& document, Target target)
+{
+    Tally tally;
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+        textCheck::ForEachFlagged(block.text(), target, [&tally](const textCheck::Item& item) {
+            textCheck::Count(tally.counts, item.categories);
+            ++tally.flagged;
+        });
+    }
+    return tally;
+}
+
+} // namespace documentCheck
