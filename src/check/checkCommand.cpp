@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <array>
 #include <memory>
 
 namespace checkCommand {
@@ -40,32 +41,64 @@ public:
     {
     }
 
-    void feed(QString text, bool last)
+    // The next piece of the text; `last` when the text ends with it.
+    void feed(QStringView text, bool last)
     {
-        if (!m_pending.isEmpty())
-            text.prepend(m_pending);
+        if (!m_pending.isEmpty()) {
+            // The piece may go on with what was held back: the marks of its
+            // last character, or the LF of its CR.
+            const qsizetype continued = continuation(text);
+            if (continued == text.size() && !last) {
+                m_pending += text;
+                return;
+            }
+            m_pending += text.first(continued);
+            consume(m_pending);
+            m_pending.clear();
+            text = text.sliced(continued);
+        }
         qsizetype end = last ? text.size() : textCheck::SafeCut(text);
         // A CR at the end may be the first half of a CR LF.
         if (!last && end > 0 && text[end - 1] == u'\r')
             --end;
-        consume(QStringView(text).first(end));
-        m_pending = text.sliced(end);
+        consume(text.first(end));
+        m_pending = text.sliced(end).toString();
     }
 
 private:
+    // How much of the piece belongs with the text held back: the LF of its
+    // CR, or the low surrogate of its high one, and the marks and
+    // selectors of its last character.
+    qsizetype continuation(QStringView text) const
+    {
+        if (m_pending.endsWith(u'\r'))
+            return text.startsWith(u'\n') ? 1 : 0;
+        const qsizetype low =
+            m_pending.back().isHighSurrogate() && !text.isEmpty() && text.front().isLowSurrogate()
+                ? 1
+                : 0;
+        return low + textCheck::ContinuationLength(text.sliced(low));
+    }
+
     void consume(QStringView text)
     {
         qsizetype start = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t unit = text[i].unicode();
-            if (unit != u'\n' && unit != u'\r')
-                continue;
-            checkPart(text.sliced(start, i - start), false);
-            if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
+        qsizetype lineFeed = text.indexOf(u'\n');
+        qsizetype carriageReturn = text.indexOf(u'\r');
+        while (lineFeed >= 0 || carriageReturn >= 0) {
+            const bool crFirst = carriageReturn >= 0 && (lineFeed < 0 || carriageReturn < lineFeed);
+            const qsizetype at = crFirst ? carriageReturn : lineFeed;
+            checkPart(text.sliced(start, at - start), false);
+            qsizetype after = at + 1;
+            if (crFirst && lineFeed == after)
+                ++after;
             ++m_line;
             m_column = 1;
-            start = i + 1;
+            start = after;
+            if (lineFeed >= 0 && lineFeed < start)
+                lineFeed = text.indexOf(u'\n', start);
+            if (carriageReturn >= 0 && carriageReturn < start)
+                carriageReturn = text.indexOf(u'\r', start);
         }
         checkPart(text.sliced(start), true);
     }
@@ -141,20 +174,19 @@ private:
     bool m_failed = false;
 };
 
-QString codesOf(QStringView text)
+// "U+20BB7": at least four upper-case hexadecimal digits.
+void appendCode(QString& line, char32_t codePoint)
 {
-    QStringList codes;
-    for (const char32_t codePoint : text.toUcs4())
-        codes << characterDetails::CodePointText(codePoint);
-    return codes.join(QLatin1Char(' '));
-}
-
-QString picturesOf(QStringView text)
-{
-    QString pictures;
-    for (const char32_t codePoint : text.toUcs4())
-        pictures += characterDetails::Picture(codePoint);
-    return pictures;
+    static constexpr char16_t HexDigits[] = u"0123456789ABCDEF";
+    std::array<char16_t, 8> digits{};
+    int count = 0;
+    do {
+        digits[count++] = HexDigits[codePoint & 0xF];
+        codePoint >>= 4;
+    } while (codePoint != 0 || count < 4);
+    line += u"U+";
+    while (count > 0)
+        line += QChar(digits[--count]);
 }
 
 QString usage()
@@ -219,10 +251,26 @@ modStdLib::ReadStatus CheckFile(const QString& path, Target target,
 
 QString FindingLine(const QString& file, const Finding& finding)
 {
-    return file + QLatin1Char(':') + QString::number(finding.line) + QLatin1Char(':') +
-           QString::number(finding.column) + QStringLiteral(": ") + codesOf(finding.text) +
-           QLatin1Char('\t') + picturesOf(finding.text) + QLatin1Char('\t') +
-           textCheck::CategoryIdentifiers(finding.categories);
+    const QList<uint> codePoints = finding.text.toUcs4();
+    QString line;
+    line.reserve(file.size() + 64);
+    line += file;
+    line += u':';
+    line += QString::number(finding.line);
+    line += u':';
+    line += QString::number(finding.column);
+    line += u": ";
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        if (i > 0)
+            line += u' ';
+        appendCode(line, codePoints[i]);
+    }
+    line += u'\t';
+    for (const char32_t codePoint : codePoints)
+        line += characterDetails::Picture(codePoint);
+    line += u'\t';
+    line += textCheck::CategoryIdentifiers(finding.categories);
+    return line;
 }
 
 int Run(const QStringList& arguments, QIODevice& out, QIODevice& err)

@@ -396,6 +396,11 @@ Facts FactsOf(char32_t codePoint)
     return beyondBmpFacts(facts, codePoint);
 }
 
+const Facts* BmpFacts()
+{
+    return table().bmp.data();
+}
+
 std::optional<char32_t> VariantPartner(char32_t codePoint)
 {
     const QHash<char32_t, char32_t>& partners = table().partners;

@@ -123,6 +123,10 @@ struct Facts {
 // none carries it). The first call builds the table.
 Facts FactsOf(char32_t codePoint);
 
+// The table's facts of the BMP, one entry per code point, for callers that
+// look up every character of a long text (the first call builds the table).
+const Facts* BmpFacts();
+
 // The other character of a code page 932 / JIS pair (〜 and ～), or nothing.
 // The pairs are the codes of JIS X 0208 that code page 932 reads as another
 // character than a JIS mapping (JIS X 0208 or JIS X 0213) does.

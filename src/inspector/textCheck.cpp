@@ -78,26 +78,59 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     return item;
 }
 
+// Looks up the facts of code points, the BMP straight from the table.
+class FactsTable {
+public:
+    FactsTable()
+        : m_bmp(characterCategories::BmpFacts())
+    {
+    }
+
+    Facts of(char32_t codePoint) const
+    {
+        return codePoint < 0x10000 ? m_bmp[codePoint] : FactsOf(codePoint);
+    }
+
+private:
+    const Facts* m_bmp;
+};
+
 // Calls `visit` for every item of the line that `wanted` accepts by its
-// first code point's facts; a sequence is always visited.
+// first code point's facts; a sequence is always visited. Each code point's
+// facts are looked up once.
 template <typename Wanted, typename Visit>
 void scan(QStringView line, Wanted wanted, Visit visit)
 {
-    qsizetype i = 0;
+    const FactsTable table;
     const qsizetype size = line.size();
+    if (size == 0)
+        return;
+    qsizetype i = 0;
+    CodePoint base = codePointAt(line, 0);
+    Facts facts = table.of(base.value);
     while (i < size) {
-        const CodePoint base = codePointAt(line, i);
-        const Facts facts = FactsOf(base.value);
         const qsizetype next = i + base.length;
-        if (next < size && continuesItem(FactsOf(codePointAt(line, next).value))) {
-            const Item item = sequenceItem(line, i, base, facts);
-            visit(item);
-            i += item.length;
-            continue;
+        CodePoint following;
+        Facts followingFacts;
+        if (next < size) {
+            following = codePointAt(line, next);
+            followingFacts = table.of(following.value);
+            if (continuesItem(followingFacts)) {
+                const Item item = sequenceItem(line, i, base, facts);
+                visit(item);
+                i += item.length;
+                if (i < size) {
+                    base = codePointAt(line, i);
+                    facts = table.of(base.value);
+                }
+                continue;
+            }
         }
         if (wanted(facts))
             visit(Item{i, base.length, base.length, facts.categories, facts.takenBy});
         i = next;
+        base = following;
+        facts = followingFacts;
     }
 }
 
@@ -158,6 +191,18 @@ qsizetype SafeCut(QStringView text)
     return 0;
 }
 
+qsizetype ContinuationLength(QStringView text)
+{
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const CodePoint next = codePointAt(text, end);
+        if (!continuesItem(FactsOf(next.value)))
+            break;
+        end += next.length;
+    }
+    return end;
+}
+
 void Count(Counts& counts, Categories categories)
 {
     for (std::size_t i = 0; i < characterCategories::AllCategories.size(); ++i) {
@@ -183,12 +228,15 @@ QString CategoryNames(Categories categories)
 
 QString CategoryIdentifiers(Categories categories)
 {
-    QStringList identifiers;
+    QString identifiers;
     for (const Category category : characterCategories::AllCategories) {
-        if (categories & category)
-            identifiers << characterCategories::Identifier(category);
+        if (!(categories & category))
+            continue;
+        if (!identifiers.isEmpty())
+            identifiers += u',';
+        identifiers += characterCategories::Identifier(category);
     }
-    return identifiers.join(QLatin1Char(','));
+    return identifiers;
 }
 
 QString DescribeForTarget(QStringView text, qsizetype position, Target target)

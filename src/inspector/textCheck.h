@@ -57,6 +57,10 @@ std::optional<Item> ItemAt(QStringView line, qsizetype position);
 // after it may still come). 0 when there is no such place.
 qsizetype SafeCut(QStringView text);
 
+// How many code units at the start of the text are marks or selectors,
+// which belong to an item that began before the text.
+qsizetype ContinuationLength(QStringView text);
+
 // How many flagged items hold each category, in the order of AllCategories.
 using Counts = std::array<qsizetype, characterCategories::AllCategories.size()>;
 void Count(Counts& counts, Categories categories);

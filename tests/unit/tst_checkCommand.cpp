@@ -3,6 +3,7 @@
 // their lines and columns, the report lines, the summary and the exit status.
 #include "check/checkCommand.h"
 #include "document/textDocument.h"
+#include "document/textEncoding.h"
 #include "support/TestFolder.h"
 
 #include <QBuffer>
@@ -25,9 +26,10 @@ const QByteArray Utf8File = QByteArray::fromHex("F0A0AEB7E9878EE5AEB6E381AEE3809
                                                 "E2BC80E4BA8CE4B8890A");
 
 // UTF-16 LE with its byte-order mark: ① CR LF U+200B.
-const QByteArray Utf16File = QByteArray::fromHex("FFFE6024"
-                                                 "0D000A00"
-                                                 "0B20");
+const QByteArray Utf16File = QByteArray::fromHex("FFFE60240D000A000B20");
+// UTF-16 BE: 𠮷 CR, か U+3099 U+3099 LF (pieces of a few bytes cut the
+// surrogate pair, the marks and the line ends apart).
+const QByteArray Utf16BeFile = QByteArray::fromHex("FEFFD842DFB7000D304B30993099000A");
 
 QString text(std::u32string_view codePoints)
 {
@@ -35,6 +37,32 @@ QString text(std::u32string_view codePoints)
     for (const char32_t codePoint : codePoints)
         result += QChar::fromUcs4(codePoint);
     return result;
+}
+
+// A first line of `units` code units that fills the bytes the encoding is
+// told from, so that the text after it is decoded piece by piece: ASCII,
+// with あ in front for UTF-8 (which ASCII alone would not show).
+QByteArray paddingLine(textEncoding::Encoding encoding)
+{
+    using textEncoding::Encoding;
+    const QString line = (encoding == Encoding::Utf8 ? u"あ"_qs : QString()) +
+                         QString(textEncoding::DetectionBytes, u'a') + QLatin1Char('\n');
+    return *textEncoding::Standard().encode(encoding, line);
+}
+
+// The file with the padding line put first (after its byte-order mark).
+QByteArray padded(const QByteArray& bytes)
+{
+    const textEncoding::Encoding encoding = textEncoding::Detect(bytes, true);
+    const qsizetype mark = textEncoding::ByteOrderMark(encoding).size();
+    return bytes.first(mark) + paddingLine(encoding) + bytes.sliced(mark);
+}
+
+QList<Finding> shiftedByOneLine(QList<Finding> findings)
+{
+    for (Finding& finding : findings)
+        ++finding.line;
+    return findings;
 }
 
 QList<Finding> findingsOf(const QString& path, Target target, qsizetype pieceBytes)
@@ -79,9 +107,9 @@ Run run(const QStringList& arguments)
 
 namespace QTest {
 template <>
-char* toString(const QList<Finding>& findings)
+char* toString(const Finding& finding)
 {
-    return describe(findings);
+    return describe({finding});
 }
 } // namespace QTest
 
@@ -146,13 +174,19 @@ void tst_checkCommand::findingsOfAFile_data()
     QTest::newRow("UTF-8 for Windows") << Utf8File << Target::Cp932 << utf8ForWindows;
     QTest::newRow("UTF-8 for Unicode") << Utf8File << Target::Unicode << utf8ForUnicode;
     QTest::newRow("UTF-16 LE for Windows") << Utf16File << Target::Cp932 << utf16ForWindows;
+    QTest::newRow("UTF-16 BE, pairs and marks")
+        << Utf16BeFile << Target::Cp932
+        << QList<Finding>{finding(1, 1, text(U"\U00020BB7"), Category::NotInJis),
+                          finding(2, 1, text(U"か\u3099\u3099"), Category::Combining)};
     QTest::newRow("nothing flagged")
         << QByteArray("plain\r\ntext\r\n") << Target::Mail << QList<Finding>{};
     QTest::newRow("empty file") << QByteArray() << Target::Cp932 << QList<Finding>{};
 }
 
 // Read whole or a few bytes at a time, the findings are the same: a
-// character, a sequence or a CR LF split between pieces is joined.
+// character, a sequence or a CR LF split between pieces is joined. The
+// file's first 64 KiB tell its encoding and are decoded at once; after a
+// line that long the rest comes in pieces of the size given.
 void tst_checkCommand::findingsOfAFile()
 {
     QFETCH(QByteArray, bytes);
@@ -161,11 +195,13 @@ void tst_checkCommand::findingsOfAFile()
 
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), bytes);
-    for (const qsizetype pieceBytes : {1, 2, 3, 5, 7, 1 << 20}) {
-        const QList<Finding> found = findingsOf(path, target, pieceBytes);
-        if (found != expected)
+    QCOMPARE(findingsOf(path, target, 1 << 20), expected);
+    const QString longer = folder.file(QStringLiteral("longer.txt"), padded(bytes));
+    for (const qsizetype pieceBytes : {1, 2, 3, 4, 5, 7, 1 << 20}) {
+        const QList<Finding> found = findingsOf(longer, target, pieceBytes);
+        if (found != shiftedByOneLine(expected))
             qWarning("pieces of %lld bytes", static_cast<long long>(pieceBytes));
-        QCOMPARE(found, expected);
+        QCOMPARE(found, shiftedByOneLine(expected));
     }
 }
 
