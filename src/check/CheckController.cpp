@@ -109,22 +109,23 @@ void CheckController::moveCaret(int position)
 
 void CheckController::mnuToolNext_Click()
 {
-    QPlainTextEdit* box = m_textBox();
-    const std::optional<documentCheck::Found> next =
-        documentCheck::Next(*box->document(), box->textCursor().position(), m_target);
-    if (next)
-        moveCaret(next->caret);
-    else
-        m_platform.beep();
+    step(documentCheck::Next);
 }
 
 void CheckController::mnuToolPrev_Click()
 {
+    step(documentCheck::Previous);
+}
+
+// Moves the caret to the flagged character `find` gives, or beeps when the
+// text holds none.
+void CheckController::step(StepFunction find)
+{
     QPlainTextEdit* box = m_textBox();
-    const std::optional<documentCheck::Found> previous =
-        documentCheck::Previous(*box->document(), box->textCursor().position(), m_target);
-    if (previous)
-        moveCaret(previous->caret);
+    const std::optional<documentCheck::Found> found =
+        find(*box->document(), box->textCursor().position(), m_target);
+    if (found)
+        moveCaret(found->caret);
     else
         m_platform.beep();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "check/documentCheck.h"
 #include "check/toolMenu.h"
 #include "inspector/characterDetails.h"
 
 #include <QObject>
 
 #include <functional>
+#include <optional>
 
 class CheckHighlighter;
 class Platform;
@@ -56,6 +58,9 @@ public:
     void refreshResults();
 
 private:
+    using StepFunction = std::optional<documentCheck::Found> (*)(const QTextDocument&, int,
+                                                                 characterCategories::Target);
+    void step(StepFunction find);
     void moveCaret(int position);
     void jumpTo(characterCategories::Category category);
     void fix(characterCategories::Category category);

@@ -12,35 +12,26 @@ Found found(const QTextBlock& block, const textCheck::Item& item)
     return {position, position + static_cast<int>(item.baseLength), item};
 }
 
-// The first item of the block that `wanted` accepts.
-template <typename Wanted>
-std::optional<Found> firstIn(const QTextBlock& block, Target target, Wanted wanted)
-{
-    std::optional<Found> first;
-    textCheck::ForEachFlagged(block.text(), target, [&](const textCheck::Item& item) {
-        if (!first && wanted(found(block, item)))
-            first = found(block, item);
-    });
-    return first;
-}
+enum class Pick { First, Last };
 
-// The last item of the block that `wanted` accepts.
+// The first or the last item of the block that `wanted` accepts.
 template <typename Wanted>
-std::optional<Found> lastIn(const QTextBlock& block, Target target, Wanted wanted)
+std::optional<Found> pickIn(const QTextBlock& block, Target target, Pick pick, Wanted wanted)
 {
-    std::optional<Found> last;
+    std::optional<Found> picked;
     textCheck::ForEachFlagged(block.text(), target, [&](const textCheck::Item& item) {
-        if (wanted(found(block, item)))
-            last = found(block, item);
+        const Found candidate = found(block, item);
+        if ((pick == Pick::Last || !picked) && wanted(candidate))
+            picked = candidate;
     });
-    return last;
+    return picked;
 }
 
 template <typename Wanted>
 std::optional<Found> forwardFrom(const QTextBlock& start, Target target, Wanted wanted)
 {
     for (QTextBlock block = start; block.isValid(); block = block.next()) {
-        if (std::optional<Found> first = firstIn(block, target, wanted))
+        if (std::optional<Found> first = pickIn(block, target, Pick::First, wanted))
             return first;
     }
     return std::nullopt;
@@ -50,7 +41,7 @@ template <typename Wanted>
 std::optional<Found> backwardFrom(const QTextBlock& start, Target target, Wanted wanted)
 {
     for (QTextBlock block = start; block.isValid(); block = block.previous()) {
-        if (std::optional<Found> last = lastIn(block, target, wanted))
+        if (std::optional<Found> last = pickIn(block, target, Pick::Last, wanted))
             return last;
     }
     return std::nullopt;

@@ -17,13 +17,15 @@
 namespace characterCategories {
 namespace {
 
-struct CategoryText {
-    Category category;
+// The identifier and the name of a category or a target.
+template <typename Key>
+struct Named {
+    Key key;
     const char* identifier;
     const char* name; // UTF-8
 };
 
-constexpr std::array<CategoryText, AllCategories.size()> CategoryTexts = {{
+constexpr std::array<Named<Category>, AllCategories.size()> CategoryTexts = {{
     {Category::HalfwidthKatakana, "halfwidth-katakana", "半角カタカナ"},
     {Category::NecSpecial, "nec-special", "NEC特殊文字"},
     {Category::IbmExtension, "ibm-extension", "IBM拡張文字"},
@@ -38,13 +40,7 @@ constexpr std::array<CategoryText, AllCategories.size()> CategoryTexts = {{
     {Category::Radical, "radical", "部首"},
 }};
 
-struct TargetText {
-    Target target;
-    const char* identifier;
-    const char* name; // UTF-8
-};
-
-constexpr std::array<TargetText, AllTargets.size()> TargetTexts = {{
+constexpr std::array<Named<Target>, AllTargets.size()> TargetTexts = {{
     {Target::Cp932, "cp932", "Windows（Shift-JIS / CP932）"},
     {Target::Jis, "jis", "JIS X 0208（Shift_JIS・EUC-JP）"},
     {Target::Mail, "mail", "メール（ISO-2022-JP）"},
@@ -310,6 +306,16 @@ Facts beyondBmpFacts(const Table& table, char32_t codePoint)
     return facts;
 }
 
+template <typename Key, std::size_t Size>
+std::optional<Key> fromIdentifier(const std::array<Named<Key>, Size>& texts, QStringView identifier)
+{
+    for (const Named<Key>& text : texts) {
+        if (identifier == QLatin1String(text.identifier))
+            return text.key;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int IndexOf(Category category)
@@ -330,11 +336,7 @@ QString Name(Category category)
 
 std::optional<Category> CategoryFromIdentifier(QStringView identifier)
 {
-    for (const CategoryText& text : CategoryTexts) {
-        if (identifier == QLatin1String(text.identifier))
-            return text.category;
-    }
-    return std::nullopt;
+    return fromIdentifier(CategoryTexts, identifier);
 }
 
 int IndexOf(Target target)
@@ -354,11 +356,7 @@ QString TargetName(Target target)
 
 std::optional<Target> TargetFromIdentifier(QStringView identifier)
 {
-    for (const TargetText& text : TargetTexts) {
-        if (identifier == QLatin1String(text.identifier))
-            return text.target;
-    }
-    return std::nullopt;
+    return fromIdentifier(TargetTexts, identifier);
 }
 
 QString ProblemName(Problem problem)

@@ -10,6 +10,7 @@
 #include "main/fomMain.h"
 #include "settings/settingsFile.h"
 #include "support/TestFolder.h"
+#include "support/codePoints.h"
 #include "support/documentHelpers.h"
 
 #include <QAction>
@@ -28,14 +29,6 @@ using characterCategories::Problem;
 using characterCategories::Target;
 
 namespace {
-
-QString text(std::u32string_view codePoints)
-{
-    QString result;
-    for (const char32_t codePoint : codePoints)
-        result += QChar::fromUcs4(codePoint);
-    return result;
-}
 
 QAction* action(const MainWindowFixture& f, const QString& name)
 {
@@ -172,7 +165,7 @@ void tst_characterCheck::marksFollowTyping()
     checkFor(f, Target::Mail);
     typeText(f.textBox(), QStringLiteral("あｶ"));
     QCOMPARE(marks(f), QStringLiteral("-2"));
-    typeText(f.textBox(), text(U"\U00020BB7"));
+    typeText(f.textBox(), textOf(U"\U00020BB7"));
     QCOMPARE(marks(f), QStringLiteral("-211"));
     pressKey(f.textBox(), Qt::Key_Backspace);
     QCOMPARE(marks(f), QStringLiteral("-2"));
@@ -191,7 +184,7 @@ void tst_characterCheck::marksFollowTyping()
 void tst_characterCheck::marksFollowTheTarget()
 {
     MainWindowFixture f;
-    f.textBox()->setPlainText(text(U"〜①\n⼀"));
+    f.textBox()->setPlainText(textOf(U"〜①\n⼀"));
     checkFor(f, Target::Cp932);
     QCOMPARE(marks(f), QStringLiteral("1-/1"));
     setTarget(f, Target::Jis);
@@ -238,7 +231,7 @@ void tst_characterCheck::turningTheCheckOnChangesNoDocument()
 void tst_characterCheck::nextAndPrevious()
 {
     MainWindowFixture f;
-    f.textBox()->setPlainText(text(U"a①b\nｶﾞ\U00020BB7\n葛\U000E0100x"));
+    f.textBox()->setPlainText(textOf(U"a①b\nｶﾞ\U00020BB7\n葛\U000E0100x"));
     setTarget(f, Target::Mail); // the check need not be on
     setCaret(f, 0);
 
@@ -282,7 +275,7 @@ void tst_characterCheck::nextWithNothingFlaggedBeeps()
 void tst_characterCheck::resultsCountJumpAndCopy()
 {
     MainWindowFixture f;
-    f.textBox()->setPlainText(text(U"あいう\nｶﾞ①①\n〜\u200B"));
+    f.textBox()->setPlainText(textOf(U"あいう\nｶﾞ①①\n〜\u200B"));
     setTarget(f, Target::Mail);
     fomCheck* results = openResults(f);
     QVERIFY(results);
@@ -350,16 +343,16 @@ void tst_characterCheck::fixesAndTheirUndo_data()
         << u"～\n～"_qs << Target::Mail << Category::Cp932JisVariant << u"〜\n〜"_qs
         << u"2 文字が次のように変わります。\n\n～ → 〜（2 か所）\n"_qs;
     QTest::newRow("invisible characters removed")
-        << text(U"a\u200Bb\u00AD") << Target::Unicode << Category::Invisible << u"ab"_qs
+        << textOf(U"a\u200Bb\u00AD") << Target::Unicode << Category::Invisible << u"ab"_qs
         << u"2 文字が次のように変わります。\n\n<U+200B> → （削除）\n<U+00AD> → （削除）\n"_qs;
     QTest::newRow("radical") << u"⼀郎"_qs << Target::Cp932 << Category::Radical << u"一郎"_qs
                              << u"1 文字が次のように変わります。\n\n⼀ → 一\n"_qs;
     QTest::newRow("compatibility ideograph")
-        << text(U"\uFA10本") << Target::Cp932 << Category::CompatibilityIdeograph << u"塚本"_qs
-        << text(U"1 文字が次のように変わります。\n\n\uFA10 → 塚\n");
-    QTest::newRow("combining") << text(U"か\u3099") << Target::Cp932 << Category::Combining
+        << textOf(U"\uFA10本") << Target::Cp932 << Category::CompatibilityIdeograph << u"塚本"_qs
+        << textOf(U"1 文字が次のように変わります。\n\n\uFA10 → 塚\n");
+    QTest::newRow("combining") << textOf(U"か\u3099") << Target::Cp932 << Category::Combining
                                << u"が"_qs
-                               << text(U"1 文字が次のように変わります。\n\nか\u3099 → が\n");
+                               << textOf(U"1 文字が次のように変わります。\n\nか\u3099 → が\n");
 }
 
 // Each fix says what it changes, changes it as one step, and the text

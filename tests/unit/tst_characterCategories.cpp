@@ -7,21 +7,13 @@
 #include "kanji/cp932.h"
 #include "kanji/jisCharacterSets.h"
 #include "kanji/jisX0213.h"
+#include "support/codePoints.h"
 
 #include <QTest>
 
 using namespace characterCategories;
 
 namespace {
-
-// The code points as text; unlike QString::fromUcs4, a leading U+FEFF is kept.
-QString fromUcs4(std::u32string_view codePoints)
-{
-    QString text;
-    for (const char32_t codePoint : codePoints)
-        text += QChar::fromUcs4(codePoint);
-    return text;
-}
 
 // What a target makes of an item, one letter per target in the order of
 // AllTargets (cp932, jis, mail, jisx0213, unicode): "-" arrives as it is,
@@ -93,7 +85,7 @@ void tst_characterCategories::categoriesAndTargets_data()
                        << "--V--";
     QTest::newRow("ﾞ") << u"ﾞ"_qs << 1 << "halfwidth-katakana"
                        << "--V--";
-    QTest::newRow("U+E000 user-defined") << fromUcs4(U"\uE000") << 1 << "user-defined"
+    QTest::newRow("U+E000 user-defined") << textOf(U"\uE000") << 1 << "user-defined"
                                          << "-VVV-";
     QTest::newRow("〜 JIS form") << u"〜"_qs << 1 << "cp932-jis-variant,jisx0213-only"
                                  << "C----";
@@ -103,22 +95,22 @@ void tst_characterCategories::categoriesAndTargets_data()
                                 << "C----";
     QTest::newRow("＝") << u"＝"_qs << 1 << ""
                         << "-----";
-    QTest::newRow("𠮷") << fromUcs4(U"\U00020BB7") << 2 << "not-in-jis"
+    QTest::newRow("𠮷") << textOf(U"\U00020BB7") << 2 << "not-in-jis"
                         << "CCCC-";
-    QTest::newRow("😀") << fromUcs4(U"\U0001F600") << 2 << "not-in-jis"
+    QTest::newRow("😀") << textOf(U"\U0001F600") << 2 << "not-in-jis"
                        << "CCCC-";
     QTest::newRow("⼀ radical") << u"⼀"_qs << 1 << "not-in-jis,radical"
                                 << "CCCCL";
     QTest::newRow("塚 U+FA10 compatibility ideograph")
-        << fromUcs4(U"\uFA10") << 1 << "ibm-extension,compatibility-ideograph"
+        << textOf(U"\uFA10") << 1 << "ibm-extension,compatibility-ideograph"
         << "LVVLL";
-    QTest::newRow("か + U+3099") << fromUcs4(U"か\u3099") << 2 << "combining"
+    QTest::newRow("か + U+3099") << textOf(U"か\u3099") << 2 << "combining"
                                  << "LLLLL";
-    QTest::newRow("葛 + VS17") << fromUcs4(U"葛\U000E0100") << 3 << "variation-sequence"
+    QTest::newRow("葛 + VS17") << textOf(U"葛\U000E0100") << 3 << "variation-sequence"
                                << "LLLLL";
-    QTest::newRow("U+200B") << fromUcs4(U"\u200B") << 1 << "not-in-jis,invisible"
+    QTest::newRow("U+200B") << textOf(U"\u200B") << 1 << "not-in-jis,invisible"
                             << "CCCCL";
-    QTest::newRow("U+FEFF") << fromUcs4(U"\uFEFF") << 1 << "not-in-jis,invisible"
+    QTest::newRow("U+FEFF") << textOf(U"\uFEFF") << 1 << "not-in-jis,invisible"
                             << "CCCCL";
     QTest::newRow("A") << u"A"_qs << 1 << ""
                        << "-----";
@@ -149,28 +141,27 @@ void tst_characterCategories::categoriesAndTargets_data()
     QTest::newRow("ⅰ IBM FA40") << u"ⅰ"_qs << 1 << "ibm-extension"
                                 << "-VV--";
     QTest::newRow("U+E757 last user-defined of the code page")
-        << fromUcs4(U"\uE757") << 1 << "user-defined"
+        << textOf(U"\uE757") << 1 << "user-defined"
         << "-VVV-";
     QTest::newRow("U+F000 user-defined beyond the code page")
-        << fromUcs4(U"\uF000") << 1 << "user-defined,not-in-jis"
+        << textOf(U"\uF000") << 1 << "user-defined,not-in-jis"
         << "CCCC-";
     QTest::newRow("U+F0000 plane 15 private use")
-        << fromUcs4(U"\U000F0000") << 2 << "user-defined,not-in-jis"
+        << textOf(U"\U000F0000") << 2 << "user-defined,not-in-jis"
         << "CCCC-";
-    QTest::newRow("か + U+309A, one JIS X 0213 code")
-        << fromUcs4(U"か\u309A") << 2 << "jisx0213-only"
-        << "CCC--";
-    QTest::newRow("e + U+0301 composes") << fromUcs4(U"e\u0301") << 2 << "combining"
+    QTest::newRow("か + U+309A, one JIS X 0213 code") << textOf(U"か\u309A") << 2 << "jisx0213-only"
+                                                      << "CCC--";
+    QTest::newRow("e + U+0301 composes") << textOf(U"e\u0301") << 2 << "combining"
                                          << "LLLLL";
-    QTest::newRow("a + U+0332 does not compose: a alone") << fromUcs4(U"a\u0332") << 1 << ""
+    QTest::newRow("a + U+0332 does not compose: a alone") << textOf(U"a\u0332") << 1 << ""
                                                           << "-----";
     QTest::newRow("ｶﾞ: ｶ alone") << u"ｶﾞ"_qs << 1 << "halfwidth-katakana"
                                  << "--V--";
     QTest::newRow("TAB") << u"\t"_qs << 1 << ""
                          << "-----";
-    QTest::newRow("ESC, which ISO-2022-JP cannot hold") << fromUcs4(U"\u001B") << 1 << "invisible"
+    QTest::newRow("ESC, which ISO-2022-JP cannot hold") << textOf(U"\u001B") << 1 << "invisible"
                                                         << "LLVLL";
-    QTest::newRow("U+2028") << fromUcs4(U"\u2028") << 1 << "not-in-jis,invisible"
+    QTest::newRow("U+2028") << textOf(U"\u2028") << 1 << "not-in-jis,invisible"
                             << "CCCCL";
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << 1 << "not-in-jis"
                                     << "CCCCC";
@@ -285,7 +276,7 @@ void tst_characterCategories::jisSetsHoldTheirStandardRepertoires()
     QVERIFY(eucJp.contains(jisCharacterSets::Code{1, 1, 33, u"〜"_qs}));
     QVERIFY(iso2022Jp.contains(jisCharacterSets::Code{1, 2, 44, u"¬"_qs}));
     QVERIFY(jisX0213.contains(jisCharacterSets::Code{1, 1, 29, u"—"_qs}));
-    QVERIFY(jisX0213.contains(jisCharacterSets::Code{1, 4, 87, fromUcs4(U"か\u309A")}));
+    QVERIFY(jisX0213.contains(jisCharacterSets::Code{1, 4, 87, textOf(U"か\u309A")}));
     QVERIFY(jisX0213.contains(jisCharacterSets::Code{2, 1, 1, u"𠂉"_qs}));
     QVERIFY(eucJp.contains(jisCharacterSets::Code{0, 0, 0xB1, u"ｱ"_qs}));
     QVERIFY(iso2022Jp.contains(jisCharacterSets::Code{0, 0, 0x5C, u"¥"_qs}));

@@ -2,20 +2,13 @@
 // characters flagged for the target, how many it changes, the question
 // that names the changes, and the Windows forms for saving.
 #include "inspector/characterFixes.h"
+#include "support/codePoints.h"
 
 #include <QTest>
 
 using namespace characterFixes;
 
 namespace {
-
-QString text(std::u32string_view codePoints)
-{
-    QString result;
-    for (const char32_t codePoint : codePoints)
-        result += QChar::fromUcs4(codePoint);
-    return result;
-}
 
 // The line with the edits applied, from the last to the first.
 QString applied(QString line, const QList<Edit>& edits)
@@ -75,17 +68,17 @@ void tst_characterFixes::fixes_data()
     QTest::newRow("Unicode takes both forms")
         << Category::Cp932JisVariant << Target::Unicode << u"〜～"_qs << u"〜～"_qs << 0;
     QTest::newRow("invisible characters removed")
-        << Category::Invisible << Target::Cp932 << text(U"a\u200Bb\u00ADc\u202Ed\u0007e\tf")
+        << Category::Invisible << Target::Cp932 << textOf(U"a\u200Bb\u00ADc\u202Ed\u0007e\tf")
         << u"abcde\tf"_qs << 4;
     QTest::newRow("radicals to the ideographs NFKC gives")
-        << Category::Radical << Target::Unicode << text(U"\u2F00\u2F06\u2E9F\u2E80")
-        << text(U"一二母\u2E80") << 3;
+        << Category::Radical << Target::Unicode << textOf(U"\u2F00\u2F06\u2E9F\u2E80")
+        << textOf(U"一二母\u2E80") << 3;
     QTest::newRow("compatibility ideographs to NFC")
-        << Category::CompatibilityIdeograph << Target::Cp932 << text(U"\uFA10\uF900\uFA11")
-        << text(U"塚豈\uFA11") << 2;
+        << Category::CompatibilityIdeograph << Target::Cp932 << textOf(U"\uFA10\uF900\uFA11")
+        << textOf(U"塚豈\uFA11") << 2;
     QTest::newRow("combining sequences to NFC")
-        << Category::Combining << Target::Jis << text(U"か\u3099e\u0301a\u0332")
-        << text(U"がéa\u0332") << 2;
+        << Category::Combining << Target::Jis << textOf(U"か\u3099e\u0301a\u0332")
+        << textOf(U"がéa\u0332") << 2;
 }
 
 void tst_characterFixes::fixes()
@@ -110,7 +103,7 @@ void tst_characterFixes::categoriesWithoutAFix()
          {Category::VariationSequence, Category::NecSpecial, Category::IbmExtension,
           Category::UserDefined, Category::JisX0213Only, Category::NotInJis}) {
         QVERIFY(!HasFix(category));
-        QCOMPARE(EditsFor(text(U"葛\U000E0100①髙\uE000〜𠮷"), category, Target::Mail),
+        QCOMPARE(EditsFor(textOf(U"葛\U000E0100①髙\uE000〜𠮷"), category, Target::Mail),
                  QList<Edit>());
     }
 }
@@ -140,7 +133,7 @@ void tst_characterFixes::question()
              u"直しますか？（Ctrl+Z で元に戻せます）"_qs);
 
     Summary removed;
-    const QString line = text(U"a\u200Bb\u200B");
+    const QString line = textOf(U"a\u200Bb\u200B");
     AddToSummary(removed, line, EditsFor(line, Category::Invisible, Target::Unicode));
     QCOMPARE(Question(Category::Invisible, Target::Unicode, removed),
              u"見えない文字を直します（送り先「Unicode（UTF-8）」）。\n"
@@ -166,7 +159,7 @@ void tst_characterFixes::questionNamesTheFirstChanges()
 void tst_characterFixes::windowsForms()
 {
     QCOMPARE(ToWindowsForms(u"〜−‖¢£¬—"_qs), u"～－∥￠￡￢―"_qs);
-    const QString untouched = text(U"～－∥￠￡￢―あ𠮷①\uFEFF");
+    const QString untouched = textOf(U"～－∥￠￡￢―あ𠮷①\uFEFF");
     QCOMPARE(ToWindowsForms(untouched), untouched);
     QCOMPARE(ToWindowsForms(u"価格¢100—〜"_qs), u"価格￠100―～"_qs);
 }

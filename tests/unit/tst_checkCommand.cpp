@@ -5,6 +5,7 @@
 #include "document/textDocument.h"
 #include "document/textEncoding.h"
 #include "support/TestFolder.h"
+#include "support/codePoints.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -30,14 +31,6 @@ const QByteArray Utf16File = QByteArray::fromHex("FFFE60240D000A000B20");
 // UTF-16 BE: 𠮷 CR, か U+3099 U+3099 LF (pieces of a few bytes cut the
 // surrogate pair, the marks and the line ends apart).
 const QByteArray Utf16BeFile = QByteArray::fromHex("FEFFD842DFB7000D304B30993099000A");
-
-QString text(std::u32string_view codePoints)
-{
-    QString result;
-    for (const char32_t codePoint : codePoints)
-        result += QChar::fromUcs4(codePoint);
-    return result;
-}
 
 // A first line of `units` code units that fills the bytes the encoding is
 // told from, so that the text after it is decoded piece by piece: ASCII,
@@ -139,8 +132,8 @@ void tst_checkCommand::findingsOfAFile_data()
         return Finding{line, column, characters, category | other};
     };
     const QList<Finding> shiftJisForWindows = {
-        finding(3, 2, text(U"\u001B"), Category::Invisible),
-        finding(4, 2, text(U"\uFFFD"), Category::NotInJis),
+        finding(3, 2, textOf(U"\u001B"), Category::Invisible),
+        finding(4, 2, textOf(U"\uFFFD"), Category::NotInJis),
     };
     const QList<Finding> shiftJisForMail = {
         finding(1, 2, u"①"_qs, Category::NecSpecial),
@@ -148,25 +141,25 @@ void tst_checkCommand::findingsOfAFile_data()
         finding(1, 4, u"ﾞ"_qs, Category::HalfwidthKatakana),
         finding(2, 1, u"～"_qs, Category::Cp932JisVariant),
         finding(2, 2, u"髙"_qs, Category::IbmExtension),
-        finding(3, 2, text(U"\u001B"), Category::Invisible),
-        finding(4, 2, text(U"\uFFFD"), Category::NotInJis),
+        finding(3, 2, textOf(U"\u001B"), Category::Invisible),
+        finding(4, 2, textOf(U"\uFFFD"), Category::NotInJis),
     };
     const QList<Finding> utf8ForWindows = {
-        finding(1, 1, text(U"\U00020BB7"), Category::NotInJis),
+        finding(1, 1, textOf(U"\U00020BB7"), Category::NotInJis),
         finding(1, 5, u"〜"_qs, Category::Cp932JisVariant, Category::JisX0213Only),
-        finding(2, 1, text(U"葛\U000E0100"), Category::VariationSequence),
-        finding(3, 1, text(U"か\u3099"), Category::Combining),
-        finding(3, 4, text(U"\u200B"), Category::NotInJis, Category::Invisible),
+        finding(2, 1, textOf(U"葛\U000E0100"), Category::VariationSequence),
+        finding(3, 1, textOf(U"か\u3099"), Category::Combining),
+        finding(3, 4, textOf(U"\u200B"), Category::NotInJis, Category::Invisible),
         finding(4, 1, u"⼀"_qs, Category::NotInJis, Category::Radical),
     };
     const QList<Finding> utf8ForUnicode = {
-        finding(2, 1, text(U"葛\U000E0100"), Category::VariationSequence),
-        finding(3, 1, text(U"か\u3099"), Category::Combining),
-        finding(3, 4, text(U"\u200B"), Category::NotInJis, Category::Invisible),
+        finding(2, 1, textOf(U"葛\U000E0100"), Category::VariationSequence),
+        finding(3, 1, textOf(U"か\u3099"), Category::Combining),
+        finding(3, 4, textOf(U"\u200B"), Category::NotInJis, Category::Invisible),
         finding(4, 1, u"⼀"_qs, Category::NotInJis, Category::Radical),
     };
     const QList<Finding> utf16ForWindows = {
-        finding(2, 1, text(U"\u200B"), Category::NotInJis, Category::Invisible),
+        finding(2, 1, textOf(U"\u200B"), Category::NotInJis, Category::Invisible),
     };
 
     QTest::newRow("Shift-JIS for Windows") << ShiftJisFile << Target::Cp932 << shiftJisForWindows;
@@ -176,8 +169,8 @@ void tst_checkCommand::findingsOfAFile_data()
     QTest::newRow("UTF-16 LE for Windows") << Utf16File << Target::Cp932 << utf16ForWindows;
     QTest::newRow("UTF-16 BE, pairs and marks")
         << Utf16BeFile << Target::Cp932
-        << QList<Finding>{finding(1, 1, text(U"\U00020BB7"), Category::NotInJis),
-                          finding(2, 1, text(U"か\u3099\u3099"), Category::Combining)};
+        << QList<Finding>{finding(1, 1, textOf(U"\U00020BB7"), Category::NotInJis),
+                          finding(2, 1, textOf(U"か\u3099\u3099"), Category::Combining)};
     QTest::newRow("nothing flagged")
         << QByteArray("plain\r\ntext\r\n") << Target::Mail << QList<Finding>{};
     QTest::newRow("empty file") << QByteArray() << Target::Cp932 << QList<Finding>{};
@@ -220,9 +213,9 @@ void tst_checkCommand::encodingAsTheEditorDetectsIt()
 
     // Line 2 is 0x87, no UTF-8, and "@".
     const QList<Finding> expected = {
-        Finding{1, 70002, text(U"\uFFFD"), Category::NotInJis},
-        Finding{1, 70003, text(U"\uFFFD"), Category::NotInJis},
-        Finding{2, 1, text(U"\uFFFD"), Category::NotInJis},
+        Finding{1, 70002, textOf(U"\uFFFD"), Category::NotInJis},
+        Finding{1, 70003, textOf(U"\uFFFD"), Category::NotInJis},
+        Finding{2, 1, textOf(U"\uFFFD"), Category::NotInJis},
     };
     QCOMPARE(findingsOf(path, Target::Cp932, 4096), expected);
 }
@@ -234,15 +227,15 @@ void tst_checkCommand::findingLines_data()
 
     QTest::newRow("one character") << Finding{3, 14, u"①"_qs, Category::NecSpecial}
                                    << u"a b.txt:3:14: U+2460\t①\tnec-special"_qs;
-    QTest::newRow("beyond the BMP") << Finding{1, 1, text(U"\U00020BB7"), Category::NotInJis}
-                                    << text(U"a b.txt:1:1: U+20BB7\t\U00020BB7\tnot-in-jis");
+    QTest::newRow("beyond the BMP") << Finding{1, 1, textOf(U"\U00020BB7"), Category::NotInJis}
+                                    << textOf(U"a b.txt:1:1: U+20BB7\t\U00020BB7\tnot-in-jis");
     QTest::newRow("sequence, several categories")
-        << Finding{2, 1, text(U"葛\U000E0100"), Category::VariationSequence | Category::NotInJis}
-        << text(U"a b.txt:2:1: U+845B U+E0100\t葛\U000E0100\tnot-in-jis,variation-sequence");
+        << Finding{2, 1, textOf(U"葛\U000E0100"), Category::VariationSequence | Category::NotInJis}
+        << textOf(U"a b.txt:2:1: U+845B U+E0100\t葛\U000E0100\tnot-in-jis,variation-sequence");
     QTest::newRow("nothing to draw")
-        << Finding{5, 9, text(U"\u202E"), Category::Invisible | Category::NotInJis}
+        << Finding{5, 9, textOf(U"\u202E"), Category::Invisible | Category::NotInJis}
         << u"a b.txt:5:9: U+202E\t\tnot-in-jis,invisible"_qs;
-    QTest::newRow("control code") << Finding{1, 1, text(U"\u001B"), Category::Invisible}
+    QTest::newRow("control code") << Finding{1, 1, textOf(U"\u001B"), Category::Invisible}
                                   << u"a b.txt:1:1: U+001B\t\tinvisible"_qs;
 }
 
@@ -270,10 +263,10 @@ void tst_checkCommand::reportAndExitStatus()
                              u":2:1: U+FF5E\t～\tcp932-jis-variant\n"_qs + shiftJis +
                              u":2:2: U+9AD9\t髙\tibm-extension\n"_qs + shiftJis +
                              u":3:2: U+001B\t\tinvisible\n"_qs + shiftJis +
-                             text(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") + utf8 +
-                             text(U":1:1: U+20BB7\t\U00020BB7\tnot-in-jis\n") + utf8 +
-                             text(U":2:1: U+845B U+E0100\t葛\U000E0100\tvariation-sequence\n") +
-                             utf8 + text(U":3:1: U+304B U+3099\tか\u3099\tcombining\n") + utf8 +
+                             textOf(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") + utf8 +
+                             textOf(U":1:1: U+20BB7\t\U00020BB7\tnot-in-jis\n") + utf8 +
+                             textOf(U":2:1: U+845B U+E0100\t葛\U000E0100\tvariation-sequence\n") +
+                             utf8 + textOf(U":3:1: U+304B U+3099\tか\u3099\tcombining\n") + utf8 +
                              u":3:4: U+200B\t\tnot-in-jis,invisible\n"_qs + utf8 +
                              u":4:1: U+2F00\t⼀\tnot-in-jis,radical\n"_qs +
                              u"# halfwidth-katakana\t2\n"
@@ -296,7 +289,7 @@ void tst_checkCommand::reportAndExitStatus()
     const Run windows = run({shiftJis});
     QCOMPARE(windows.status, checkCommand::SomethingFlagged);
     QCOMPARE(windows.out, shiftJis + u":3:2: U+001B\t\tinvisible\n"_qs + shiftJis +
-                              text(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") +
+                              textOf(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") +
                               u"# not-in-jis\t1\n# invisible\t1\n"_qs);
 }
 

@@ -2,6 +2,7 @@
 // lie, the item at a position, where a text read in pieces may be cut,
 // counting, and the words the tooltip and the question use.
 #include "inspector/textCheck.h"
+#include "support/codePoints.h"
 
 #include <QTest>
 
@@ -9,14 +10,6 @@ using namespace textCheck;
 using characterCategories::TargetBit;
 
 namespace {
-
-QString text(std::u32string_view codePoints)
-{
-    QString result;
-    for (const char32_t codePoint : codePoints)
-        result += QChar::fromUcs4(codePoint);
-    return result;
-}
 
 // Position, length and base length of each item, and its categories.
 QString layout(const QList<Item>& items)
@@ -55,7 +48,7 @@ void tst_textCheck::flaggedItemsOfALine_data()
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("items");
 
-    const QString mixed = text(U"あ①ｶﾞ葛\U000E0100𠮷か\u3099x\u200B");
+    const QString mixed = textOf(U"あ①ｶﾞ葛\U000E0100𠮷か\u3099x\u200B");
     QTest::newRow("mail") << mixed << Target::Mail
                           << "1+1/1 nec-special; 2+1/1 halfwidth-katakana; "
                              "3+1/1 halfwidth-katakana; 4+3/1 variation-sequence; "
@@ -67,16 +60,16 @@ void tst_textCheck::flaggedItemsOfALine_data()
                              << "4+3/1 variation-sequence; 9+2/1 combining; "
                                 "12+1/1 not-in-jis,invisible";
     QTest::newRow("a selector after a mark belongs to the base")
-        << text(U"か\u3099\uFE00") << Target::Cp932 << "0+3/1 variation-sequence";
+        << textOf(U"か\u3099\uFE00") << Target::Cp932 << "0+3/1 variation-sequence";
     QTest::newRow("marks that do not compose are items of their own")
-        << text(U"a\u0332b") << Target::Cp932 << "1+1/1 not-in-jis";
+        << textOf(U"a\u0332b") << Target::Cp932 << "1+1/1 not-in-jis";
     // JIS X 0213 has the combining acute accent as a code of its own.
     QTest::newRow("a mark at the start of a line")
-        << text(U"\u0301a") << Target::Cp932 << "0+1/1 jisx0213-only";
+        << textOf(U"\u0301a") << Target::Cp932 << "0+1/1 jisx0213-only";
     QTest::newRow("a selector at the start of a line")
-        << text(U"\uFE0Fa") << Target::Cp932 << "0+1/1 not-in-jis";
+        << textOf(U"\uFE0Fa") << Target::Cp932 << "0+1/1 not-in-jis";
     QTest::newRow("emoji with its presentation selector")
-        << text(U"\U0001F600\uFE0F") << Target::Unicode << "0+3/2 not-in-jis,variation-sequence";
+        << textOf(U"\U0001F600\uFE0F") << Target::Unicode << "0+3/2 not-in-jis,variation-sequence";
     QTest::newRow("nothing flagged") << u"漢字とかな、ASCII。"_qs << Target::Jis << "";
     QTest::newRow("empty line") << QString() << Target::Cp932 << "";
 }
@@ -96,7 +89,7 @@ void tst_textCheck::itemAtAPosition_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("item"); // empty: none
 
-    const QString line = text(U"a葛\U000E0100𠮷か\u3099");
+    const QString line = textOf(U"a葛\U000E0100𠮷か\u3099");
     QTest::newRow("plain character") << line << 0 << "0+1/1 ";
     QTest::newRow("the base of a sequence") << line << 1 << "1+3/1 variation-sequence";
     QTest::newRow("the selector's high surrogate") << line << 2 << "1+3/1 variation-sequence";
@@ -123,10 +116,10 @@ void tst_textCheck::safeCut_data()
     QTest::addColumn<int>("cut");
 
     QTest::newRow("plain") << u"abc"_qs << 2;
-    QTest::newRow("a mark may still follow the last base") << text(U"ab\u3099") << 1;
-    QTest::newRow("a surrogate pair is kept whole") << text(U"a\U00020BB7") << 1;
-    QTest::newRow("a selector beyond the BMP") << text(U"a\U000E0100") << 0;
-    QTest::newRow("only marks") << text(U"\u3099\u3099") << 0;
+    QTest::newRow("a mark may still follow the last base") << textOf(U"ab\u3099") << 1;
+    QTest::newRow("a surrogate pair is kept whole") << textOf(U"a\U00020BB7") << 1;
+    QTest::newRow("a selector beyond the BMP") << textOf(U"a\U000E0100") << 0;
+    QTest::newRow("only marks") << textOf(U"\u3099\u3099") << 0;
     QTest::newRow("empty") << QString() << 0;
     QTest::newRow("a high surrogate at the end") << u"ab"_qs + QChar(0xD842) << 2;
 }
@@ -142,7 +135,7 @@ void tst_textCheck::safeCut()
 void tst_textCheck::counts()
 {
     Counts counts{};
-    for (const Item& item : FlaggedItems(text(U"①①ｶ\u200B"), Target::Mail))
+    for (const Item& item : FlaggedItems(textOf(U"①①ｶ\u200B"), Target::Mail))
         Count(counts, item.categories);
     QCOMPARE(CountOf(counts, Category::NecSpecial), 2);
     QCOMPARE(CountOf(counts, Category::HalfwidthKatakana), 1);
@@ -165,13 +158,13 @@ void tst_textCheck::describeForTarget_data()
         << "NEC特殊文字 ／ 送り先「Windows（Shift-JIS / CP932）」: 問題なし";
     QTest::newRow("あ") << u"あ"_qs << 0 << Target::Jis
                         << "なし ／ 送り先「JIS X 0208（Shift_JIS・EUC-JP）」: 問題なし";
-    QTest::newRow("𠮷") << text(U"\U00020BB7") << 1 << Target::JisX0213
+    QTest::newRow("𠮷") << textOf(U"\U00020BB7") << 1 << Target::JisX0213
                         << "JIS にない文字 ／ 送り先「JIS X 0213（Shift_JIS-2004）」: 変換できない";
     QTest::newRow("⼀ for Unicode")
         << u"⼀"_qs << 0 << Target::Unicode
         << "JIS にない文字、部首 ／ 送り先「Unicode（UTF-8）」: 見分けにくい";
     QTest::newRow("the selector of 葛")
-        << text(U"葛\U000E0100") << 2 << Target::Cp932
+        << textOf(U"葛\U000E0100") << 2 << Target::Cp932
         << "異体字シーケンス ／ 送り先「Windows（Shift-JIS / CP932）」: "
            "見分けにくい";
     QTest::newRow("nothing there") << u"a"_qs << 1 << Target::Cp932 << "";
@@ -189,10 +182,10 @@ void tst_textCheck::describeForTarget()
 
 void tst_textCheck::shownText()
 {
-    QCOMPARE(ShownText(text(U"a\u200Bb")), u"a<U+200B>b"_qs);
-    QCOMPARE(ShownText(text(U"葛\U000E0100")), text(U"葛\U000E0100"));
-    QCOMPARE(ShownText(text(U"\u0007")), u"<U+0007>"_qs);
-    QCOMPARE(ShownText(text(U"\uFEFF")), u"<U+FEFF>"_qs);
+    QCOMPARE(ShownText(textOf(U"a\u200Bb")), u"a<U+200B>b"_qs);
+    QCOMPARE(ShownText(textOf(U"葛\U000E0100")), textOf(U"葛\U000E0100"));
+    QCOMPARE(ShownText(textOf(U"\u0007")), u"<U+0007>"_qs);
+    QCOMPARE(ShownText(textOf(U"\uFEFF")), u"<U+FEFF>"_qs);
 }
 
 QTEST_APPLESS_MAIN(tst_textCheck)
