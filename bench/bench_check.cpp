@@ -80,8 +80,8 @@ void BM_CheckDocument(benchmark::State& state)
     for (auto _ : state) {
         textCheck::Counts counts{};
         for (const QString& line : lines) {
-            textCheck::ForEachFlagged(line, target, [&](const textCheck::Item& item) {
-                textCheck::Count(counts, item.categories);
+            textCheck::forEachFlagged(line, target, [&](const textCheck::Item& item) {
+                textCheck::countCategories(counts, item.categories);
                 ++flagged;
             });
         }
@@ -104,7 +104,7 @@ void BM_CheckFile(benchmark::State& state)
     qsizetype findings = 0;
     for (auto _ : state) {
         findings = 0;
-        const modStdLib::ReadStatus status = checkCommand::CheckFile(
+        const modStdLib::ReadStatus status = checkCommand::checkFile(
             path, target, [&findings](const checkCommand::Finding&) { ++findings; });
         if (status != modStdLib::ReadStatus::Read)
             state.SkipWithError("the file was not read");
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
 {
     QElapsedTimer timer;
     timer.start();
-    characterCategories::FactsOf(U'あ');
+    characterCategories::factsOf(U'あ');
     std::printf("Building the table of facts at the first use: %.1f ms\n\n",
                 static_cast<double>(timer.nsecsElapsed()) / 1e6);
 

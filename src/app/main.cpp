@@ -19,7 +19,7 @@ int runCheck(int argc, char* argv[])
     if (!out.open(stdout, QIODevice::WriteOnly) ||
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
         return checkCommand::Trouble;
-    return checkCommand::Run(QCoreApplication::arguments().mid(2), out, err);
+    return checkCommand::run(QCoreApplication::arguments().mid(2), out, err);
 }
 
 } // namespace

@@ -54,14 +54,14 @@ void CheckController::connectMenu(const ToolMenu& menu)
     connect(m_menu.mnuToolPrev, &QAction::triggered, this, &CheckController::mnuToolPrev_Click);
     connect(m_menu.mnuToolResults, &QAction::triggered, this,
             &CheckController::mnuToolResults_Click);
-    m_menu.mnuToolTargets[characterCategories::IndexOf(m_target)]->setChecked(true);
+    m_menu.mnuToolTargets[characterCategories::indexOf(m_target)]->setChecked(true);
 }
 
 void CheckController::start(bool on, const QString& targetIdentifier)
 {
-    const Target target = characterCategories::TargetFromIdentifier(targetIdentifier)
+    const Target target = characterCategories::targetFromIdentifier(targetIdentifier)
                               .value_or(characterCategories::DefaultTarget);
-    mnuToolTarget_Click(characterCategories::IndexOf(target));
+    mnuToolTarget_Click(characterCategories::indexOf(target));
     m_menu.mnuToolCheck->setChecked(on);
 }
 
@@ -72,12 +72,12 @@ bool CheckController::isOn() const
 
 QString CheckController::targetIdentifier() const
 {
-    return characterCategories::TargetIdentifier(m_target);
+    return characterCategories::targetIdentifier(m_target);
 }
 
 QString CheckController::toolTipLine(const characterDetails::CharacterInText& around) const
 {
-    return textCheck::DescribeForTarget(around.before + around.character + around.after,
+    return textCheck::describeForTarget(around.before + around.character + around.after,
                                         around.before.size(), m_target);
 }
 
@@ -109,12 +109,12 @@ void CheckController::moveCaret(int position)
 
 void CheckController::mnuToolNext_Click()
 {
-    step(documentCheck::Next);
+    step(documentCheck::next);
 }
 
 void CheckController::mnuToolPrev_Click()
 {
-    step(documentCheck::Previous);
+    step(documentCheck::previous);
 }
 
 // Moves the caret to the flagged character `find` gives, or beeps when the
@@ -158,14 +158,14 @@ void CheckController::refreshResults()
 {
     if (!m_results)
         return;
-    const documentCheck::Tally tally = documentCheck::Count(*m_textBox()->document(), m_target);
-    m_results->showResults(m_target, tally.flagged, checkResults::Rows(tally.counts));
+    const documentCheck::Tally tally = documentCheck::count(*m_textBox()->document(), m_target);
+    m_results->showResults(m_target, tally.flagged, checkResults::rows(tally.counts));
 }
 
 void CheckController::jumpTo(Category category)
 {
     const std::optional<documentCheck::Found> first =
-        documentCheck::First(*m_textBox()->document(), category, m_target);
+        documentCheck::first(*m_textBox()->document(), category, m_target);
     if (!first) {
         m_platform.beep();
         return;
@@ -177,18 +177,18 @@ void CheckController::jumpTo(Category category)
 void CheckController::fix(Category category)
 {
     QTextDocument& document = *m_textBox()->document();
-    const characterFixes::Summary summary = documentFixes::Summarize(document, category, m_target);
+    const characterFixes::Summary summary = documentFixes::summarize(document, category, m_target);
     if (summary.items == 0) {
         m_platform.messageBox(m_results, QStringLiteral("直せる文字はありません。"),
                               MessageButtons::Ok, MessageIcon::Information, MessageAnswer::Ok);
         return;
     }
     const MessageAnswer answer =
-        m_platform.messageBox(m_results, characterFixes::Question(category, m_target, summary),
+        m_platform.messageBox(m_results, characterFixes::questionText(category, m_target, summary),
                               MessageButtons::YesNo, MessageIcon::Information, MessageAnswer::Yes);
     if (answer != MessageAnswer::Yes)
         return;
-    documentFixes::Apply(document, category, m_target);
+    documentFixes::apply(document, category, m_target);
     refreshResults();
     m_updateStatus();
 }

@@ -66,9 +66,9 @@ void CheckHighlighter::highlightBlock(const QString& text)
 {
     if (!m_on)
         return;
-    textCheck::ForEachFlagged(text, m_target, [&](const textCheck::Item& item) {
+    textCheck::forEachFlagged(text, m_target, [&](const textCheck::Item& item) {
         const QStringView characters = QStringView(text).sliced(item.position, item.length);
         setFormat(static_cast<int>(item.position), static_cast<int>(item.length),
-                  checkColours::Format(item.problemFor(m_target), drawsNothing(characters)));
+                  checkColours::format(item.problemFor(m_target), drawsNothing(characters)));
     });
 }

@@ -12,7 +12,7 @@ constexpr qreal RoomOfTheInvisible = 4;
 
 } // namespace
 
-QColor Background(Problem problem)
+QColor background(Problem problem)
 {
     switch (problem) {
     case Problem::CannotEncode:
@@ -27,10 +27,10 @@ QColor Background(Problem problem)
     return {};
 }
 
-QTextCharFormat Format(Problem problem, bool drawsNothing)
+QTextCharFormat format(Problem problem, bool drawsNothing)
 {
     QTextCharFormat format;
-    format.setBackground(Background(problem));
+    format.setBackground(background(problem));
     if (drawsNothing) {
         format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
         format.setFontLetterSpacing(RoomOfTheInvisible);
@@ -38,10 +38,10 @@ QTextCharFormat Format(Problem problem, bool drawsNothing)
     return format;
 }
 
-QIcon LegendIcon(Problem problem)
+QIcon legendIcon(Problem problem)
 {
     QPixmap square(LegendIconSize, LegendIconSize);
-    square.fill(Background(problem));
+    square.fill(background(problem));
     QPainter painter(&square);
     painter.setPen(Qt::darkGray);
     painter.drawRect(0, 0, LegendIconSize - 1, LegendIconSize - 1);

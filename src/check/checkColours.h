@@ -13,14 +13,14 @@ namespace checkColours {
 using characterCategories::Problem;
 
 // The background of a character with the problem (invalid for None).
-QColor Background(Problem problem);
+QColor background(Problem problem);
 
 // The format the highlighter gives such a character. A character that
 // draws nothing (a zero-width space, a direction mark) gets a little room
 // of its own, so that its colour shows.
-QTextCharFormat Format(Problem problem, bool drawsNothing);
+QTextCharFormat format(Problem problem, bool drawsNothing);
 
 // A small square of the colour, for a legend (the same when disabled).
-QIcon LegendIcon(Problem problem);
+QIcon legendIcon(Problem problem);
 
 } // namespace checkColours

@@ -57,7 +57,7 @@ public:
             m_pending.clear();
             text = text.sliced(continued);
         }
-        qsizetype end = last ? text.size() : textCheck::SafeCut(text);
+        qsizetype end = last ? text.size() : textCheck::safeCut(text);
         // A CR at the end may be the first half of a CR LF.
         if (!last && end > 0 && text[end - 1] == u'\r')
             --end;
@@ -77,7 +77,7 @@ private:
             m_pending.back().isHighSurrogate() && !text.isEmpty() && text.front().isLowSurrogate()
                 ? 1
                 : 0;
-        return low + textCheck::ContinuationLength(text.sliced(low));
+        return low + textCheck::continuationLength(text.sliced(low));
     }
 
     void consume(QStringView text)
@@ -108,7 +108,7 @@ private:
     {
         qsizetype counted = 0; // code units of the part whose code points are in `column`
         qsizetype column = m_column;
-        textCheck::ForEachFlagged(part, m_target, [&](const textCheck::Item& item) {
+        textCheck::forEachFlagged(part, m_target, [&](const textCheck::Item& item) {
             column += codePointCount(part.sliced(counted, item.position - counted));
             counted = item.position;
             m_found(Finding{m_line, column, part.sliced(item.position, item.length).toString(),
@@ -193,7 +193,7 @@ QString usage()
 {
     QStringList targets;
     for (const Target target : characterCategories::AllTargets)
-        targets << characterCategories::TargetIdentifier(target);
+        targets << characterCategories::targetIdentifier(target);
     return QStringLiteral("使い方: quorvin --check [--target=") + targets.join(QLatin1Char('|')) +
            QStringLiteral("] ファイル...\n");
 }
@@ -213,7 +213,7 @@ Request parse(const QStringList& arguments)
             options = false;
         } else if (options && argument.startsWith(TargetOption)) {
             const std::optional<Target> target =
-                characterCategories::TargetFromIdentifier(argument.sliced(TargetOption.size()));
+                characterCategories::targetFromIdentifier(argument.sliced(TargetOption.size()));
             if (!target)
                 request.error = QStringLiteral("quorvin --check: 送り先 \"") +
                                 argument.sliced(TargetOption.size()) +
@@ -234,7 +234,7 @@ Request parse(const QStringList& arguments)
 
 } // namespace
 
-modStdLib::ReadStatus CheckFile(const QString& path, Target target,
+modStdLib::ReadStatus checkFile(const QString& path, Target target,
                                 const std::function<void(const Finding&)>& found,
                                 qsizetype pieceBytes)
 {
@@ -249,7 +249,7 @@ modStdLib::ReadStatus CheckFile(const QString& path, Target target,
     return status;
 }
 
-QString FindingLine(const QString& file, const Finding& finding)
+QString findingLine(const QString& file, const Finding& finding)
 {
     const QList<uint> codePoints = finding.text.toUcs4();
     QString line;
@@ -269,11 +269,11 @@ QString FindingLine(const QString& file, const Finding& finding)
     for (const char32_t codePoint : codePoints)
         line += characterDetails::Picture(codePoint);
     line += u'\t';
-    line += textCheck::CategoryIdentifiers(finding.categories);
+    line += textCheck::categoryIdentifiers(finding.categories);
     return line;
 }
 
-int Run(const QStringList& arguments, QIODevice& out, QIODevice& err)
+int run(const QStringList& arguments, QIODevice& out, QIODevice& err)
 {
     const Request request = parse(arguments);
     if (!request.error.isEmpty()) {
@@ -288,10 +288,10 @@ int Run(const QStringList& arguments, QIODevice& out, QIODevice& err)
     QByteArray waiting;
     for (const QString& file : request.files) {
         const modStdLib::ReadStatus status =
-            CheckFile(file, request.target, [&](const Finding& finding) {
+            checkFile(file, request.target, [&](const Finding& finding) {
                 ++findings;
-                textCheck::Count(counts, finding.categories);
-                waiting += FindingLine(file, finding).toUtf8() + '\n';
+                textCheck::countCategories(counts, finding.categories);
+                waiting += findingLine(file, finding).toUtf8() + '\n';
                 if (waiting.size() >= OutputFlushBytes)
                     out.write(std::exchange(waiting, QByteArray()));
             });
@@ -304,9 +304,9 @@ int Run(const QStringList& arguments, QIODevice& out, QIODevice& err)
         }
     }
     for (const characterCategories::Category category : characterCategories::AllCategories) {
-        if (const qsizetype count = textCheck::CountOf(counts, category)) {
+        if (const qsizetype count = textCheck::countOf(counts, category)) {
             waiting += QStringLiteral("# %1\t%2\n")
-                           .arg(characterCategories::Identifier(category))
+                           .arg(characterCategories::identifier(category))
                            .arg(count)
                            .toUtf8();
         }

@@ -40,7 +40,7 @@ struct Finding {
 // order; pieces of `pieceBytes` are read at a time. Read when the file was
 // read, Missing or Unreadable when not (a file whose bytes the codec cannot
 // take counts as unreadable).
-modStdLib::ReadStatus CheckFile(const QString& path, Target target,
+modStdLib::ReadStatus checkFile(const QString& path, Target target,
                                 const std::function<void(const Finding&)>& found,
                                 qsizetype pieceBytes = 1024 * 1024);
 
@@ -48,11 +48,11 @@ modStdLib::ReadStatus CheckFile(const QString& path, Target target,
 // The CHARACTER field leaves out code points that draw nothing (controls,
 // format characters, private use): the codes say what they are, and a
 // terminal is never handed a control or a direction override.
-QString FindingLine(const QString& file, const Finding& finding);
+QString findingLine(const QString& file, const Finding& finding);
 
 // Runs the check with the arguments after "--check", writing the lines of
 // the findings and a summary "# CATEGORY<TAB>COUNT" per category found to
 // `out`, and what went wrong to `err`, both in UTF-8. Returns the exit status.
-int Run(const QStringList& arguments, QIODevice& out, QIODevice& err);
+int run(const QStringList& arguments, QIODevice& out, QIODevice& err);
 
 } // namespace checkCommand

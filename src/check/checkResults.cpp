@@ -2,28 +2,28 @@
 
 namespace checkResults {
 
-QList<Row> Rows(const textCheck::Counts& counts)
+QList<Row> rows(const textCheck::Counts& counts)
 {
     QList<Row> rows;
     for (const Category category : characterCategories::AllCategories) {
-        if (const qsizetype count = textCheck::CountOf(counts, category))
+        if (const qsizetype count = textCheck::countOf(counts, category))
             rows.append({category, count});
     }
     return rows;
 }
 
-QString Heading(Target target, qsizetype flagged)
+QString heading(Target target, qsizetype flagged)
 {
-    return QStringLiteral("送り先: ") + characterCategories::TargetName(target) +
+    return QStringLiteral("送り先: ") + characterCategories::targetName(target) +
            QStringLiteral(" ／ 引っかかる文字: ") + QString::number(flagged);
 }
 
-QString CopyText(Target target, qsizetype flagged, const QList<Row>& rows)
+QString copyText(Target target, qsizetype flagged, const QList<Row>& rows)
 {
-    QString text = Heading(target, flagged) + QStringLiteral("\nカテゴリ\t識別子\t件数\n");
+    QString text = heading(target, flagged) + QStringLiteral("\nカテゴリ\t識別子\t件数\n");
     for (const Row& row : rows)
-        text += characterCategories::Name(row.category) + QLatin1Char('\t') +
-                characterCategories::Identifier(row.category) + QLatin1Char('\t') +
+        text += characterCategories::name(row.category) + QLatin1Char('\t') +
+                characterCategories::identifier(row.category) + QLatin1Char('\t') +
                 QString::number(row.count) + QLatin1Char('\n');
     return text;
 }

@@ -19,13 +19,13 @@ struct Row {
 };
 
 // The categories with a count, in the order of AllCategories.
-QList<Row> Rows(const textCheck::Counts& counts);
+QList<Row> rows(const textCheck::Counts& counts);
 
 // "送り先: メール（ISO-2022-JP） ／ 引っかかる文字: 7"
-QString Heading(Target target, qsizetype flagged);
+QString heading(Target target, qsizetype flagged);
 
 // The results to paste elsewhere: the heading, then a header line and a
 // line per row, tab-separated: name, identifier, count.
-QString CopyText(Target target, qsizetype flagged, const QList<Row>& rows);
+QString copyText(Target target, qsizetype flagged, const QList<Row>& rows);
 
 } // namespace checkResults

@@ -19,7 +19,7 @@ template <typename Wanted>
 std::optional<Found> pickIn(const QTextBlock& block, Target target, Pick pick, Wanted wanted)
 {
     std::optional<Found> picked;
-    textCheck::ForEachFlagged(block.text(), target, [&](const textCheck::Item& item) {
+    textCheck::forEachFlagged(block.text(), target, [&](const textCheck::Item& item) {
         const Found candidate = found(block, item);
         if ((pick == Pick::Last || !picked) && wanted(candidate))
             picked = candidate;
@@ -54,7 +54,7 @@ bool any(const Found&)
 
 } // namespace
 
-std::optional<Found> Next(const QTextDocument& document, int caret, Target target)
+std::optional<Found> next(const QTextDocument& document, int caret, Target target)
 {
     const auto after = [caret](const Found& item) { return item.position >= caret; };
     if (std::optional<Found> next = forwardFrom(document.findBlock(caret), target, after))
@@ -62,7 +62,7 @@ std::optional<Found> Next(const QTextDocument& document, int caret, Target targe
     return forwardFrom(document.firstBlock(), target, any);
 }
 
-std::optional<Found> Previous(const QTextDocument& document, int caret, Target target)
+std::optional<Found> previous(const QTextDocument& document, int caret, Target target)
 {
     const auto before = [caret](const Found& item) { return item.caret < caret; };
     if (std::optional<Found> previous = backwardFrom(document.findBlock(caret), target, before))
@@ -70,19 +70,19 @@ std::optional<Found> Previous(const QTextDocument& document, int caret, Target t
     return backwardFrom(document.lastBlock(), target, any);
 }
 
-std::optional<Found> First(const QTextDocument& document, Category category, Target target)
+std::optional<Found> first(const QTextDocument& document, Category category, Target target)
 {
     return forwardFrom(document.firstBlock(), target, [category](const Found& item) {
         return bool(item.item.categories & category);
     });
 }
 
-Tally Count(const QTextDocument& document, Target target)
+Tally count(const QTextDocument& document, Target target)
 {
     Tally tally;
     for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
-        textCheck::ForEachFlagged(block.text(), target, [&tally](const textCheck::Item& item) {
-            textCheck::Count(tally.counts, item.categories);
+        textCheck::forEachFlagged(block.text(), target, [&tally](const textCheck::Item& item) {
+            textCheck::countCategories(tally.counts, item.categories);
             ++tally.flagged;
         });
     }

@@ -24,18 +24,18 @@ struct Found {
 
 // The first flagged item that begins at or after `caret`, else the first of
 // the document (going round); nothing when none is flagged.
-std::optional<Found> Next(const QTextDocument& document, int caret, Target target);
+std::optional<Found> next(const QTextDocument& document, int caret, Target target);
 // The last flagged item whose first character ends before `caret`, else the
 // last of the document (going round); nothing when none is flagged.
-std::optional<Found> Previous(const QTextDocument& document, int caret, Target target);
+std::optional<Found> previous(const QTextDocument& document, int caret, Target target);
 // The first flagged item of the category.
-std::optional<Found> First(const QTextDocument& document, Category category, Target target);
+std::optional<Found> first(const QTextDocument& document, Category category, Target target);
 
 // How many flagged items hold each category, and how many are flagged.
 struct Tally {
     textCheck::Counts counts{};
     qsizetype flagged = 0;
 };
-Tally Count(const QTextDocument& document, Target target);
+Tally count(const QTextDocument& document, Target target);
 
 } // namespace documentCheck

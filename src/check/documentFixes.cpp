@@ -9,25 +9,25 @@
 
 namespace documentFixes {
 
-characterFixes::Summary Summarize(const QTextDocument& document, Category category, Target target)
+characterFixes::Summary summarize(const QTextDocument& document, Category category, Target target)
 {
     characterFixes::Summary summary;
     for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
         const QString text = block.text();
-        characterFixes::AddToSummary(summary, text,
-                                     characterFixes::EditsFor(text, category, target));
+        characterFixes::addToSummary(summary, text,
+                                     characterFixes::editsFor(text, category, target));
     }
     return summary;
 }
 
-int Apply(QTextDocument& document, Category category, Target target)
+int apply(QTextDocument& document, Category category, Target target)
 {
     // Every edit is worked out first, from the text as it is; they are then
     // made from the document's end, so that none moves the places of the others.
     std::vector<std::pair<int, characterFixes::Edit>> edits;
     for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
         for (const characterFixes::Edit& edit :
-             characterFixes::EditsFor(block.text(), category, target))
+             characterFixes::editsFor(block.text(), category, target))
             edits.emplace_back(block.position(), edit);
     }
     if (edits.empty())

@@ -12,10 +12,10 @@ using characterCategories::Category;
 using characterCategories::Target;
 
 // What the fix would change in the document.
-characterFixes::Summary Summarize(const QTextDocument& document, Category category, Target target);
+characterFixes::Summary summarize(const QTextDocument& document, Category category, Target target);
 
 // Applies the fix to every block as one edit (one undo step); returns the
 // number of the check's items it changed.
-int Apply(QTextDocument& document, Category category, Target target);
+int apply(QTextDocument& document, Category category, Target target);
 
 } // namespace documentFixes

@@ -66,8 +66,8 @@ void fomCheck::buildControls()
         label->setObjectName(QStringLiteral("lblCheckLegend(%1)").arg(i));
         label->setText(QStringLiteral("<span style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;"
                                       "</span> %2")
-                           .arg(checkColours::Background(problem).name(),
-                                characterCategories::ProblemName(problem).toHtmlEscaped()));
+                           .arg(checkColours::background(problem).name(),
+                                characterCategories::problemName(problem).toHtmlEscaped()));
         legend->addWidget(label);
         lblCheckLegend[i] = label;
     }
@@ -102,21 +102,21 @@ void fomCheck::showResults(characterCategories::Target target, qsizetype flagged
     m_target = target;
     m_flagged = flagged;
     m_rows = rows;
-    lblCheckTarget->setText(checkResults::Heading(target, flagged));
+    lblCheckTarget->setText(checkResults::heading(target, flagged));
     grdCheck->setRowCount(static_cast<int>(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const checkResults::Row& row = rows[i];
         grdCheck->setItem(i, NameColumn,
-                          new QTableWidgetItem(characterCategories::Name(row.category)));
+                          new QTableWidgetItem(characterCategories::name(row.category)));
         auto* count = new QTableWidgetItem(QString::number(row.count));
         count->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grdCheck->setItem(i, CountColumn, count);
         grdCheck->setItem(i, IdentifierColumn,
-                          new QTableWidgetItem(characterCategories::Identifier(row.category)));
-        if (characterFixes::HasFix(row.category)) {
+                          new QTableWidgetItem(characterCategories::identifier(row.category)));
+        if (characterFixes::hasFix(row.category)) {
             auto* fix = new QPushButton(QStringLiteral("直す..."), grdCheck);
             fix->setObjectName(
-                QStringLiteral("cmdCheckFix(%1)").arg(characterCategories::IndexOf(row.category)));
+                QStringLiteral("cmdCheckFix(%1)").arg(characterCategories::indexOf(row.category)));
             fix->setAutoDefault(false);
             const characterCategories::Category category = row.category;
             connect(fix, &QPushButton::clicked, this,
@@ -133,7 +133,7 @@ void fomCheck::showResults(characterCategories::Target target, qsizetype flagged
 
 QString fomCheck::resultsText() const
 {
-    return checkResults::CopyText(m_target, m_flagged, m_rows);
+    return checkResults::copyText(m_target, m_flagged, m_rows);
 }
 
 void fomCheck::cmdCheckCopy_Click()

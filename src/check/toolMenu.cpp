@@ -21,7 +21,7 @@ QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
 
 } // namespace
 
-ToolMenu BuildToolMenu(QMainWindow* window)
+ToolMenu buildToolMenu(QMainWindow* window)
 {
     ToolMenu m;
     m.mnuTool = window->menuBar()->addMenu(QStringLiteral("ツール(&T)"));
@@ -40,7 +40,7 @@ ToolMenu BuildToolMenu(QMainWindow* window)
     for (std::size_t i = 0; i < m.mnuToolTargets.size(); ++i) {
         QAction* entry =
             addEntry(m.mnuToolTarget, QStringLiteral("mnuToolTarget(%1)").arg(i),
-                     characterCategories::TargetName(characterCategories::AllTargets[i]));
+                     characterCategories::targetName(characterCategories::AllTargets[i]));
         entry->setCheckable(true);
         m.targetGroup->addAction(entry);
         m.mnuToolTargets[i] = entry;
@@ -61,8 +61,8 @@ ToolMenu BuildToolMenu(QMainWindow* window)
     for (std::size_t i = 0; i < m.mnuToolLegend.size(); ++i) {
         const characterCategories::Problem problem = characterCategories::AllProblems[i];
         QAction* entry = addEntry(m.mnuTool, QStringLiteral("mnuToolLegend(%1)").arg(i),
-                                  characterCategories::ProblemName(problem));
-        entry->setIcon(checkColours::LegendIcon(problem));
+                                  characterCategories::problemName(problem));
+        entry->setIcon(checkColours::legendIcon(problem));
         entry->setEnabled(false);
         m.mnuToolLegend[i] = entry;
     }

@@ -26,4 +26,4 @@ struct ToolMenu {
 };
 
 // Adds the menu to the window's menu bar, after the menus already there.
-ToolMenu BuildToolMenu(QMainWindow* window);
+ToolMenu buildToolMenu(QMainWindow* window);

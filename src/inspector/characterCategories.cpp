@@ -142,7 +142,7 @@ Facts ruleFacts(char32_t codePoint)
     facts.mark = !facts.selector && isMark(codePoint);
     // UTF-8 writes every code point but a lone surrogate.
     if (!isSurrogate(codePoint))
-        facts.takenBy |= TargetBit(Target::Unicode);
+        facts.takenBy |= targetBit(Target::Unicode);
     return facts;
 }
 
@@ -181,7 +181,7 @@ void markTakenBy(Table& table, const std::vector<char32_t>& characters, Target t
 {
     for (const char32_t codePoint : characters) {
         if (codePoint < BmpSize)
-            table.bmp[codePoint].takenBy |= TargetBit(target);
+            table.bmp[codePoint].takenBy |= targetBit(target);
     }
 }
 
@@ -196,7 +196,7 @@ void addCp932(Table& table)
         if (!bytes)
             continue;
         Facts& facts = table.bmp[codePoint];
-        facts.takenBy |= TargetBit(Target::Cp932);
+        facts.takenBy |= targetBit(Target::Cp932);
         if (bytes->size() != 2)
             continue;
         const int code = static_cast<unsigned char>(bytes->at(0)) << 8 |
@@ -276,11 +276,11 @@ Table buildTable()
     addCp932(table);
 
     const QList<jisCharacterSets::Code> eucJp =
-        jisCharacterSets::Codes(jisCharacterSets::Set::EucJp);
+        jisCharacterSets::codes(jisCharacterSets::Set::EucJp);
     const QList<jisCharacterSets::Code> jisX0213 =
-        jisCharacterSets::Codes(jisCharacterSets::Set::EucJisX0213);
+        jisCharacterSets::codes(jisCharacterSets::Set::EucJisX0213);
     markTakenBy(table, singleCharacters(eucJp), Target::Jis);
-    markTakenBy(table, singleCharacters(jisCharacterSets::Codes(jisCharacterSets::Set::Iso2022Jp)),
+    markTakenBy(table, singleCharacters(jisCharacterSets::codes(jisCharacterSets::Set::Iso2022Jp)),
                 Target::Mail);
     addJisX0213(table, jisX0213);
     addVariantPairs(table, eucJp, jisX0213);
@@ -301,7 +301,7 @@ Facts beyondBmpFacts(const Table& table, char32_t codePoint)
     Facts facts = ruleFacts(codePoint);
     // Code page 932 has nothing beyond the BMP.
     if (std::binary_search(table.jisX0213Beyond.begin(), table.jisX0213Beyond.end(), codePoint))
-        facts.takenBy |= TargetBit(Target::JisX0213);
+        facts.takenBy |= targetBit(Target::JisX0213);
     addJisCategories(facts);
     return facts;
 }
@@ -318,48 +318,48 @@ std::optional<Key> fromIdentifier(const std::array<Named<Key>, Size>& texts, QSt
 
 } // namespace
 
-int IndexOf(Category category)
+int indexOf(Category category)
 {
     const auto found = std::find(AllCategories.begin(), AllCategories.end(), category);
     return static_cast<int>(found - AllCategories.begin());
 }
 
-QString Identifier(Category category)
+QString identifier(Category category)
 {
-    return QLatin1String(CategoryTexts[IndexOf(category)].identifier);
+    return QLatin1String(CategoryTexts[indexOf(category)].identifier);
 }
 
-QString Name(Category category)
+QString name(Category category)
 {
-    return QString::fromUtf8(CategoryTexts[IndexOf(category)].name);
+    return QString::fromUtf8(CategoryTexts[indexOf(category)].name);
 }
 
-std::optional<Category> CategoryFromIdentifier(QStringView identifier)
+std::optional<Category> categoryFromIdentifier(QStringView identifier)
 {
     return fromIdentifier(CategoryTexts, identifier);
 }
 
-int IndexOf(Target target)
+int indexOf(Target target)
 {
     return static_cast<int>(target);
 }
 
-QString TargetIdentifier(Target target)
+QString targetIdentifier(Target target)
 {
-    return QLatin1String(TargetTexts[IndexOf(target)].identifier);
+    return QLatin1String(TargetTexts[indexOf(target)].identifier);
 }
 
-QString TargetName(Target target)
+QString targetName(Target target)
 {
-    return QString::fromUtf8(TargetTexts[IndexOf(target)].name);
+    return QString::fromUtf8(TargetTexts[indexOf(target)].name);
 }
 
-std::optional<Target> TargetFromIdentifier(QStringView identifier)
+std::optional<Target> targetFromIdentifier(QStringView identifier)
 {
     return fromIdentifier(TargetTexts, identifier);
 }
 
-QString ProblemName(Problem problem)
+QString problemName(Problem problem)
 {
     switch (problem) {
     case Problem::None:
@@ -374,10 +374,10 @@ QString ProblemName(Problem problem)
     return {};
 }
 
-Problem ProblemFor(Categories categories, std::uint8_t takenBy, Target target)
+Problem problemFor(Categories categories, std::uint8_t takenBy, Target target)
 {
-    if ((takenBy & TargetBit(target)) == 0) {
-        const bool windowsHasIt = (takenBy & TargetBit(Target::Cp932)) != 0;
+    if ((takenBy & targetBit(target)) == 0) {
+        const bool windowsHasIt = (takenBy & targetBit(Target::Cp932)) != 0;
         return windowsHasIt && target != Target::Cp932 ? Problem::VendorDependent
                                                        : Problem::CannotEncode;
     }
@@ -386,7 +386,7 @@ Problem ProblemFor(Categories categories, std::uint8_t takenBy, Target target)
     return Problem::None;
 }
 
-Facts FactsOf(char32_t codePoint)
+Facts factsOf(char32_t codePoint)
 {
     const Table& facts = table();
     if (codePoint < BmpSize)
@@ -394,12 +394,12 @@ Facts FactsOf(char32_t codePoint)
     return beyondBmpFacts(facts, codePoint);
 }
 
-const Facts* BmpFacts()
+const Facts* bmpFacts()
 {
     return table().bmp.data();
 }
 
-std::optional<char32_t> VariantPartner(char32_t codePoint)
+std::optional<char32_t> variantPartner(char32_t codePoint)
 {
     const QHash<char32_t, char32_t>& partners = table().partners;
     const auto found = partners.constFind(codePoint);
@@ -408,7 +408,7 @@ std::optional<char32_t> VariantPartner(char32_t codePoint)
     return *found;
 }
 
-bool IsJisX0213Pair(char32_t base, char32_t mark)
+bool isJisX0213Pair(char32_t base, char32_t mark)
 {
     return table().jisX0213Pairs.contains(std::pair<char32_t, char32_t>(base, mark));
 }

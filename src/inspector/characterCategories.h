@@ -56,12 +56,12 @@ inline constexpr Categories LookAlikeCategories =
     Category::CompatibilityIdeograph | Category::Radical;
 
 // The index of the category in AllCategories.
-int IndexOf(Category category);
+int indexOf(Category category);
 // "halfwidth-katakana": the name scripts and the command line use.
-QString Identifier(Category category);
+QString identifier(Category category);
 // "半角カタカナ": the name the user reads.
-QString Name(Category category);
-std::optional<Category> CategoryFromIdentifier(QStringView identifier);
+QString name(Category category);
+std::optional<Category> categoryFromIdentifier(QStringView identifier);
 
 // Where the text is going.
 enum class Target : std::uint8_t {
@@ -76,14 +76,14 @@ inline constexpr std::array<Target, 5> AllTargets = {Target::Cp932, Target::Jis,
 inline constexpr Target DefaultTarget = Target::Cp932;
 
 // "cp932", "jis", "mail", "jisx0213", "unicode".
-QString TargetIdentifier(Target target);
+QString targetIdentifier(Target target);
 // "Windows（Shift-JIS / CP932）" and the like, as the menu shows them.
-QString TargetName(Target target);
-std::optional<Target> TargetFromIdentifier(QStringView identifier);
+QString targetName(Target target);
+std::optional<Target> targetFromIdentifier(QStringView identifier);
 // The index of the target in AllTargets.
-int IndexOf(Target target);
+int indexOf(Target target);
 
-constexpr std::uint8_t TargetBit(Target target)
+constexpr std::uint8_t targetBit(Target target)
 {
     return static_cast<std::uint8_t>(1u << static_cast<unsigned>(target));
 }
@@ -98,12 +98,12 @@ enum class Problem : std::uint8_t {
 inline constexpr std::array<Problem, 3> AllProblems = {
     Problem::CannotEncode, Problem::VendorDependent, Problem::LookAlike};
 // "変換できない文字", "機種依存の文字", "見分けにくい文字・見えない文字".
-QString ProblemName(Problem problem);
+QString problemName(Problem problem);
 
 // The problem a character with these categories, carried by the targets of
 // `takenBy` (a TargetBit mask), has for the target: not carried comes
 // first, then the look-alike categories.
-Problem ProblemFor(Categories categories, std::uint8_t takenBy, Target target);
+Problem problemFor(Categories categories, std::uint8_t takenBy, Target target);
 
 // What the table knows of one code point.
 struct Facts {
@@ -115,25 +115,25 @@ struct Facts {
     bool selector = false;    // a variation selector, U+FE00–U+FE0F or U+E0100–U+E01EF
     bool pairBase = false;    // it begins one of JIS X 0213's base-and-mark pairs (か゚)
 
-    bool takes(Target target) const { return (takenBy & TargetBit(target)) != 0; }
+    bool takes(Target target) const { return (takenBy & targetBit(target)) != 0; }
     bool operator==(const Facts&) const = default;
 };
 
 // The facts of a code point (a lone surrogate included: no target but
 // none carries it). The first call builds the table.
-Facts FactsOf(char32_t codePoint);
+Facts factsOf(char32_t codePoint);
 
 // The table's facts of the BMP, one entry per code point, for callers that
 // look up every character of a long text (the first call builds the table).
-const Facts* BmpFacts();
+const Facts* bmpFacts();
 
 // The other character of a code page 932 / JIS pair (〜 and ～), or nothing.
 // The pairs are the codes of JIS X 0208 that code page 932 reads as another
 // character than a JIS mapping (JIS X 0208 or JIS X 0213) does.
-std::optional<char32_t> VariantPartner(char32_t codePoint);
+std::optional<char32_t> variantPartner(char32_t codePoint);
 
 // True when JIS X 0213 has one code for the base followed by the mark
 // (か + U+309A is 1面4区87点).
-bool IsJisX0213Pair(char32_t base, char32_t mark);
+bool isJisX0213Pair(char32_t base, char32_t mark);
 
 } // namespace characterCategories

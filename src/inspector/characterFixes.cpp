@@ -9,7 +9,7 @@
 namespace characterFixes {
 namespace {
 
-using characterCategories::FactsOf;
+using characterCategories::factsOf;
 using textCheck::Item;
 
 // How many changes the question names one by one.
@@ -78,10 +78,10 @@ QString targetForms(QStringView text, Target target)
     QString result = text.toString();
     for (QChar& unit : result) {
         const char32_t codePoint = unit.unicode();
-        if (!(FactsOf(codePoint).categories & Category::Cp932JisVariant))
+        if (!(factsOf(codePoint).categories & Category::Cp932JisVariant))
             continue;
-        const std::optional<char32_t> partner = characterCategories::VariantPartner(codePoint);
-        if (partner && !FactsOf(codePoint).takes(target) && FactsOf(*partner).takes(target))
+        const std::optional<char32_t> partner = characterCategories::variantPartner(codePoint);
+        if (partner && !factsOf(codePoint).takes(target) && factsOf(*partner).takes(target))
             unit = QChar(static_cast<char16_t>(*partner));
     }
     return result;
@@ -109,7 +109,7 @@ QString fixedText(QStringView text, Category category, Target target)
 QList<Item> itemsOf(QStringView line, Category category, Target target)
 {
     QList<Item> items;
-    textCheck::ForEachFlagged(line, target, [&](const Item& item) {
+    textCheck::forEachFlagged(line, target, [&](const Item& item) {
         if (item.categories & category)
             items.append(item);
     });
@@ -123,7 +123,7 @@ bool adjacent(const Item& first, const Item& second)
 
 } // namespace
 
-bool HasFix(Category category)
+bool hasFix(Category category)
 {
     switch (category) {
     case Category::HalfwidthKatakana:
@@ -138,10 +138,10 @@ bool HasFix(Category category)
     }
 }
 
-QList<Edit> EditsFor(QStringView line, Category category, Target target)
+QList<Edit> editsFor(QStringView line, Category category, Target target)
 {
     QList<Edit> edits;
-    if (!HasFix(category))
+    if (!hasFix(category))
         return edits;
     const QList<Item> items = itemsOf(line, category, target);
     for (qsizetype k = 0; k < items.size(); ++k) {
@@ -167,7 +167,7 @@ QList<Edit> EditsFor(QStringView line, Category category, Target target)
     return edits;
 }
 
-void AddToSummary(Summary& summary, QStringView line, const QList<Edit>& edits)
+void addToSummary(Summary& summary, QStringView line, const QList<Edit>& edits)
 {
     for (const Edit& edit : edits) {
         summary.items += edit.items;
@@ -181,17 +181,17 @@ void AddToSummary(Summary& summary, QStringView line, const QList<Edit>& edits)
     }
 }
 
-QString Question(Category category, Target target, const Summary& summary)
+QString questionText(Category category, Target target, const Summary& summary)
 {
-    QString text = characterCategories::Name(category) + QStringLiteral("を直します（送り先「") +
-                   characterCategories::TargetName(target) + QStringLiteral("」）。\n") +
+    QString text = characterCategories::name(category) + QStringLiteral("を直します（送り先「") +
+                   characterCategories::targetName(target) + QStringLiteral("」）。\n") +
                    QString::number(summary.items) +
                    QStringLiteral(" 文字が次のように変わります。\n");
     for (qsizetype i = 0; i < summary.changes.size() && i < ChangesNamed; ++i) {
         const Change& change = summary.changes[i];
         const QString to =
-            change.to.isEmpty() ? QStringLiteral("（削除）") : textCheck::ShownText(change.to);
-        text += QLatin1Char('\n') + textCheck::ShownText(change.from) + QStringLiteral(" → ") + to;
+            change.to.isEmpty() ? QStringLiteral("（削除）") : textCheck::shownText(change.to);
+        text += QLatin1Char('\n') + textCheck::shownText(change.from) + QStringLiteral(" → ") + to;
         if (change.count > 1)
             text += QStringLiteral("（%1 か所）").arg(change.count);
     }
@@ -201,7 +201,7 @@ QString Question(Category category, Target target, const Summary& summary)
     return text;
 }
 
-QString ToWindowsForms(const QString& text)
+QString toWindowsForms(const QString& text)
 {
     return targetForms(text, Target::Cp932);
 }

@@ -18,7 +18,7 @@ using characterCategories::Target;
 
 // Whether the category has a fix at all (a variation sequence has none:
 // which glyph was meant is not known).
-bool HasFix(Category category);
+bool hasFix(Category category);
 
 // One replacement in a line.
 struct Edit {
@@ -31,7 +31,7 @@ struct Edit {
 
 // The edits that fix the category's items flagged for the target in the
 // line, in order; items whose fix would change nothing are left alone.
-QList<Edit> EditsFor(QStringView line, Category category, Target target);
+QList<Edit> editsFor(QStringView line, Category category, Target target);
 
 // What a fix changes in a whole text, to tell the user before it applies:
 // each distinct change with how often it happens, in the order first met.
@@ -45,14 +45,14 @@ struct Summary {
     int items = 0; // the check's items that change
     QList<Change> changes;
 };
-void AddToSummary(Summary& summary, QStringView line, const QList<Edit>& edits);
+void addToSummary(Summary& summary, QStringView line, const QList<Edit>& edits);
 
 // The question asked before the fix applies, naming how many characters
 // change and to what (the first few changes).
-QString Question(Category category, Target target, const Summary& summary);
+QString questionText(Category category, Target target, const Summary& summary);
 
 // The text with every JIS form that code page 932 lacks replaced by the
 // form Windows writes for it: 〜 − ‖ ¢ £ ¬ — become ～ － ∥ ￠ ￡ ￢ ―.
-QString ToWindowsForms(const QString& text);
+QString toWindowsForms(const QString& text);
 
 } // namespace characterFixes

@@ -10,8 +10,8 @@ namespace textCheck {
 namespace {
 
 using characterCategories::Facts;
-using characterCategories::FactsOf;
-using characterCategories::TargetBit;
+using characterCategories::factsOf;
+using characterCategories::targetBit;
 
 struct CodePoint {
     char32_t value = 0;
@@ -53,7 +53,7 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     char32_t firstMark = 0;
     while (end < line.size()) {
         const CodePoint next = codePointAt(line, end);
-        const Facts facts = FactsOf(next.value);
+        const Facts facts = factsOf(next.value);
         if (!continuesItem(facts))
             break;
         selector = selector || facts.selector;
@@ -66,10 +66,10 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     if (selector) {
         item.categories |= Category::VariationSequence;
     } else if (marks == 1 && baseFacts.pairBase &&
-               characterCategories::IsJisX0213Pair(base.value, firstMark)) {
+               characterCategories::isJisX0213Pair(base.value, firstMark)) {
         // One code of JIS X 0213, and nothing else carries it as one.
         item.categories = Category::JisX0213Only;
-        item.takenBy = TargetBit(Target::JisX0213) | TargetBit(Target::Unicode);
+        item.takenBy = targetBit(Target::JisX0213) | targetBit(Target::Unicode);
     } else if (!isNfc(line.sliced(i, end - i))) {
         item.categories |= Category::Combining;
     } else {
@@ -82,13 +82,13 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
 class FactsTable {
 public:
     FactsTable()
-        : m_bmp(characterCategories::BmpFacts())
+        : m_bmp(characterCategories::bmpFacts())
     {
     }
 
     Facts of(char32_t codePoint) const
     {
-        return codePoint < 0x10000 ? m_bmp[codePoint] : FactsOf(codePoint);
+        return codePoint < 0x10000 ? m_bmp[codePoint] : factsOf(codePoint);
     }
 
 private:
@@ -136,9 +136,9 @@ void scan(QStringView line, Wanted wanted, Visit visit)
 
 } // namespace
 
-void ForEachFlagged(QStringView line, Target target, const std::function<void(const Item&)>& found)
+void forEachFlagged(QStringView line, Target target, const std::function<void(const Item&)>& found)
 {
-    const std::uint8_t bit = TargetBit(target);
+    const std::uint8_t bit = targetBit(target);
     const auto flagged = [bit](const Facts& facts) {
         return (facts.takenBy & bit) == 0 ||
                (facts.categories & characterCategories::LookAlikeCategories);
@@ -149,20 +149,20 @@ void ForEachFlagged(QStringView line, Target target, const std::function<void(co
     });
 }
 
-QList<Item> FlaggedItems(QStringView line, Target target)
+QList<Item> flaggedItems(QStringView line, Target target)
 {
     QList<Item> items;
-    ForEachFlagged(line, target, [&items](const Item& item) { items.append(item); });
+    forEachFlagged(line, target, [&items](const Item& item) { items.append(item); });
     return items;
 }
 
-Item ItemOf(QStringView text)
+Item itemOf(QStringView text)
 {
-    std::optional<Item> first = ItemAt(text, 0);
+    std::optional<Item> first = itemAt(text, 0);
     return first ? *first : Item{};
 }
 
-std::optional<Item> ItemAt(QStringView line, qsizetype position)
+std::optional<Item> itemAt(QStringView line, qsizetype position)
 {
     if (position < 0 || position >= line.size())
         return std::nullopt;
@@ -177,33 +177,33 @@ std::optional<Item> ItemAt(QStringView line, qsizetype position)
     return found;
 }
 
-qsizetype SafeCut(QStringView text)
+qsizetype safeCut(QStringView text)
 {
     qsizetype i = text.size();
     while (i > 0) {
         qsizetype start = i - 1;
         if (text[start].isLowSurrogate() && start > 0 && text[start - 1].isHighSurrogate())
             --start;
-        if (!continuesItem(FactsOf(codePointAt(text, start).value)))
+        if (!continuesItem(factsOf(codePointAt(text, start).value)))
             return start;
         i = start;
     }
     return 0;
 }
 
-qsizetype ContinuationLength(QStringView text)
+qsizetype continuationLength(QStringView text)
 {
     qsizetype end = 0;
     while (end < text.size()) {
         const CodePoint next = codePointAt(text, end);
-        if (!continuesItem(FactsOf(next.value)))
+        if (!continuesItem(factsOf(next.value)))
             break;
         end += next.length;
     }
     return end;
 }
 
-void Count(Counts& counts, Categories categories)
+void countCategories(Counts& counts, Categories categories)
 {
     for (std::size_t i = 0; i < characterCategories::AllCategories.size(); ++i) {
         if (categories & characterCategories::AllCategories[i])
@@ -211,22 +211,22 @@ void Count(Counts& counts, Categories categories)
     }
 }
 
-qsizetype CountOf(const Counts& counts, Category category)
+qsizetype countOf(const Counts& counts, Category category)
 {
-    return counts[characterCategories::IndexOf(category)];
+    return counts[characterCategories::indexOf(category)];
 }
 
-QString CategoryNames(Categories categories)
+QString categoryNames(Categories categories)
 {
     QStringList names;
     for (const Category category : characterCategories::AllCategories) {
         if (categories & category)
-            names << characterCategories::Name(category);
+            names << characterCategories::name(category);
     }
     return names.isEmpty() ? QStringLiteral("なし") : names.join(QStringLiteral("、"));
 }
 
-QString CategoryIdentifiers(Categories categories)
+QString categoryIdentifiers(Categories categories)
 {
     QString identifiers;
     for (const Category category : characterCategories::AllCategories) {
@@ -234,14 +234,14 @@ QString CategoryIdentifiers(Categories categories)
             continue;
         if (!identifiers.isEmpty())
             identifiers += u',';
-        identifiers += characterCategories::Identifier(category);
+        identifiers += characterCategories::identifier(category);
     }
     return identifiers;
 }
 
-QString DescribeForTarget(QStringView text, qsizetype position, Target target)
+QString describeForTarget(QStringView text, qsizetype position, Target target)
 {
-    const std::optional<Item> item = ItemAt(text, position);
+    const std::optional<Item> item = itemAt(text, position);
     if (!item)
         return {};
     const Problem problem = item->problemFor(target);
@@ -260,11 +260,11 @@ QString DescribeForTarget(QStringView text, qsizetype position, Target target)
         verdict = QStringLiteral("見分けにくい");
         break;
     }
-    return CategoryNames(item->categories) + QStringLiteral(" ／ 送り先「") +
-           characterCategories::TargetName(target) + QStringLiteral("」: ") + verdict;
+    return categoryNames(item->categories) + QStringLiteral(" ／ 送り先「") +
+           characterCategories::targetName(target) + QStringLiteral("」: ") + verdict;
 }
 
-QString ShownText(QStringView itemText)
+QString shownText(QStringView itemText)
 {
     QString shown;
     for (const char32_t codePoint : itemText.toUcs4()) {

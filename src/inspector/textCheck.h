@@ -33,7 +33,7 @@ struct Item {
 
     Problem problemFor(Target target) const
     {
-        return characterCategories::ProblemFor(categories, takenBy, target);
+        return characterCategories::problemFor(categories, takenBy, target);
     }
     bool flaggedFor(Target target) const { return problemFor(target) != Problem::None; }
     bool operator==(const Item&) const = default;
@@ -41,43 +41,43 @@ struct Item {
 
 // Calls `found` for every item of the line that is flagged for the target,
 // in order. A line holds no line break; items never reach past its ends.
-void ForEachFlagged(QStringView line, Target target, const std::function<void(const Item&)>& found);
-QList<Item> FlaggedItems(QStringView line, Target target);
+void forEachFlagged(QStringView line, Target target, const std::function<void(const Item&)>& found);
+QList<Item> flaggedItems(QStringView line, Target target);
 
 // The first item of the text: for a single character or sequence, the item
 // it makes ("葛\U000E0100" is one, with VariationSequence).
-Item ItemOf(QStringView text);
+Item itemOf(QStringView text);
 
 // The item that holds the code unit at `position` of the line, or nothing
 // when the position is outside it.
-std::optional<Item> ItemAt(QStringView line, qsizetype position);
+std::optional<Item> itemAt(QStringView line, qsizetype position);
 
 // Where a text that goes on beyond its end may be cut without cutting an
 // item: before its last code point that can begin one (marks and selectors
 // after it may still come). 0 when there is no such place.
-qsizetype SafeCut(QStringView text);
+qsizetype safeCut(QStringView text);
 
 // How many code units at the start of the text are marks or selectors,
 // which belong to an item that began before the text.
-qsizetype ContinuationLength(QStringView text);
+qsizetype continuationLength(QStringView text);
 
 // How many flagged items hold each category, in the order of AllCategories.
 using Counts = std::array<qsizetype, characterCategories::AllCategories.size()>;
-void Count(Counts& counts, Categories categories);
-qsizetype CountOf(const Counts& counts, Category category);
+void countCategories(Counts& counts, Categories categories);
+qsizetype countOf(const Counts& counts, Category category);
 
 // The categories by name, joined by "、"; "なし" for none.
-QString CategoryNames(Categories categories);
+QString categoryNames(Categories categories);
 // The categories by identifier, joined by ",".
-QString CategoryIdentifiers(Categories categories);
+QString categoryIdentifiers(Categories categories);
 
 // The tooltip's line about the item that holds `position` of the text:
 // its categories and what the target makes of it, as
 // "NEC特殊文字 ／ 送り先「メール（ISO-2022-JP）」: 機種依存".
-QString DescribeForTarget(QStringView text, qsizetype position, Target target);
+QString describeForTarget(QStringView text, qsizetype position, Target target);
 
 // The item's text as a reader may be shown it: every code point that draws
 // something as itself, any other as "<U+200B>".
-QString ShownText(QStringView itemText);
+QString shownText(QStringView itemText);
 
 } // namespace textCheck

@@ -136,7 +136,7 @@ CodeBytes eucCode(int row, int cell)
 
 } // namespace
 
-QList<Code> Codes(Set set)
+QList<Code> codes(Set set)
 {
     switch (set) {
     case Set::EucJp: {

@@ -29,6 +29,6 @@ struct Code {
 // Every code of the set that decodes to something, in code order: the
 // single bytes, then the rows of plane 1, then those of plane 2. Empty when
 // the C library lacks the converter.
-QList<Code> Codes(Set set);
+QList<Code> codes(Set set);
 
 } // namespace jisCharacterSets

@@ -88,7 +88,7 @@ MainMenu BuildMainMenu(QMainWindow* window)
                                         QStringLiteral("登録%1(&%1)  Ctrl+%1").arg(i + 1));
     }
 
-    m.tool = BuildToolMenu(window);
+    m.tool = buildToolMenu(window);
 
     m.mnuHelp = addMenu(window, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
     m.mnuHelpHelp = addEntry(m.mnuHelp, "mnuHelpHelp", QStringLiteral("Quorvinのヘルプ(&H)"),

@@ -37,7 +37,7 @@ QAction* action(const MainWindowFixture& f, const QString& name)
 
 void setTarget(const MainWindowFixture& f, Target target)
 {
-    action(f, QStringLiteral("mnuToolTarget(%1)").arg(characterCategories::IndexOf(target)))
+    action(f, QStringLiteral("mnuToolTarget(%1)").arg(characterCategories::indexOf(target)))
         ->trigger();
 }
 
@@ -63,7 +63,7 @@ QString marks(const MainWindowFixture& f)
         for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
             QChar colour = u'?';
             for (const Problem problem : characterCategories::AllProblems) {
-                if (range.format.background().color() == checkColours::Background(problem))
+                if (range.format.background().color() == checkColours::background(problem))
                     colour = QChar(u'0' + static_cast<int>(problem));
             }
             for (int i = range.start; i < range.start + range.length && i < line.size(); ++i)
@@ -370,7 +370,7 @@ void tst_characterCheck::fixesAndTheirUndo()
     setTarget(f, target);
     fomCheck* results = openResults(f);
     auto* fix = results->findChild<QPushButton*>(
-        QStringLiteral("cmdCheckFix(%1)").arg(characterCategories::IndexOf(category)));
+        QStringLiteral("cmdCheckFix(%1)").arg(characterCategories::indexOf(category)));
     QVERIFY(fix);
     f.platform.messageAnswers.enqueue(MessageAnswer::Yes);
     fix->click();
@@ -380,7 +380,7 @@ void tst_characterCheck::fixesAndTheirUndo()
     QVERIFY2(question.text.contains(changes), qPrintable(question.text));
     QCOMPARE(question.buttons, MessageButtons::YesNo);
     QCOMPARE(f.textBox()->text(), after);
-    QVERIFY(!resultRows(results).join(u'\n').contains(characterCategories::Identifier(category)));
+    QVERIFY(!resultRows(results).join(u'\n').contains(characterCategories::identifier(category)));
 
     f.textBox()->undo();
     QCOMPARE(f.textBox()->text(), before);

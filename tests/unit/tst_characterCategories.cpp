@@ -174,10 +174,10 @@ void tst_characterCategories::categoriesAndTargets()
     QFETCH(QString, categories);
     QFETCH(QString, verdicts);
 
-    const textCheck::Item item = textCheck::ItemOf(text);
+    const textCheck::Item item = textCheck::itemOf(text);
     QCOMPARE(item.position, 0);
     QCOMPARE(item.length, length);
-    QCOMPARE(textCheck::CategoryIdentifiers(item.categories), categories);
+    QCOMPARE(textCheck::categoryIdentifiers(item.categories), categories);
     QCOMPARE(::verdicts(item), verdicts);
 }
 
@@ -209,11 +209,11 @@ void tst_characterCategories::identifiersAndNames()
                                u"部首"_qs};
     QCOMPARE(AllCategories.size(), std::size_t(12));
     for (std::size_t i = 0; i < AllCategories.size(); ++i) {
-        QCOMPARE(Identifier(AllCategories[i]), identifiers[i]);
-        QCOMPARE(Name(AllCategories[i]), names[i]);
-        QCOMPARE(CategoryFromIdentifier(identifiers[i]), std::optional(AllCategories[i]));
+        QCOMPARE(identifier(AllCategories[i]), identifiers[i]);
+        QCOMPARE(name(AllCategories[i]), names[i]);
+        QCOMPARE(categoryFromIdentifier(identifiers[i]), std::optional(AllCategories[i]));
     }
-    QCOMPARE(CategoryFromIdentifier(u"Radical"), std::nullopt);
+    QCOMPARE(categoryFromIdentifier(u"Radical"), std::nullopt);
 }
 
 void tst_characterCategories::targetsByIdentifier()
@@ -226,13 +226,13 @@ void tst_characterCategories::targetsByIdentifier()
         {u"unicode"_qs, u"Unicode（UTF-8）"_qs},
     };
     for (std::size_t i = 0; i < AllTargets.size(); ++i) {
-        QCOMPARE(TargetIdentifier(AllTargets[i]), expected[i].first);
-        QCOMPARE(TargetName(AllTargets[i]), expected[i].second);
-        QCOMPARE(TargetFromIdentifier(expected[i].first), std::optional(AllTargets[i]));
+        QCOMPARE(targetIdentifier(AllTargets[i]), expected[i].first);
+        QCOMPARE(targetName(AllTargets[i]), expected[i].second);
+        QCOMPARE(targetFromIdentifier(expected[i].first), std::optional(AllTargets[i]));
     }
     QCOMPARE(DefaultTarget, Target::Cp932);
-    QCOMPARE(TargetFromIdentifier(u"CP932"), std::nullopt);
-    QCOMPARE(TargetFromIdentifier(u""), std::nullopt);
+    QCOMPARE(targetFromIdentifier(u"CP932"), std::nullopt);
+    QCOMPARE(targetFromIdentifier(u""), std::nullopt);
 }
 
 // The seven codes of JIS X 0208 that code page 932 reads otherwise than a
@@ -245,16 +245,16 @@ void tst_characterCategories::variantPairs()
     };
     int variants = 0;
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint)
-        variants += FactsOf(codePoint).categories.testFlag(Category::Cp932JisVariant) ? 1 : 0;
+        variants += factsOf(codePoint).categories.testFlag(Category::Cp932JisVariant) ? 1 : 0;
     QCOMPARE(variants, 14);
     for (const auto& [jis, windows] : pairs) {
-        QCOMPARE(VariantPartner(jis), std::optional(windows));
-        QCOMPARE(VariantPartner(windows), std::optional(jis));
-        QVERIFY(FactsOf(windows).takes(Target::Cp932));
-        QVERIFY(!FactsOf(jis).takes(Target::Cp932));
+        QCOMPARE(variantPartner(jis), std::optional(windows));
+        QCOMPARE(variantPartner(windows), std::optional(jis));
+        QVERIFY(factsOf(windows).takes(Target::Cp932));
+        QVERIFY(!factsOf(jis).takes(Target::Cp932));
     }
-    QCOMPARE(VariantPartner(U'あ'), std::nullopt);
-    QCOMPARE(VariantPartner(U'~'), std::nullopt);
+    QCOMPARE(variantPartner(U'あ'), std::nullopt);
+    QCOMPARE(variantPartner(U'~'), std::nullopt);
 }
 
 void tst_characterCategories::jisSetsHoldTheirStandardRepertoires()
@@ -262,9 +262,9 @@ void tst_characterCategories::jisSetsHoldTheirStandardRepertoires()
     using jisCharacterSets::Set;
     // JIS X 0208:1997 has 6 879 characters, JIS X 0213:2004 11 233, of which
     // 25 have no code point of their own in Unicode (a base and a mark).
-    const QList<jisCharacterSets::Code> eucJp = jisCharacterSets::Codes(Set::EucJp);
-    const QList<jisCharacterSets::Code> iso2022Jp = jisCharacterSets::Codes(Set::Iso2022Jp);
-    const QList<jisCharacterSets::Code> jisX0213 = jisCharacterSets::Codes(Set::EucJisX0213);
+    const QList<jisCharacterSets::Code> eucJp = jisCharacterSets::codes(Set::EucJp);
+    const QList<jisCharacterSets::Code> iso2022Jp = jisCharacterSets::codes(Set::Iso2022Jp);
+    const QList<jisCharacterSets::Code> jisX0213 = jisCharacterSets::codes(Set::EucJisX0213);
     QCOMPARE(doubleByteCodes(eucJp), 6879);
     QCOMPARE(doubleByteCodes(iso2022Jp), 6879);
     QCOMPARE(doubleByteCodes(jisX0213), 11233);
@@ -292,7 +292,7 @@ void tst_characterCategories::codePage932TableAgreesWithTheCodec()
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint) {
         const QString character = QString(QChar(static_cast<char16_t>(codePoint)));
         const bool encodes = cp932::encodeCharacter(character).has_value();
-        if (encodes != FactsOf(codePoint).takes(Target::Cp932))
+        if (encodes != factsOf(codePoint).takes(Target::Cp932))
             QFAIL(qPrintable(QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0'))));
         taken += encodes ? 1 : 0;
     }
@@ -309,24 +309,24 @@ void tst_characterCategories::jisX0213TableAgreesWithTheDetails()
         if (codePoint >= 0xFF61 && codePoint <= 0xFF9F)
             continue; // single bytes, which have no 面区点
         const bool hasCode = jisX0213::CodeOf(codePoint).has_value();
-        if (hasCode != FactsOf(codePoint).takes(Target::JisX0213))
+        if (hasCode != factsOf(codePoint).takes(Target::JisX0213))
             QFAIL(qPrintable(QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0'))));
     }
-    QVERIFY(FactsOf(0x20B9F).takes(Target::JisX0213));  // 𠮟, plane 1
-    QVERIFY(!FactsOf(0x20BB7).takes(Target::JisX0213)); // 𠮷
+    QVERIFY(factsOf(0x20B9F).takes(Target::JisX0213));  // 𠮟, plane 1
+    QVERIFY(!factsOf(0x20BB7).takes(Target::JisX0213)); // 𠮷
 }
 
 // A character a target does not take always says why, by a category.
 void tst_characterCategories::everyFlaggedCharacterHasACategory()
 {
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint) {
-        const Facts facts = FactsOf(codePoint);
+        const Facts facts = factsOf(codePoint);
         for (const Target target : AllTargets) {
-            if (ProblemFor(facts.categories, facts.takenBy, target) != Problem::None &&
+            if (problemFor(facts.categories, facts.takenBy, target) != Problem::None &&
                 !facts.categories)
                 QFAIL(qPrintable(QStringLiteral("U+%1 for %2")
                                      .arg(codePoint, 4, 16, QLatin1Char('0'))
-                                     .arg(TargetIdentifier(target))));
+                                     .arg(targetIdentifier(target))));
         }
     }
 }

@@ -89,12 +89,12 @@ void tst_characterFixes::fixes()
     QFETCH(QString, fixed);
     QFETCH(int, items);
 
-    QVERIFY(HasFix(category));
-    const QList<Edit> edits = EditsFor(line, category, target);
+    QVERIFY(hasFix(category));
+    const QList<Edit> edits = editsFor(line, category, target);
     QCOMPARE(applied(line, edits), fixed);
     QCOMPARE(itemsOf(edits), items);
     // A fixed line has nothing more to fix.
-    QCOMPARE(EditsFor(fixed, category, target), QList<Edit>());
+    QCOMPARE(editsFor(fixed, category, target), QList<Edit>());
 }
 
 void tst_characterFixes::categoriesWithoutAFix()
@@ -102,15 +102,15 @@ void tst_characterFixes::categoriesWithoutAFix()
     for (const Category category :
          {Category::VariationSequence, Category::NecSpecial, Category::IbmExtension,
           Category::UserDefined, Category::JisX0213Only, Category::NotInJis}) {
-        QVERIFY(!HasFix(category));
-        QCOMPARE(EditsFor(textOf(U"葛\U000E0100①髙\uE000〜𠮷"), category, Target::Mail),
+        QVERIFY(!hasFix(category));
+        QCOMPARE(editsFor(textOf(U"葛\U000E0100①髙\uE000〜𠮷"), category, Target::Mail),
                  QList<Edit>());
     }
 }
 
 void tst_characterFixes::editsLieInOrder()
 {
-    const QList<Edit> edits = EditsFor(u"aｶﾞbｱ"_qs, Category::HalfwidthKatakana, Target::Mail);
+    const QList<Edit> edits = editsFor(u"aｶﾞbｱ"_qs, Category::HalfwidthKatakana, Target::Mail);
     const QList<Edit> expected = {{1, 2, u"ガ"_qs, 2}, {4, 1, u"ア"_qs, 1}};
     QCOMPARE(edits, expected);
 }
@@ -120,10 +120,10 @@ void tst_characterFixes::question()
     Summary summary;
     const QString first = u"ｶﾞｱ"_qs;
     const QString second = u"ｶﾞ"_qs;
-    AddToSummary(summary, first, EditsFor(first, Category::HalfwidthKatakana, Target::Mail));
-    AddToSummary(summary, second, EditsFor(second, Category::HalfwidthKatakana, Target::Mail));
+    addToSummary(summary, first, editsFor(first, Category::HalfwidthKatakana, Target::Mail));
+    addToSummary(summary, second, editsFor(second, Category::HalfwidthKatakana, Target::Mail));
     QCOMPARE(summary.items, 5);
-    QCOMPARE(Question(Category::HalfwidthKatakana, Target::Mail, summary),
+    QCOMPARE(questionText(Category::HalfwidthKatakana, Target::Mail, summary),
              u"半角カタカナを直します（送り先「メール（ISO-2022-JP）」）。\n"
              u"5 文字が次のように変わります。\n"
              u"\n"
@@ -134,8 +134,8 @@ void tst_characterFixes::question()
 
     Summary removed;
     const QString line = textOf(U"a\u200Bb\u200B");
-    AddToSummary(removed, line, EditsFor(line, Category::Invisible, Target::Unicode));
-    QCOMPARE(Question(Category::Invisible, Target::Unicode, removed),
+    addToSummary(removed, line, editsFor(line, Category::Invisible, Target::Unicode));
+    QCOMPARE(questionText(Category::Invisible, Target::Unicode, removed),
              u"見えない文字を直します（送り先「Unicode（UTF-8）」）。\n"
              u"2 文字が次のように変わります。\n"
              u"\n"
@@ -148,8 +148,8 @@ void tst_characterFixes::questionNamesTheFirstChanges()
 {
     Summary summary;
     const QString line = u"ｱｲｳｴｵｶｷｸｹｺ"_qs;
-    AddToSummary(summary, line, EditsFor(line, Category::HalfwidthKatakana, Target::Mail));
-    const QString question = Question(Category::HalfwidthKatakana, Target::Mail, summary);
+    addToSummary(summary, line, editsFor(line, Category::HalfwidthKatakana, Target::Mail));
+    const QString question = questionText(Category::HalfwidthKatakana, Target::Mail, summary);
     QVERIFY(question.contains(u"\nｸ → ク\n…ほか 2 通り\n"_qs));
     QVERIFY(!question.contains(u"ｹ"_qs));
     QVERIFY(question.startsWith(
@@ -158,10 +158,10 @@ void tst_characterFixes::questionNamesTheFirstChanges()
 
 void tst_characterFixes::windowsForms()
 {
-    QCOMPARE(ToWindowsForms(u"〜−‖¢£¬—"_qs), u"～－∥￠￡￢―"_qs);
+    QCOMPARE(toWindowsForms(u"〜−‖¢£¬—"_qs), u"～－∥￠￡￢―"_qs);
     const QString untouched = textOf(U"～－∥￠￡￢―あ𠮷①\uFEFF");
-    QCOMPARE(ToWindowsForms(untouched), untouched);
-    QCOMPARE(ToWindowsForms(u"価格¢100—〜"_qs), u"価格￠100―～"_qs);
+    QCOMPARE(toWindowsForms(untouched), untouched);
+    QCOMPARE(toWindowsForms(u"価格¢100—〜"_qs), u"価格￠100―～"_qs);
 }
 
 QTEST_APPLESS_MAIN(tst_characterFixes)

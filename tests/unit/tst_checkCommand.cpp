@@ -61,7 +61,7 @@ QList<Finding> shiftedByOneLine(QList<Finding> findings)
 QList<Finding> findingsOf(const QString& path, Target target, qsizetype pieceBytes)
 {
     QList<Finding> findings;
-    const modStdLib::ReadStatus status = checkCommand::CheckFile(
+    const modStdLib::ReadStatus status = checkCommand::checkFile(
         path, target, [&findings](const Finding& finding) { findings.append(finding); },
         pieceBytes);
     if (status != modStdLib::ReadStatus::Read)
@@ -73,7 +73,7 @@ char* describe(const QList<Finding>& findings)
 {
     QStringList lines;
     for (const Finding& finding : findings)
-        lines << checkCommand::FindingLine(QStringLiteral("f"), finding);
+        lines << checkCommand::findingLine(QStringLiteral("f"), finding);
     return qstrdup(lines.join(QLatin1Char('\n')).toUtf8().constData());
 }
 
@@ -90,7 +90,7 @@ Run run(const QStringList& arguments)
     out.open(QIODevice::WriteOnly);
     err.open(QIODevice::WriteOnly);
     Run result;
-    result.status = checkCommand::Run(arguments, out, err);
+    result.status = checkCommand::run(arguments, out, err);
     result.out = QString::fromUtf8(out.data());
     result.err = QString::fromUtf8(err.data());
     return result;
@@ -244,7 +244,7 @@ void tst_checkCommand::findingLines()
     QFETCH(Finding, finding);
     QFETCH(QString, line);
 
-    QCOMPARE(checkCommand::FindingLine(QStringLiteral("a b.txt"), finding), line);
+    QCOMPARE(checkCommand::findingLine(QStringLiteral("a b.txt"), finding), line);
 }
 
 void tst_checkCommand::reportAndExitStatus()

@@ -7,7 +7,7 @@
 #include <QTest>
 
 using namespace textCheck;
-using characterCategories::TargetBit;
+using characterCategories::targetBit;
 
 namespace {
 
@@ -20,7 +20,7 @@ QString layout(const QList<Item>& items)
                      .arg(item.position)
                      .arg(item.length)
                      .arg(item.baseLength)
-                     .arg(CategoryIdentifiers(item.categories));
+                     .arg(categoryIdentifiers(item.categories));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -80,7 +80,7 @@ void tst_textCheck::flaggedItemsOfALine()
     QFETCH(Target, target);
     QFETCH(QString, items);
 
-    QCOMPARE(layout(FlaggedItems(line, target)), items);
+    QCOMPARE(layout(flaggedItems(line, target)), items);
 }
 
 void tst_textCheck::itemAtAPosition_data()
@@ -106,7 +106,7 @@ void tst_textCheck::itemAtAPosition()
     QFETCH(int, position);
     QFETCH(QString, item);
 
-    const std::optional<Item> found = ItemAt(line, position);
+    const std::optional<Item> found = itemAt(line, position);
     QCOMPARE(found ? layout({*found}) : QString(), item);
 }
 
@@ -129,19 +129,19 @@ void tst_textCheck::safeCut()
     QFETCH(QString, text);
     QFETCH(int, cut);
 
-    QCOMPARE(SafeCut(text), cut);
+    QCOMPARE(textCheck::safeCut(text), cut);
 }
 
 void tst_textCheck::counts()
 {
     Counts counts{};
-    for (const Item& item : FlaggedItems(textOf(U"①①ｶ\u200B"), Target::Mail))
-        Count(counts, item.categories);
-    QCOMPARE(CountOf(counts, Category::NecSpecial), 2);
-    QCOMPARE(CountOf(counts, Category::HalfwidthKatakana), 1);
-    QCOMPARE(CountOf(counts, Category::Invisible), 1);
-    QCOMPARE(CountOf(counts, Category::NotInJis), 1);
-    QCOMPARE(CountOf(counts, Category::Radical), 0);
+    for (const Item& item : flaggedItems(textOf(U"①①ｶ\u200B"), Target::Mail))
+        countCategories(counts, item.categories);
+    QCOMPARE(countOf(counts, Category::NecSpecial), 2);
+    QCOMPARE(countOf(counts, Category::HalfwidthKatakana), 1);
+    QCOMPARE(countOf(counts, Category::Invisible), 1);
+    QCOMPARE(countOf(counts, Category::NotInJis), 1);
+    QCOMPARE(countOf(counts, Category::Radical), 0);
 }
 
 void tst_textCheck::describeForTarget_data()
@@ -177,15 +177,15 @@ void tst_textCheck::describeForTarget()
     QFETCH(Target, target);
     QFETCH(QString, line);
 
-    QCOMPARE(DescribeForTarget(text, position, target), line);
+    QCOMPARE(textCheck::describeForTarget(text, position, target), line);
 }
 
 void tst_textCheck::shownText()
 {
-    QCOMPARE(ShownText(textOf(U"a\u200Bb")), u"a<U+200B>b"_qs);
-    QCOMPARE(ShownText(textOf(U"葛\U000E0100")), textOf(U"葛\U000E0100"));
-    QCOMPARE(ShownText(textOf(U"\u0007")), u"<U+0007>"_qs);
-    QCOMPARE(ShownText(textOf(U"\uFEFF")), u"<U+FEFF>"_qs);
+    QCOMPARE(textCheck::shownText(textOf(U"a\u200Bb")), u"a<U+200B>b"_qs);
+    QCOMPARE(textCheck::shownText(textOf(U"葛\U000E0100")), textOf(U"葛\U000E0100"));
+    QCOMPARE(textCheck::shownText(textOf(U"\u0007")), u"<U+0007>"_qs);
+    QCOMPARE(textCheck::shownText(textOf(U"\uFEFF")), u"<U+FEFF>"_qs);
 }
 
 QTEST_APPLESS_MAIN(tst_textCheck)
