@@ -49,6 +49,7 @@ constexpr std::array<Named<Target>, AllTargets.size()> TargetTexts = {{
 }};
 
 constexpr char32_t BmpSize = 0x10000;
+static_assert(sizeof(Facts) == 4, "the table keeps four bytes per code point");
 
 // Code page 932's areas, by their two-byte codes.
 constexpr int NecSpecialFirst = 0x8740;
@@ -129,15 +130,15 @@ Facts ruleFacts(char32_t codePoint)
 {
     Facts facts;
     if (isHalfwidthKatakana(codePoint))
-        facts.categories |= Category::HalfwidthKatakana;
+        facts.add(Category::HalfwidthKatakana);
     if (isUserDefined(codePoint))
-        facts.categories |= Category::UserDefined;
+        facts.add(Category::UserDefined);
     if (isInvisible(codePoint))
-        facts.categories |= Category::Invisible;
+        facts.add(Category::Invisible);
     if (isRadical(codePoint))
-        facts.categories |= Category::Radical;
+        facts.add(Category::Radical);
     if (isCompatibilityIdeograph(codePoint))
-        facts.categories |= Category::CompatibilityIdeograph;
+        facts.add(Category::CompatibilityIdeograph);
     facts.selector = isSelector(codePoint);
     facts.mark = !facts.selector && isMark(codePoint);
     // UTF-8 writes every code point but a lone surrogate.
@@ -153,9 +154,9 @@ void addJisCategories(Facts& facts)
     const bool cp932 = facts.takes(Target::Cp932);
     const bool jisX0213 = facts.takes(Target::JisX0213);
     if (!cp932 && jisX0213)
-        facts.categories |= Category::JisX0213Only;
+        facts.add(Category::JisX0213Only);
     if (!cp932 && !jisX0213)
-        facts.categories |= Category::NotInJis;
+        facts.add(Category::NotInJis);
 }
 
 struct Table {
@@ -202,10 +203,10 @@ void addCp932(Table& table)
         const int code = static_cast<unsigned char>(bytes->at(0)) << 8 |
                          static_cast<unsigned char>(bytes->at(1));
         if (code >= NecSpecialFirst && code <= NecSpecialLast)
-            facts.categories |= Category::NecSpecial;
+            facts.add(Category::NecSpecial);
         if ((code >= NecSelectedIbmFirst && code <= NecSelectedIbmLast) ||
             (code >= IbmFirst && code <= IbmLast))
-            facts.categories |= Category::IbmExtension;
+            facts.add(Category::IbmExtension);
     }
 }
 
@@ -246,7 +247,7 @@ void addVariantPairs(Table& table, const QList<jisCharacterSets::Code>& jisX0208
     }
     for (auto it = table.partners.cbegin(); it != table.partners.cend(); ++it) {
         if (it.key() < BmpSize)
-            table.bmp[it.key()].categories |= Category::Cp932JisVariant;
+            table.bmp[it.key()].add(Category::Cp932JisVariant);
     }
 }
 

@@ -101,19 +101,22 @@ inline constexpr std::array<Problem, 3> AllProblems = {
 QString problemName(Problem problem);
 
 // The problem a character with these categories, carried by the targets of
-// `takenBy` (a TargetBit mask), has for the target: not carried comes
+// `takenBy` (a targetBit mask), has for the target: not carried comes
 // first, then the look-alike categories.
 Problem problemFor(Categories categories, std::uint8_t takenBy, Target target);
 
-// What the table knows of one code point.
+// What the table knows of one code point, in four bytes.
 struct Facts {
     // Its own categories; VariationSequence and Combining depend on the
     // characters after it and are never set here.
-    Categories categories;
-    std::uint8_t takenBy = 0; // TargetBit of every target that carries it
-    bool mark = false;        // a combining mark (general category M), not a selector
-    bool selector = false;    // a variation selector, U+FE00–U+FE0F or U+E0100–U+E01EF
-    bool pairBase = false;    // it begins one of JIS X 0213's base-and-mark pairs (か゚)
+    Categories categories() const { return Categories::fromInt(categoryBits); }
+    void add(Category category) { categoryBits |= static_cast<std::uint16_t>(category); }
+
+    std::uint16_t categoryBits = 0;
+    std::uint8_t takenBy = 0; // targetBit of every target that carries it
+    bool mark : 1 = false;     // a combining mark (general category M), not a selector
+    bool selector : 1 = false; // a variation selector, U+FE00–U+FE0F or U+E0100–U+E01EF
+    bool pairBase : 1 = false; // it begins one of JIS X 0213's base-and-mark pairs (か゚)
 
     bool takes(Target target) const { return (takenBy & targetBit(target)) != 0; }
     bool operator==(const Facts&) const = default;

@@ -78,7 +78,7 @@ QString targetForms(QStringView text, Target target)
     QString result = text.toString();
     for (QChar& unit : result) {
         const char32_t codePoint = unit.unicode();
-        if (!(factsOf(codePoint).categories & Category::Cp932JisVariant))
+        if (!(factsOf(codePoint).categories() & Category::Cp932JisVariant))
             continue;
         const std::optional<char32_t> partner = characterCategories::variantPartner(codePoint);
         if (partner && !factsOf(codePoint).takes(target) && factsOf(*partner).takes(target))

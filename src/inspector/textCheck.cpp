@@ -62,7 +62,7 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
         end += next.length;
     }
 
-    Item item{i, end - i, base.length, baseFacts.categories, baseFacts.takenBy};
+    Item item{i, end - i, base.length, baseFacts.categories(), baseFacts.takenBy};
     if (selector) {
         item.categories |= Category::VariationSequence;
     } else if (marks == 1 && baseFacts.pairBase &&
@@ -127,7 +127,7 @@ void scan(QStringView line, Wanted wanted, Visit visit)
             }
         }
         if (wanted(facts))
-            visit(Item{i, base.length, base.length, facts.categories, facts.takenBy});
+            visit(Item{i, base.length, base.length, facts.categories(), facts.takenBy});
         i = next;
         base = following;
         facts = followingFacts;
@@ -141,7 +141,7 @@ void forEachFlagged(QStringView line, Target target, const std::function<void(co
     const std::uint8_t bit = targetBit(target);
     const auto flagged = [bit](const Facts& facts) {
         return (facts.takenBy & bit) == 0 ||
-               (facts.categories & characterCategories::LookAlikeCategories);
+               (facts.categories() & characterCategories::LookAlikeCategories);
     };
     scan(line, flagged, [&](const Item& item) {
         if (item.flaggedFor(target))

@@ -29,7 +29,7 @@ struct Item {
     qsizetype length = 0;     // code units of the whole item
     qsizetype baseLength = 0; // code units of its first code point
     Categories categories;
-    std::uint8_t takenBy = 0; // TargetBit of every target that carries it
+    std::uint8_t takenBy = 0; // targetBit of every target that carries it
 
     Problem problemFor(Target target) const
     {

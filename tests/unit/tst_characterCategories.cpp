@@ -245,7 +245,7 @@ void tst_characterCategories::variantPairs()
     };
     int variants = 0;
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint)
-        variants += factsOf(codePoint).categories.testFlag(Category::Cp932JisVariant) ? 1 : 0;
+        variants += factsOf(codePoint).categories().testFlag(Category::Cp932JisVariant) ? 1 : 0;
     QCOMPARE(variants, 14);
     for (const auto& [jis, windows] : pairs) {
         QCOMPARE(variantPartner(jis), std::optional(windows));
@@ -322,8 +322,8 @@ void tst_characterCategories::everyFlaggedCharacterHasACategory()
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint) {
         const Facts facts = factsOf(codePoint);
         for (const Target target : AllTargets) {
-            if (problemFor(facts.categories, facts.takenBy, target) != Problem::None &&
-                !facts.categories)
+            if (problemFor(facts.categories(), facts.takenBy, target) != Problem::None &&
+                !facts.categories())
                 QFAIL(qPrintable(QStringLiteral("U+%1 for %2")
                                      .arg(codePoint, 4, 16, QLatin1Char('0'))
                                      .arg(targetIdentifier(target))));
