@@ -139,8 +139,10 @@ Facts ruleFacts(char32_t codePoint)
         facts.add(Category::Radical);
     if (isCompatibilityIdeograph(codePoint))
         facts.add(Category::CompatibilityIdeograph);
-    facts.selector = isSelector(codePoint);
-    facts.mark = !facts.selector && isMark(codePoint);
+    if (isSelector(codePoint))
+        facts.traits |= Facts::Selector;
+    else if (isMark(codePoint))
+        facts.traits |= Facts::Mark;
     // UTF-8 writes every code point but a lone surrogate.
     if (!isSurrogate(codePoint))
         facts.takenBy |= targetBit(Target::Unicode);
@@ -264,7 +266,7 @@ void addJisX0213(Table& table, const QList<jisCharacterSets::Code>& codes)
             continue;
         table.jisX0213Pairs.append({points[0], points[1]});
         if (points[0] < BmpSize)
-            table.bmp[points[0]].pairBase = true;
+            table.bmp[points[0]].traits |= Facts::PairBase;
     }
 }
 

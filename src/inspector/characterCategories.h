@@ -107,18 +107,28 @@ Problem problemFor(Categories categories, std::uint8_t takenBy, Target target);
 
 // What the table knows of one code point, in four bytes.
 struct Facts {
+    enum Trait : std::uint8_t {
+        Mark = 1 << 0,     // a combining mark (general category M), not a selector
+        Selector = 1 << 1, // a variation selector, U+FE00–U+FE0F or U+E0100–U+E01EF
+        PairBase = 1 << 2, // it begins one of JIS X 0213's base-and-mark pairs (か゚)
+    };
+
     // Its own categories; VariationSequence and Combining depend on the
     // characters after it and are never set here.
     Categories categories() const { return Categories::fromInt(categoryBits); }
     void add(Category category) { categoryBits |= static_cast<std::uint16_t>(category); }
 
+    bool mark() const { return (traits & Mark) != 0; }
+    bool selector() const { return (traits & Selector) != 0; }
+    bool pairBase() const { return (traits & PairBase) != 0; }
+    // A mark or a selector: it belongs to the character before it.
+    bool continuesItem() const { return (traits & (Mark | Selector)) != 0; }
+    bool takes(Target target) const { return (takenBy & targetBit(target)) != 0; }
+
     std::uint16_t categoryBits = 0;
     std::uint8_t takenBy = 0; // targetBit of every target that carries it
-    bool mark : 1 = false;     // a combining mark (general category M), not a selector
-    bool selector : 1 = false; // a variation selector, U+FE00–U+FE0F or U+E0100–U+E01EF
-    bool pairBase : 1 = false; // it begins one of JIS X 0213's base-and-mark pairs (か゚)
+    std::uint8_t traits = 0;
 
-    bool takes(Target target) const { return (takenBy & targetBit(target)) != 0; }
     bool operator==(const Facts&) const = default;
 };
 

@@ -26,11 +26,6 @@ CodePoint codePointAt(QStringView text, qsizetype i)
     return {unit.unicode(), 1};
 }
 
-bool continuesItem(const Facts& facts)
-{
-    return facts.mark || facts.selector;
-}
-
 bool isNfc(QStringView text)
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -54,9 +49,9 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     while (end < line.size()) {
         const CodePoint next = codePointAt(line, end);
         const Facts facts = factsOf(next.value);
-        if (!continuesItem(facts))
+        if (!facts.continuesItem())
             break;
-        selector = selector || facts.selector;
+        selector = selector || facts.selector();
         if (marks++ == 0)
             firstMark = next.value;
         end += next.length;
@@ -65,7 +60,7 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     Item item{i, end - i, base.length, baseFacts.categories(), baseFacts.takenBy};
     if (selector) {
         item.categories |= Category::VariationSequence;
-    } else if (marks == 1 && baseFacts.pairBase &&
+    } else if (marks == 1 && baseFacts.pairBase() &&
                characterCategories::isJisX0213Pair(base.value, firstMark)) {
         // One code of JIS X 0213, and nothing else carries it as one.
         item.categories = Category::JisX0213Only;
@@ -78,59 +73,42 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     return item;
 }
 
-// Looks up the facts of code points, the BMP straight from the table.
-class FactsTable {
-public:
-    FactsTable()
-        : m_bmp(characterCategories::bmpFacts())
-    {
-    }
-
-    Facts of(char32_t codePoint) const
-    {
-        return codePoint < 0x10000 ? m_bmp[codePoint] : factsOf(codePoint);
-    }
-
-private:
-    const Facts* m_bmp;
-};
-
 // Calls `visit` for every item of the line that `wanted` accepts by its
-// first code point's facts; a sequence is always visited. Each code point's
-// facts are looked up once.
+// first code point's facts; a sequence is always visited. A character of
+// the BMP followed by another that begins an item of its own, the common
+// case, takes the short way.
 template <typename Wanted, typename Visit>
 void scan(QStringView line, Wanted wanted, Visit visit)
 {
-    const FactsTable table;
+    const Facts* const bmp = characterCategories::bmpFacts();
+    const char16_t* const units = line.utf16();
     const qsizetype size = line.size();
-    if (size == 0)
-        return;
     qsizetype i = 0;
-    CodePoint base = codePointAt(line, 0);
-    Facts facts = table.of(base.value);
     while (i < size) {
-        const qsizetype next = i + base.length;
-        CodePoint following;
-        Facts followingFacts;
-        if (next < size) {
-            following = codePointAt(line, next);
-            followingFacts = table.of(following.value);
-            if (continuesItem(followingFacts)) {
-                const Item item = sequenceItem(line, i, base, facts);
-                visit(item);
-                i += item.length;
-                if (i < size) {
-                    base = codePointAt(line, i);
-                    facts = table.of(base.value);
-                }
+        const char16_t unit = units[i];
+        if (!QChar::isSurrogate(unit)) {
+            const bool alone = i + 1 == size || (!QChar::isSurrogate(units[i + 1]) &&
+                                                 !bmp[units[i + 1]].continuesItem());
+            if (alone) {
+                const Facts& facts = bmp[unit];
+                if (wanted(facts))
+                    visit(Item{i, 1, 1, facts.categories(), facts.takenBy});
+                ++i;
                 continue;
             }
+        }
+        const CodePoint base = codePointAt(line, i);
+        const Facts facts = factsOf(base.value);
+        const qsizetype next = i + base.length;
+        if (next < size && factsOf(codePointAt(line, next).value).continuesItem()) {
+            const Item item = sequenceItem(line, i, base, facts);
+            visit(item);
+            i += item.length;
+            continue;
         }
         if (wanted(facts))
             visit(Item{i, base.length, base.length, facts.categories(), facts.takenBy});
         i = next;
-        base = following;
-        facts = followingFacts;
     }
 }
 
@@ -184,7 +162,7 @@ qsizetype safeCut(QStringView text)
         qsizetype start = i - 1;
         if (text[start].isLowSurrogate() && start > 0 && text[start - 1].isHighSurrogate())
             --start;
-        if (!continuesItem(factsOf(codePointAt(text, start).value)))
+        if (!factsOf(codePointAt(text, start).value).continuesItem())
             return start;
         i = start;
     }
@@ -196,7 +174,7 @@ qsizetype continuationLength(QStringView text)
     qsizetype end = 0;
     while (end < text.size()) {
         const CodePoint next = codePointAt(text, end);
-        if (!continuesItem(factsOf(next.value)))
+        if (!factsOf(next.value).continuesItem())
             break;
         end += next.length;
     }
