@@ -138,7 +138,7 @@ void CheckController::mnuToolResults_Click()
         connect(m_results, &fomCheck::fixRequested, this, &CheckController::fix);
         watchText();
     }
-    refreshResults();
+    countIntoResults();
     m_results->show();
     m_results->raise();
     m_results->activateWindow();
@@ -156,8 +156,12 @@ void CheckController::watchText()
 
 void CheckController::refreshResults()
 {
-    if (!m_results)
-        return;
+    if (m_results && m_results->isVisible())
+        countIntoResults();
+}
+
+void CheckController::countIntoResults()
+{
     const documentCheck::Tally tally = documentCheck::count(*m_textBox()->document(), m_target);
     m_results->showResults(m_target, tally.flagged, checkResults::rows(tally.counts));
 }

@@ -65,6 +65,7 @@ private:
     void jumpTo(characterCategories::Category category);
     void fix(characterCategories::Category category);
     void watchText();
+    void countIntoResults();
 
     Platform& m_platform;
     QWidget* m_window;
