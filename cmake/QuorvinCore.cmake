@@ -1,7 +1,8 @@
 # The core library quorvin_core (alias Quorvin::core): everything of the
 # program that needs Qt Core and ICU alone, no Qt Gui or Widgets: the code
 # conversions, the code page 932 codec, the settings record and file, the
-# text document model, code entry, the status captions, the label-flow rule
+# text document model, code entry, the status captions, the character
+# check and its command line, the label-flow rule
 # and the plain file, path and process routines. The program's windows
 # (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
 #
@@ -18,6 +19,9 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/kanji/codePointText.h
     ${quorvin_src}/kanji/cp932.cpp
     ${quorvin_src}/kanji/cp932.h
+    ${quorvin_src}/kanji/iconvConverter.h
+    ${quorvin_src}/kanji/jisCharacterSets.cpp
+    ${quorvin_src}/kanji/jisCharacterSets.h
     ${quorvin_src}/kanji/jisX0213.cpp
     ${quorvin_src}/kanji/jisX0213.h
     ${quorvin_src}/kanji/modKanji.cpp
@@ -25,12 +29,23 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/inspector/caretStep.cpp
     ${quorvin_src}/inspector/caretStep.h
+    ${quorvin_src}/inspector/characterCategories.cpp
+    ${quorvin_src}/inspector/characterCategories.h
     ${quorvin_src}/inspector/characterDetails.cpp
     ${quorvin_src}/inspector/characterDetails.h
+    ${quorvin_src}/inspector/characterFixes.cpp
+    ${quorvin_src}/inspector/characterFixes.h
     ${quorvin_src}/inspector/codeEntry.cpp
     ${quorvin_src}/inspector/codeEntry.h
     ${quorvin_src}/inspector/statusCaptions.cpp
     ${quorvin_src}/inspector/statusCaptions.h
+    ${quorvin_src}/inspector/textCheck.cpp
+    ${quorvin_src}/inspector/textCheck.h
+
+    ${quorvin_src}/check/checkCommand.cpp
+    ${quorvin_src}/check/checkCommand.h
+    ${quorvin_src}/check/checkResults.cpp
+    ${quorvin_src}/check/checkResults.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h

@@ -15,6 +15,7 @@ targets=(
     "fuzz_settings 15"
     "fuzz_textDocument 15"
     "fuzz_documentSave 45"
+    "fuzz_textCheck 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -21,7 +21,8 @@ constexpr qsizetype PercentZeroFrom = 3276700 / 2 + 1;
 // unit (UTF-8), after a byte-order mark of at most three bytes.
 constexpr qsizetype MaxUncutBytes = 3 * MaxShownCharacters + 3;
 
-constexpr qsizetype ReadChunkBytes = 64 * 1024;
+// The first piece tells the encoding.
+constexpr qsizetype ReadChunkBytes = textEncoding::DetectionBytes;
 
 LineEnds lineEndsOf(Encoding encoding, QByteArrayView end)
 {

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace textEncoding {
 namespace {
@@ -318,6 +319,13 @@ bool StreamDecoder::decode(QByteArrayView bytes, bool last)
 const QString& StreamDecoder::text() const
 {
     return m_state->encoding == Encoding::ShiftJis ? m_state->shiftJis.text() : m_state->text;
+}
+
+QString StreamDecoder::takeText()
+{
+    if (m_state->encoding == Encoding::ShiftJis)
+        return m_state->shiftJis.takeText();
+    return std::exchange(m_state->text, QString());
 }
 
 qsizetype StreamDecoder::length() const

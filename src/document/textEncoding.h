@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,10 @@ QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd);
 // at most in the byte-order mark).
 bool SameLineBytes(Encoding a, Encoding b);
 
+// How many of a file's first bytes tell its encoding: the editor and the
+// command-line check both look at this much (or the whole of a shorter file).
+inline constexpr qsizetype DetectionBytes = 64 * 1024;
+
 // The encoding of a file from its first bytes: a byte-order mark selects
 // UTF-8 or UTF-16; else bytes that are valid UTF-8 and hold at least one
 // sequence of three or more bytes are UTF-8; everything else is code page
@@ -117,6 +122,11 @@ public:
     bool decode(QByteArrayView bytes, bool last);
     const QString& text() const;
     qsizetype length() const;
+    // Hands over the text kept so far and keeps afresh from here on, so a
+    // stream decoded with keepUnits = KeepAll is taken piece by piece.
+    QString takeText();
+
+    static constexpr qsizetype KeepAll = std::numeric_limits<qsizetype>::max();
 
 private:
     struct State;
