@@ -32,6 +32,18 @@ bool isEditMenuShortcut(const QKeyEvent* key)
            key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll);
 }
 
+// Qt types nothing for a key pressed with Ctrl or Ctrl+Shift, so that the
+// shortcuts type nothing; but it counts the keypad flag as a modifier of its
+// own, and would type the digit of Ctrl with a keypad key. The flag only
+// tells where the key is: Ctrl with a keypad digit types nothing either.
+bool ctrlKeypadText(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    return modifiers.testFlag(Qt::KeypadModifier) && !key->text().isEmpty() &&
+           (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
 } // namespace
 
 KanjiTextBox::KanjiTextBox(QWidget* parent)
@@ -70,7 +82,12 @@ bool KanjiTextBox::event(QEvent* event)
 
 void KanjiTextBox::keyPressEvent(QKeyEvent* event)
 {
+    m_keyConsumed = false;
     emit keyDown(event->key(), event->modifiers());
+    if (m_keyConsumed || ctrlKeypadText(event)) {
+        event->accept();
+        return;
+    }
     if (stepOneCodePoint(event))
         return;
     QPlainTextEdit::keyPressEvent(event);

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // One of the main window's two text boxes. It reports its key presses
-// before handling them, its key releases, clicks and double clicks, and
-// hands dropped file lists to the window instead of inserting anything.
+// before handling them (a key that runs a command is not handled further), its key releases, clicks
+// and double clicks, and hands dropped file lists to the window instead of inserting anything.
 class KanjiTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -22,6 +22,10 @@ public:
     // Selection as start and length, counted in UTF-16 code units.
     int selectionStart() const;
     int selectionLength() const;
+
+    // Called while keyDown is handled, when the key ran a command: the box
+    // then does nothing more with the key (it types nothing).
+    void consumeKey() { m_keyConsumed = true; }
 
 signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
@@ -45,4 +49,5 @@ private:
     bool stepOneCodePoint(QKeyEvent* event);
 
     int m_imeMode = 0;
+    bool m_keyConsumed = false;
 };

@@ -69,7 +69,7 @@ const QString KutenPlaceholder = QStringLiteral(" 区点:－ ");
 // underline.
 QFont plainFont(const QString& family, int pointSize)
 {
-    QFont font(family);
+    QFont font = SubstitutedFont(family);
     if (pointSize > 0)
         font.setPointSize(pointSize);
     font.setBold(false);
@@ -122,7 +122,6 @@ fomMain::fomMain(std::unique_ptr<Platform> ownedPlatform, Platform* platform,
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("fomMain"));
-    setWindowIcon(appIcon());
     InstallFontSubstitutes();
     buildControls();
     connectHandlers();
@@ -226,8 +225,7 @@ void fomMain::connectHandlers()
     }
     // The character's details are worked out only when a tooltip asks.
     const auto toolTip = [this] { return characterToolTip(); };
-    new LazyToolTip(lblStatus[0], toolTip);
-    new LazyToolTip(lblStatus[6], toolTip);
+    m_toolTips = {new LazyToolTip(lblStatus[0], toolTip), new LazyToolTip(lblStatus[6], toolTip)};
     m_view->setSurfaceToolTip(toolTip);
 
     const MainMenu& m = m_menu;
@@ -293,12 +291,16 @@ void fomMain::Form_Load()
     m_menu.mnuEditEsc->setChecked(m_settings.EscFlg);
     m_menu.mnuEditAutoReturn->setChecked(m_settings.AutoReturn);
 
+    // The view switches only show their labels here: the strip is laid out
+    // once, below, when the fonts have been applied.
+    m_starting = true;
     if (m_settings.ViewCodeFlg)
         mnuViewCode_Click();
     if (m_settings.ViewFontFlg)
         mnuViewFont_Click();
     if (m_settings.ViewBigFlg)
         mnuViewBig_Click();
+    m_starting = false;
 
     refreshWindow(Fonts::Changed);
 
@@ -382,6 +384,12 @@ void fomMain::watchFrame()
 void fomMain::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // The icon goes to the window manager once the window is on the
+    // screen: decoding its pictures would only delay the window itself.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
+    }
     watchFrame();
 }
 
@@ -500,6 +508,9 @@ void fomMain::UpdateStatus()
 
     picStatus->setUpdatesEnabled(true);
     picStatus->show();
+    // A tooltip showing the details follows the character.
+    for (LazyToolTip* toolTip : m_toolTips)
+        toolTip->refresh();
     m_view->View(character);
 }
 
@@ -681,7 +692,8 @@ void fomMain::setStripLabelsVisible()
     lblStatus[7]->setVisible(fonts);
     lblStatus[0]->setVisible(codes || fonts);
     picStatus->setVisible(codes || fonts);
-    refreshWindow(Fonts::Unchanged);
+    if (!m_starting)
+        refreshWindow(Fonts::Unchanged);
 }
 
 void fomMain::mnuViewCode_Click()
@@ -822,15 +834,19 @@ void fomMain::mnuViewShortCut_Click(int index)
         m_platform.beep();
 }
 
-void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
+void fomMain::txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers)
 {
     const KeyCommand command =
         ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(), m_settings.ShortCutFlg);
     switch (command.kind) {
     case KeyCommand::Kind::CloseWindow:
+        txtKanji[index]->consumeKey();
         mnuFileExit_Click();
         return;
     case KeyCommand::Kind::ApplyPreset:
+        // A key that ran a command does nothing else: Ctrl with a keypad
+        // digit types no digit.
+        txtKanji[index]->consumeKey();
         mnuViewShortCut_Click(command.presetIndex);
         break;
     case KeyCommand::Kind::None:

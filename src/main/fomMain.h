@@ -12,6 +12,7 @@
 #include <optional>
 
 class KanjiTextBox;
+class LazyToolTip;
 class clsComDlg;
 class Platform;
 class QFrame;
@@ -168,6 +169,8 @@ private:
     QWidget* picChar = nullptr;
     QFrame* picStatus = nullptr;
     std::array<StatusLabel*, 8> lblStatus{};
+    // The details tooltips of the character label and the font label.
+    std::array<LazyToolTip*, 2> m_toolTips{};
     StatusFlowLayout* m_stripLayout = nullptr;
     TextAndStripLayout* m_clientLayout = nullptr;
     fomView* m_view = nullptr;
@@ -189,4 +192,10 @@ private:
     // manager's frame is known; and a watch for a frame reported late.
     windowPlacement::FrameFit m_frameFit;
     QTimer* m_frameWatch = nullptr;
+
+    // While start-up runs the view switches: the strip is laid out once
+    // afterwards, with the fonts applied.
+    bool m_starting = false;
+    // The icon is handed over once the window has first been shown.
+    bool m_iconSet = false;
 };

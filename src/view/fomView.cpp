@@ -89,6 +89,8 @@ void fomView::View(const QString& text)
     ensureLoaded();
     ViewText = text;
     DrawCharacter();
+    if (m_surfaceToolTip)
+        m_surfaceToolTip->refresh();
 }
 
 void fomView::closeForShutdown()
@@ -99,7 +101,7 @@ void fomView::closeForShutdown()
 
 void fomView::setSurfaceToolTip(std::function<QString()> text)
 {
-    new LazyToolTip(picText, std::move(text));
+    m_surfaceToolTip = new LazyToolTip(picText, std::move(text));
 }
 
 const QImage& fomView::picture() const

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class LazyToolTip;
 class Platform;
 struct SettingsRecord;
 class QAction;
@@ -95,6 +96,7 @@ private:
     Platform& m_platform;
     SettingsRecord& m_settings;
     ViewSurface* picText = nullptr;
+    LazyToolTip* m_surfaceToolTip = nullptr;
     QMenu* mnuPopup = nullptr;
     QAction* mnuForeWindow = nullptr;
     QAction* mnuPart = nullptr;

@@ -198,14 +198,23 @@ void tst_commands::presetKeys_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("applied");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("text"); // the text afterwards; the key carries "3"
 
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+3, slot filled") << true << true << ctrl << true << 0;
-    QTest::newRow("Ctrl+3, slot empty") << true << false << ctrl << false << 1;
-    QTest::newRow("Ctrl+3, function off") << false << true << ctrl << false << 0;
-    QTest::newRow("Ctrl+keypad 3") << true << true << (ctrl | Qt::KeypadModifier) << true << 0;
-    QTest::newRow("Ctrl+Shift+3") << true << true << (ctrl | Qt::ShiftModifier) << false << 0;
-    QTest::newRow("Ctrl+Alt+3") << true << true << (ctrl | Qt::AltModifier) << false << 0;
+    const Qt::KeyboardModifiers ctrlKeypad = ctrl | Qt::KeypadModifier;
+    QTest::newRow("Ctrl+3, slot filled") << true << true << ctrl << true << 0 << "字";
+    QTest::newRow("Ctrl+3, slot empty") << true << false << ctrl << false << 1 << "字";
+    QTest::newRow("Ctrl+3, function off") << false << true << ctrl << false << 0 << "字";
+    QTest::newRow("Ctrl+keypad 3") << true << true << ctrlKeypad << true << 0 << "字";
+    QTest::newRow("Ctrl+keypad 3, slot empty") << true << false << ctrlKeypad << false << 1 << "字";
+    QTest::newRow("Ctrl+keypad 3, function off")
+        << false << true << ctrlKeypad << false << 0 << "字";
+    QTest::newRow("Ctrl+Shift+3") << true << true << (ctrl | Qt::ShiftModifier) << false << 0
+                                  << "字";
+    // Ctrl+Alt is AltGr on some keyboards: the box types what it gives.
+    QTest::newRow("Ctrl+Alt+3") << true << true << (ctrl | Qt::AltModifier) << false << 0 << "字3";
+    QTest::newRow("keypad 3 alone types it")
+        << true << true << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << 0 << "字3";
 }
 
 void tst_commands::presetKeys()
@@ -215,6 +224,7 @@ void tst_commands::presetKeys()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, applied);
     QFETCH(int, beeps);
+    QFETCH(QString, text);
 
     MainWindowFixture f;
     f.settings.ShortCutFlg = shortCutFlg;
@@ -222,8 +232,9 @@ void tst_commands::presetKeys()
         fillPreset(f.settings, 2, u"IPAGothic", 24, 12);
     typeText(f.textBox(), QStringLiteral("字"));
 
-    pressKey(f.textBox(), Qt::Key_3, modifiers);
+    pressKey(f.textBox(), Qt::Key_3, modifiers, QStringLiteral("3"));
 
+    QCOMPARE(f.textBox()->text(), text);
     QCOMPARE(f.settings.FontName,
              applied ? QStringLiteral("IPAGothic") : QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(int(f.settings.FontSize), applied ? 24 : 120);
@@ -231,9 +242,11 @@ void tst_commands::presetKeys()
     QCOMPARE(f.platform.beeps, beeps);
     QCOMPARE(f.textBox()->font().pointSize(), applied ? 24 : 120);
     QCOMPARE(f.label(1)->font().pointSize(), applied ? 12 : 10);
-    QCOMPARE(f.label(1)->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    // The labels keep the status face, whatever the preset's text face.
+    QCOMPARE(QFontInfo(f.label(1)->font()).family(),
+             QFontInfo(QFont(QStringLiteral("ＭＳ ゴシック"))).family());
     // The strip is refreshed in every case.
-    QCOMPARE(f.caption(0), QStringLiteral(" 字 "));
+    QCOMPARE(f.caption(0), u' ' + text.right(1) + u' ');
 }
 
 void tst_commands::applyPresetOnAnEmptySlotChangesNothing()
