@@ -113,7 +113,6 @@ private:
         QString text;
         QFont font;
         QSize size;
-        double pixelsPerInch = 0;
         QColor background;
         QColor foreground;
         bool operator==(const DrawnPicture&) const = default;
