@@ -84,7 +84,7 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
         const bool character = codePoint < 0xD800 || codePoint > 0xDFFF;
         const QString hex =
             QString::number(static_cast<uint>(codePoint), 16).toUpper().rightJustified(4, u'0');
-        named.append((character ? QString::fromUcs4(&codePoint, 1) : QString()) +
+        named.append((character ? QStringView(QChar::fromUcs4(codePoint)).toString() : QString()) +
                      QStringLiteral(" (U+%1, %2行目)").arg(hex).arg(lost.line));
     }
     text += named.join(QStringLiteral("、"));

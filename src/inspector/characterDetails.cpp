@@ -276,7 +276,7 @@ QString shownCharacter(char32_t codePoint, bool base)
     if (const int selector = variationSelectorNumber(codePoint))
         return QStringLiteral("VS%1 ").arg(selector) + CodePointText(codePoint);
     if (!base && isMark(codePoint))
-        return QStringLiteral("◌") + QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ') +
+        return QStringLiteral("◌") + CharacterText(codePoint) + QLatin1Char(' ') +
                CodePointText(codePoint);
     return CharacterAndCode(codePoint);
 }
@@ -315,12 +315,17 @@ QString CodePointText(char32_t codePoint)
            QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
+QString CharacterText(char32_t codePoint)
+{
+    return QStringView(QChar::fromUcs4(codePoint)).toString();
+}
+
 QString Picture(char32_t codePoint)
 {
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(codePoint));
     if ((mask & (U_GC_C_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK)) != 0)
         return {};
-    return QString::fromUcs4(&codePoint, 1);
+    return CharacterText(codePoint);
 }
 
 QString CharacterAndCode(char32_t codePoint)

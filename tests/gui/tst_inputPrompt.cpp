@@ -46,6 +46,11 @@ void tst_inputPrompt::previewFollowsTheField_data()
     QTest::newRow("xyz") << 1 << "xyz" << nothing;
     QTest::newRow("区点 1601") << 5 << "1601"
                                << "亜 U+4E9C";
+    QTest::newRow("Shift-JIS 0x8540, no character")
+        << 2 << "0x8540" << QStringLiteral("（未定義のコード）");
+    QTest::newRow("区点 9401, no character") << 5 << "9401" << QStringLiteral("（未定義のコード）");
+    QTest::newRow("0xFEFF") << 1 << "0xFEFF"
+                            << "U+FEFF";
 }
 
 void tst_inputPrompt::previewFollowsTheField()
