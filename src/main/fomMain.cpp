@@ -318,8 +318,8 @@ void fomMain::placeWindow()
 {
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-    const windowPlacement::Placement placement = windowPlacement::StartPlacement(
-        m_settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
+    const windowPlacement::Placement placement =
+        windowPlacement::StartPlacement(m_settings, m_platform.screens(), designed);
 
     // A top-level move places the outer frame. The frame's size is not known
     // before the window manager has framed the shown window, so the client

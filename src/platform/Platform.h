@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/screenArea.h"
+
+#include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -81,6 +84,11 @@ public:
     // The part of the screen that windows may take (without panels and
     // docks); the whole screen where the platform says nothing else.
     virtual QRect availableScreenGeometry() const { return screenGeometry(); }
+    // Every screen of the desktop, the primary one (the screen above) first.
+    virtual QList<ScreenArea> screens() const
+    {
+        return {{screenGeometry(), availableScreenGeometry()}};
+    }
 
     // The folder of the program file, and its whole argument string.
     virtual QString programFolder() const = 0;

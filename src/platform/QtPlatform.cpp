@@ -278,6 +278,20 @@ QRect QtPlatform::availableScreenGeometry() const
     return screen ? screen->availableGeometry() : screenGeometry();
 }
 
+QList<ScreenArea> QtPlatform::screens() const
+{
+    QList<ScreenArea> areas;
+    const QScreen* primary = primaryScreen();
+    if (!primary)
+        return Platform::screens();
+    areas.append({primary->geometry(), primary->availableGeometry()});
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append({screen->geometry(), screen->availableGeometry()});
+    }
+    return areas;
+}
+
 QPointF QtPlatform::pixelsPerInch() const
 {
     const QScreen* screen = primaryScreen();
