@@ -520,6 +520,7 @@ void fomMain::InsertText(const QString& text)
     QTextCursor cursor = box->textCursor();
     cursor.insertText(text);
     box->setTextCursor(cursor);
+    box->showCaretLine();
 }
 
 QString fomMain::characterToolTip() const
@@ -594,7 +595,7 @@ void fomMain::SwitchTextBox(int index)
     cursor.setPosition(selection.anchor());
     cursor.setPosition(selection.position(), QTextCursor::KeepAnchor);
     shown->setTextCursor(cursor);
-    shown->ensureCursorVisible();
+    shown->showCaretLine();
     TextIndex = index;
     shown->setFocus();
 }
@@ -736,8 +737,10 @@ void fomMain::mnuEditCut_Click()
 void fomMain::mnuEditPeast_Click()
 {
     const std::optional<QString> text = m_platform.clipboardText();
-    if (text)
+    if (text) {
         visibleTextBox()->insertPlainText(*text);
+        visibleTextBox()->showCaretLine();
+    }
 }
 
 void fomMain::mnuEditAllsel_Click()
@@ -800,7 +803,7 @@ void fomMain::applyZoom(std::int16_t size)
 // A new text font lays the text out afresh; the caret stays in sight.
 void fomMain::keepCaretInSight()
 {
-    visibleTextBox()->ensureCursorVisible();
+    visibleTextBox()->showCaretLine();
 }
 
 void fomMain::mnuViewZoomUp_Click()
@@ -884,6 +887,7 @@ void fomMain::openDocument(const QString& path, std::optional<textEncoding::Enco
         return;
     DocumentPath = path;
     visibleTextBox()->setPlainText(*text);
+    visibleTextBox()->showCaretLine();
     m_document.setModified(false);
     showDocumentTitle();
 }
