@@ -242,6 +242,15 @@ void fomMain::connectHandlers()
                 [this, encoding] { chooseSaveEncoding(encoding); });
     }
 
+    connect(m.mnuEditUndo, &QAction::triggered, this, [this] { visibleTextBox()->undo(); });
+    connect(m.mnuEditRedo, &QAction::triggered, this, [this] { visibleTextBox()->redo(); });
+    // Both documents change boxes; the entries follow the one shown.
+    for (const KanjiTextBox* box : txtKanji) {
+        QTextDocument* document = box->document();
+        connect(document, &QTextDocument::undoAvailable, this, &fomMain::enableUndoEntries);
+        connect(document, &QTextDocument::redoAvailable, this, &fomMain::enableUndoEntries);
+    }
+    enableUndoEntries();
     connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
     connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
     connect(m.mnuEditPeast, &QAction::triggered, this, &fomMain::mnuEditPeast_Click);
@@ -741,6 +750,13 @@ void fomMain::mnuEditPeast_Click()
         visibleTextBox()->insertPlainText(*text);
         visibleTextBox()->showCaretLine();
     }
+}
+
+void fomMain::enableUndoEntries()
+{
+    const QTextDocument* document = visibleTextBox()->document();
+    m_menu.mnuEditUndo->setEnabled(document->isUndoAvailable());
+    m_menu.mnuEditRedo->setEnabled(document->isRedoAvailable());
 }
 
 void fomMain::mnuEditAllsel_Click()

@@ -112,6 +112,7 @@ private:
     void lblStatus_DblClick(int index);
 
     // Edit menu.
+    void enableUndoEntries();
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditPeast_Click();

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -76,6 +77,11 @@ private slots:
     void magnifierSwitch();
     void imeSwitchSetsTheVisibleBox();
     void fontCommandReappliesWhicheverButtonCloses();
+    void desktopKeysOnTheMenuEntries_data();
+    void desktopKeysOnTheMenuEntries();
+    void editMenuBeginsWithUndoAndRedo();
+    void undoAndRedoKeys_data();
+    void undoAndRedoKeys();
 };
 
 void tst_commands::wordWrapSwitchCarriesTheDocument()
@@ -494,6 +500,92 @@ void tst_commands::fontCommandReappliesWhicheverButtonCloses()
     font->trigger();
     QCOMPARE(f.textBox()->font().pointSize(), 48);
     QVERIFY(action(f, QStringLiteral("mnuViewShortCut(0)"))->isEnabled());
+}
+
+void tst_commands::desktopKeysOnTheMenuEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("新規") << "mnuFileNew"
+                          << "Ctrl+N";
+    QTest::newRow("開く") << "mnuFileOpen"
+                          << "Ctrl+O";
+    QTest::newRow("上書き保存") << "mnuFileSave"
+                                << "Ctrl+S";
+    QTest::newRow("名前を付けて保存") << "mnuFileSaveas"
+                                      << "Ctrl+Shift+S";
+    QTest::newRow("元に戻す") << "mnuEditUndo"
+                              << "Ctrl+Z";
+    QTest::newRow("やり直し") << "mnuEditRedo"
+                              << "Ctrl+Shift+Z, Ctrl+Y";
+    QTest::newRow("終了 keeps none") << "mnuFileExit"
+                                     << "";
+}
+
+void tst_commands::desktopKeysOnTheMenuEntries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, keys);
+
+    MainWindowFixture f;
+    QStringList shown;
+    for (const QKeySequence& sequence : action(f, entry)->shortcuts())
+        shown << sequence.toString(QKeySequence::PortableText);
+    QCOMPARE(shown.join(QStringLiteral(", ")), keys);
+}
+
+void tst_commands::editMenuBeginsWithUndoAndRedo()
+{
+    MainWindowFixture f;
+    const QList<QAction*> entries =
+        f.window->findChild<QMenu*>(QStringLiteral("mnuEdit"))->actions();
+    QVERIFY(entries.size() > 3);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("元に戻す(&U)"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("やり直し(&R)"));
+    QVERIFY(entries.at(2)->isSeparator());
+    QCOMPARE(entries.at(3)->objectName(), QStringLiteral("mnuEditCut"));
+}
+
+// Keys pressed in the window after typing あい: the text afterwards, and
+// which of the two entries can be chosen.
+void tst_commands::undoAndRedoKeys_data()
+{
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<bool>("redo");
+
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redoY(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence redoShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("nothing") << QList<QKeySequence>{} << "あい" << true << false;
+    QTest::newRow("Ctrl+Z") << QList<QKeySequence>{undo} << "" << false << true;
+    QTest::newRow("Ctrl+Z, Ctrl+Y") << QList<QKeySequence>{undo, redoY} << "あい" << true << false;
+    QTest::newRow("Ctrl+Z, Ctrl+Shift+Z")
+        << QList<QKeySequence>{undo, redoShiftZ} << "あい" << true << false;
+}
+
+void tst_commands::undoAndRedoKeys()
+{
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, undo);
+    QFETCH(bool, redo);
+
+    MainWindowFixture f;
+    showWindow(f, QSize(500, 300));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(!action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+    typeText(f.textBox(), QStringLiteral("あい"));
+
+    for (const QKeySequence& key : keys)
+        QTest::keySequence(f.textBox(), key);
+
+    QCOMPARE(f.textBox()->text(), text);
+    QCOMPARE(action(f, QStringLiteral("mnuEditUndo"))->isEnabled(), undo);
+    QCOMPARE(action(f, QStringLiteral("mnuEditRedo"))->isEnabled(), redo);
 }
 
 QTEST_MAIN(tst_commands)
