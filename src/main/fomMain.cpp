@@ -964,7 +964,7 @@ bool fomMain::confirmDiscard()
 {
     if (!m_document.hasUnsavedChanges(visibleTextBox()->text()))
         return true;
-    switch (m_platform.messageBox(this, documentMessages::SaveChangesQuestion(),
+    switch (m_platform.messageBox(this, documentMessages::SaveChangesQuestion(m_document.path()),
                                   MessageButtons::YesNoCancel, MessageIcon::Exclamation,
                                   MessageAnswer::Yes)) {
     case MessageAnswer::Yes:
