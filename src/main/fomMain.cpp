@@ -20,6 +20,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/appIcon.h"
 #include "platform/clsComDlg.h"
+#include "platform/fontNames.h"
 #include "platform/fontSubstitutes.h"
 #include "platform/modStdLib.h"
 #include "platform/twipsScale.h"
@@ -505,7 +506,7 @@ void fomMain::UpdateStatus()
     if (!character.isEmpty()) {
         const QFont& textFont = picChar->font();
         const QFontMetrics metrics(textFont);
-        font.name = m_settings.FontName;
+        font.name = m_textFontName;
         font.pointSize = QFontInfo(textFont).pointSizeF();
         font.widthPixels = metrics.horizontalAdvance(character);
         font.heightPixels = metrics.height();
@@ -632,6 +633,8 @@ void fomMain::EnablePresetMenus()
 void fomMain::ApplyTextFont()
 {
     const QFont font = plainFont(m_settings.FontName, m_settings.FontSize);
+    // The strip names the face as the system does in Japanese.
+    m_textFontName = fontNames::JapaneseName(m_settings.FontName);
     for (KanjiTextBox* box : txtKanji)
         box->setFont(font);
     picChar->setFont(txtKanji[0]->font());
@@ -660,7 +663,7 @@ void fomMain::LayoutStatus()
 
     std::array<QString, statusCaptions::LabelCount> templates;
     std::copy(FixedLabelTemplates.begin(), FixedLabelTemplates.end(), templates.begin());
-    templates[6] = QStringLiteral(" FontName:") + m_settings.FontName + QLatin1Char('(') +
+    templates[6] = QStringLiteral(" FontName:") + m_textFontName + QLatin1Char('(') +
                    statusCaptions::PointSizeText(QFontInfo(textFont).pointSizeF()) +
                    QStringLiteral("pt) ");
     templates[7] = QStringLiteral(" Pixels:") + pixelHeight + QLatin1Char('x') + pixelHeight +

@@ -179,6 +179,9 @@ private:
     // Created at its first use; it keeps the list of screen fonts for the run.
     fomFontSet* m_fontSet = nullptr;
 
+    // The text font's face as the strip names it.
+    QString m_textFontName;
+
     // Form-level values.
     int TextIndex = 0;
     QString DocumentPath;

@@ -74,7 +74,8 @@ public:
     // False when the desktop could not (no desktop, no such program).
     virtual bool openDocument(const QString& path) = 0;
 
-    // The names of the fonts installed for the screen, and their number.
+    // The names of the fonts installed for the screen (each by its
+    // Japanese name where it has one), and their number.
     virtual int screenFontCount() = 0;
     virtual QStringList screenFonts() = 0;
 

@@ -3,6 +3,7 @@
 #include "help/desktopOpener.h"
 #include "platform/InputPrompt.h"
 #include "platform/appTitle.h"
+#include "platform/fontNames.h"
 #include "settings/settingsFolder.h"
 
 #include <QApplication>
@@ -253,9 +254,9 @@ int QtPlatform::screenFontCount()
 QStringList QtPlatform::screenFonts()
 {
     watchFontDatabase();
-    QStringList families = QFontDatabase::families();
+    const QStringList families = QFontDatabase::families();
     m_fontCount = static_cast<int>(families.size());
-    return families;
+    return fontNames::JapaneseNames(families);
 }
 
 void QtPlatform::watchFontDatabase()

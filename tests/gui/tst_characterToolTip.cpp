@@ -8,7 +8,6 @@
 #include "view/fomView.h"
 
 #include <QAction>
-#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -63,11 +62,6 @@ void check(QAction* action)
 {
     if (!action->isChecked())
         action->trigger();
-}
-
-QString familyOf(const QString& name)
-{
-    return QFontInfo(QFont(name)).family();
 }
 
 } // namespace
@@ -233,20 +227,21 @@ void tst_characterToolTip::drawingFont_data()
     QTest::addColumn<QString>("drawnBy"); // empty: no line
 
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
-    // IPA明朝 lacks 𠮷: the font system falls back to IPAmj明朝.
-    QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
+    // IPA明朝 lacks 𠮷: the font system falls back to IPAmj明朝, named as the
+    // system names it in Japanese.
+    QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << "IPAmj明朝";
+    QTest::newRow("𠮷 in IPAMincho") << "IPAMincho" << yoshi << "IPAmj明朝";
     QTest::newRow("あ in IPA明朝") << "IPA明朝"
                                    << "あ" << QString();
     QTest::newRow("𠮷 in IPAmj明朝") << "IPAmj明朝" << yoshi << QString();
     // A face that is not installed is drawn by its substitute.
     QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝"
-                                     << "あ" << familyOf(QStringLiteral("IPAMincho"));
-    QTest::newRow("𠮷 in ＭＳ 明朝")
-        << "ＭＳ 明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
+                                     << "あ"
+                                     << "IPA明朝";
+    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << "IPAmj明朝";
     // A character no font has a glyph for: the font that was asked, marked.
     QTest::newRow("U+001A in IPA明朝")
-        << "IPA明朝" << QStringLiteral("\u001A")
-        << familyOf(QStringLiteral("IPA明朝")) + QStringLiteral("（字形なし）");
+        << "IPA明朝" << QStringLiteral("\u001A") << QStringLiteral("IPA明朝（字形なし）");
 }
 
 void tst_characterToolTip::drawingFont()
