@@ -12,10 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
@@ -92,6 +94,21 @@ public:
             }
         }
         QFileDialog::accept();
+    }
+
+    // The detail view's columns of size, type and date take the width of
+    // their contents (in Japanese they are cut short otherwise: "17…イト");
+    // the name column takes the rest.
+    void sizeColumnsToContents()
+    {
+        auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!details)
+            return;
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 
 private:
@@ -214,6 +231,7 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     // The program asks about overwriting itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.sizeColumnsToContents();
     const bool open = request.mode == FileDialogRequest::Mode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
