@@ -6,13 +6,15 @@
 # tool's table, prints the median over rounds of the program's map time
 # divided by the bare Japanese window's in the same round: the figure the
 # start-up goal is about.
-# Usage: bench/startup.sh [rounds]   (after ./run.sh or ./test.sh has built it)
+# Usage: bench/startup.sh [rounds] [program]
+#   (after ./run.sh or ./test.sh has built it; the program is build/quorvin
+#   unless another one is given, say an earlier build to compare with)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/setup.sh"
 
 tool=${QUORVIN_STARTUP_TOOL:-$QUORVIN_ROOT/../shared/tools/startup/startup-bench.sh}
 rounds=${1:-9}
-program=$QUORVIN_ROOT/build/quorvin
+program=${2:-$QUORVIN_ROOT/build/quorvin}
 
 [ -x "$program" ] || { echo "build the program first (./run.sh or ./test.sh)" >&2; exit 1; }
 [ -f "$tool" ] || { echo "the start-up tool is not at $tool (set QUORVIN_STARTUP_TOOL)" >&2; exit 1; }

@@ -56,6 +56,7 @@ private slots:
     void savedGeometryAndState_data();
     void savedGeometryAndState();
     void firstStartIsCentredAtTheDesignedSize();
+    void iconIsHandedOverOnceTheWindowShows();
     void savedPlaceOnASecondScreen_data();
     void savedPlaceOnASecondScreen();
     void closingWritesTheCheckMarksAndGeometry();
@@ -169,6 +170,20 @@ void tst_startup::firstStartIsCentredAtTheDesignedSize()
     QCOMPARE(window->pos(), QPoint(screen.x() + (screen.width() - designed.width()) / 2,
                                    screen.y() + (screen.height() - designed.height()) / 2));
     QCOMPARE(window->windowState(), Qt::WindowStates(Qt::WindowNoState));
+}
+
+// Decoding the icon's pictures would delay the first window: the window
+// gets its icon, every size of it, right after it is shown.
+void tst_startup::iconIsHandedOverOnceTheWindowShows()
+{
+    MainWindowFixture f;
+    QVERIFY(f.window->windowIcon().availableSizes().isEmpty());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_VERIFY(!f.window->windowIcon().availableSizes().isEmpty());
+    const QList<QSize> sizes = f.window->windowIcon().availableSizes();
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
 }
 
 // A desktop of two screens side by side: a window saved on the second one
