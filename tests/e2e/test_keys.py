@@ -9,47 +9,39 @@ from quorvin_e2e import (check, default_settings_lines, run_cases, settings_byte
 TITLE = "Quorvin － a.txt"
 
 
-def file_in(folder, content):
+def saved_after(session, original, edit, settings=None):
+    """Opens a.txt holding the original bytes, types "x" before them, makes
+    the edit in the window, which ends with the file saved (its title loses
+    its "*"), and closes the window. Returns the bytes of the file then and
+    the program's folder."""
+    folder = session.folder(settings)
     path = os.path.join(folder.path, "a.txt")
     with open(path, "wb") as file:
-        file.write(content)
-    return path
-
-
-def content_of(path):
-    with open(path, "rb") as file:
-        return file.read()
-
-
-def ctrl_s_saves(session):
-    """Ctrl+S writes the document over its file, as 上書き保存 does."""
-    folder = session.folder()
-    path = file_in(folder, b"\x82\xa0\r\n")
+        file.write(original)
     with session.start(folder, path) as program:
         window = program.find_window(TITLE)
         window.type_text("x")
         program.find_window(TITLE + "*")
-        window.send_keys("ctrl+s")
-        program.find_window(TITLE)  # saved: no "*" any more
-        check(content_of(path) == b"x\x82\xa0\r\n", f"the file holds {content_of(path)!r}")
+        edit(window)
+        program.find_window(TITLE)
         status = program.close(TITLE)
     check(status == 0, f"the program ended with status {status}")
+    with open(path, "rb") as file:
+        return file.read(), folder
+
+
+def ctrl_s_saves(session):
+    """Ctrl+S writes the document over its file, as 上書き保存 does."""
+    saved, _ = saved_after(session, b"\x82\xa0\r\n", lambda window: window.send_keys("ctrl+s"))
+    check(saved == b"x\x82\xa0\r\n", f"the file holds {saved!r}")
 
 
 def ctrl_y_redoes(session):
-    """Ctrl+Z takes typing back and Ctrl+Y puts it back again, as on other
-    desktops' editors; Ctrl+S then saves it."""
-    folder = session.folder()
-    path = file_in(folder, b"\x82\xa0")
-    with session.start(folder, path) as program:
-        window = program.find_window(TITLE)
-        window.type_text("xy")
-        program.find_window(TITLE + "*")
-        window.send_keys("ctrl+z", "ctrl+y", "ctrl+s")
-        program.find_window(TITLE)
-        check(content_of(path) == b"xy\x82\xa0", f"the file holds {content_of(path)!r}")
-        status = program.close(TITLE)
-    check(status == 0, f"the program ended with status {status}")
+    """Ctrl+Z takes the typing back and Ctrl+Y puts it back again, as in
+    other desktops' editors; Ctrl+S then saves it."""
+    saved, _ = saved_after(session, b"\x82\xa0",
+                           lambda window: window.send_keys("ctrl+z", "ctrl+y", "ctrl+s"))
+    check(saved == b"x\x82\xa0", f"the file holds {saved!r}")
 
 
 def ctrl_keypad_1_types_nothing(session):
@@ -57,18 +49,13 @@ def ctrl_keypad_1_types_nothing(session):
     lines = with_values(default_settings_lines(version="1.4"), ShortCutFlg="True",
                         Left="40", Top="40", Width="600", Height="300")
     lines += ["FontName_F1=IPAGothic", "FontSize_F1=24", "StFontSize_F1=12"]
-    folder = session.folder(settings_bytes(lines))
-    path = file_in(folder, b"\x82\xa0")
-    with session.start(folder, path) as program:
-        window = program.find_window(TITLE)
-        window.type_text("x")
-        program.find_window(TITLE + "*")
+
+    def preset_then_save(window):
         window.send_keysym("KP_1", "ctrl")
         window.send_keys("ctrl+s")
-        program.find_window(TITLE)
-        check(content_of(path) == b"x\x82\xa0", f"the file holds {content_of(path)!r}")
-        status = program.close(TITLE)
-    check(status == 0, f"the program ended with status {status}")
+
+    saved, folder = saved_after(session, b"\x82\xa0", preset_then_save, settings_bytes(lines))
+    check(saved == b"x\x82\xa0", f"the file holds {saved!r}")
     settings = folder.read_settings().decode("cp932").split("\r\n")
     check("FontName=IPAGothic" in settings and "FontSize=24" in settings,
           f"the preset was not applied: {settings[:6]}")
