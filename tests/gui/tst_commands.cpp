@@ -82,6 +82,7 @@ private slots:
     void editMenuBeginsWithUndoAndRedo();
     void undoAndRedoKeys_data();
     void undoAndRedoKeys();
+    void undoEntryFollowsTheDocumentAcrossTheWordWrapSwitch();
 };
 
 void tst_commands::wordWrapSwitchCarriesTheDocument()
@@ -586,6 +587,25 @@ void tst_commands::undoAndRedoKeys()
     QCOMPARE(f.textBox()->text(), text);
     QCOMPARE(action(f, QStringLiteral("mnuEditUndo"))->isEnabled(), undo);
     QCOMPARE(action(f, QStringLiteral("mnuEditRedo"))->isEnabled(), redo);
+}
+
+// The word-wrap switch hands the document, with its undo history, to the
+// other box; 元に戻す stays as the document allows.
+void tst_commands::undoEntryFollowsTheDocumentAcrossTheWordWrapSwitch()
+{
+    MainWindowFixture f;
+    typeText(f.textBox(), QStringLiteral("あい"));
+    QVERIFY(action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+
+    action(f, QStringLiteral("mnuEditAutoReturn"))->trigger();
+    QCOMPARE(f.window->textIndex(), 1);
+    QVERIFY(action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+    QVERIFY(!action(f, QStringLiteral("mnuEditRedo"))->isEnabled());
+
+    action(f, QStringLiteral("mnuEditUndo"))->trigger();
+    QCOMPARE(f.textBox()->text(), QString());
+    QVERIFY(!action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+    QVERIFY(action(f, QStringLiteral("mnuEditRedo"))->isEnabled());
 }
 
 QTEST_MAIN(tst_commands)
