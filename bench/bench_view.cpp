@@ -3,6 +3,7 @@
 // magnifier on a desktop screen uses.
 #include "benchRatios.h"
 #include "platform/QtPlatform.h"
+#include "platform/fontSubstitutes.h"
 #include "settings/SettingsRecord.h"
 #include "view/fomView.h"
 
@@ -14,16 +15,24 @@
 
 namespace {
 
-const QStringList Characters{QStringLiteral("あ"), QStringLiteral("漢")};
+// Kanji that fit at the em of the shorter side; glyphs that rise above the
+// ascent and are drawn smaller to fit; colour emoji, which are pictures
+// without an outline and are measured by drawing them.
+const QStringList Kanji{QStringLiteral("あ"), QStringLiteral("漢")};
+const QStringList TallGlyphs{QStringLiteral("Å"), QStringLiteral("｜")};
+const QStringList Emoji{QString::fromUcs4(U"\U0001F600"), QString::fromUcs4(U"\U0001F60E")};
 
-// A shown magnifier whose client area is width × height pixels.
+// A shown magnifier whose client area is width × height pixels, drawing
+// the characters given in turn, in the default text face.
 class Magnifier {
 public:
-    Magnifier(int width, int height)
-        : m_view(m_platform, m_settings, &m_owner)
+    Magnifier(int width, int height, const QStringList& characters = Kanji)
+        : m_characters(characters)
+        , m_view(m_platform, m_settings, &m_owner)
     {
         SetDefaults(m_settings);
-        m_view.FontSet(QStringLiteral("IPAMincho"));
+        InstallFontSubstitutes();
+        m_view.FontSet(m_settings.FontName);
         m_view.ViewWindow(true);
         m_view.resize(width, height);
     }
@@ -31,7 +40,7 @@ public:
     // Hands in the next character, which redraws the picture.
     void redraw()
     {
-        m_view.View(Characters.at(m_next));
+        m_view.View(m_characters.at(m_next));
         m_next = 1 - m_next;
     }
 
@@ -40,6 +49,7 @@ public:
     void repaintSurface() { m_view.findChild<QWidget*>(QStringLiteral("picText"))->repaint(); }
 
 private:
+    QStringList m_characters;
     QtPlatform m_platform;
     SettingsRecord m_settings;
     QWidget m_owner;
@@ -69,6 +79,20 @@ void BM_Redraw480Points(benchmark::State& state)
         magnifier.redraw();
 }
 
+void BM_RedrawTallGlyphs1000Square(benchmark::State& state)
+{
+    Magnifier magnifier(1000, 1000, TallGlyphs);
+    for (auto _ : state)
+        magnifier.redraw();
+}
+
+void BM_RedrawEmoji1000Square(benchmark::State& state)
+{
+    Magnifier magnifier(1000, 1000, Emoji);
+    for (auto _ : state)
+        magnifier.redraw();
+}
+
 void BM_RedrawAndPaint1000Square(benchmark::State& state)
 {
     Magnifier magnifier(1000, 1000);
@@ -80,6 +104,8 @@ void BM_RedrawAndPaint1000Square(benchmark::State& state)
 
 BENCHMARK(BM_Redraw1000Square)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Redraw480Points)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawTallGlyphs1000Square)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawEmoji1000Square)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawAndPaint1000Square)->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -92,8 +118,11 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios({{"BM_RedrawAndPaint1000Square", "BM_Redraw1000Square"},
-                          {"BM_Redraw1000Square", "BM_Redraw480Points"}},
-                         "Drawing and painting over drawing alone; 747 points over 480 points");
+                          {"BM_Redraw1000Square", "BM_Redraw480Points"},
+                          {"BM_RedrawTallGlyphs1000Square", "BM_Redraw1000Square"},
+                          {"BM_RedrawEmoji1000Square", "BM_Redraw1000Square"}},
+                         "Drawing and painting over drawing alone; 747 points over 480 points; "
+                         "glyphs drawn smaller to fit, and colour emoji, over kanji");
     benchmark::Shutdown();
     return 0;
 }

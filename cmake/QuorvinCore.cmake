@@ -76,6 +76,7 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/platform/processSignals.h
     ${quorvin_src}/platform/qtTranslation.cpp
     ${quorvin_src}/platform/qtTranslation.h
+    ${quorvin_src}/platform/screenArea.h
     ${quorvin_src}/platform/twips.h
 
     ${quorvin_src}/help/desktopOpener.cpp

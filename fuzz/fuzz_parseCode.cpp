@@ -46,6 +46,14 @@ void checkText(const QString& text)
         require(result.size() <= longest);
         require(kind != 1 || result.toUcs4().size() <= 1);
         require(!hasLoneSurrogate(result));
+        // A code of the code page's kinds gives its characters or nothing,
+        // never the decoder's replacement for bytes it does not assign; and
+        // a code of no character is one that gives nothing.
+        require(kind == 1 || !result.contains(QChar(QChar::ReplacementCharacter)));
+        require(!codeEntry::IsUndefinedCode(text, kind) || result.isEmpty());
+        // A Unicode code gives its own code point, U+FEFF included.
+        require(kind != 1 || result.isEmpty() ||
+                result.toUcs4().constFirst() == static_cast<uint>(*number));
         // Only a code number within 0..0x10FFFF (Unicode) or 0..65535 (the
         // other kinds) gives a character, and the same number gives the
         // same text however it was written.

@@ -3,14 +3,16 @@
 
 QUORVIN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs; IPAmj明朝 draws the
-# characters the IPA fonts lack, qt6-translations-l10n puts Qt's own texts
-# (dialogs, buttons, context menus) in Japanese, and xdg-utils lets the Help
-# command open the manual with the desktop's text viewer.
+# What building and running the program needs; fontconfig gives the fonts'
+# Japanese names, IPAmj明朝 draws the characters the IPA fonts lack, the
+# colour emoji font draws emoji after them, qt6-translations-l10n puts Qt's
+# own texts (dialogs, buttons, context menus) in Japanese, and xdg-utils
+# lets the Help command open the manual with the desktop's text viewer.
 QUORVIN_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev libicu-dev
+    qt6-base-dev libgl-dev libicu-dev libfontconfig-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-ipamj-mincho
+    fonts-noto-color-emoji
     qt6-translations-l10n
     xdg-utils
 )

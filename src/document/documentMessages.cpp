@@ -35,9 +35,12 @@ QString WindowTitle(const QString& documentPath, textEncoding::Encoding encoding
     return title + QStringLiteral(" (") + textEncoding::EncodingName(encoding) + u')';
 }
 
-QString SaveChangesQuestion()
+QString SaveChangesQuestion(const QString& documentPath)
 {
-    return QStringLiteral("変更を保存しますか？");
+    const QString question = QStringLiteral("変更を保存しますか？");
+    if (documentPath.isEmpty())
+        return question;
+    return quotedName(documentPath) + QStringLiteral(" への") + question;
 }
 
 QString OverwriteQuestion(const QString& path)
@@ -73,27 +76,50 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
         break;
     }
     const bool canLose = textEncoding::Info(question.encoding).canLose;
+    const QString written = canLose ? QStringLiteral("\"?\"") : QStringLiteral("U+FFFD");
+    const auto undecoded = [](const textDocument::LostCharacter& lost) {
+        return lost.codePoint == QChar::ReplacementCharacter;
+    };
+    const auto bytes = std::count_if(question.lost.begin(), question.lost.end(), undecoded);
+    const auto characters = question.lost.size() - bytes;
+
     QString text = quotedName(question.path) + QStringLiteral(" を ") +
                    textEncoding::EncodingName(question.encoding) +
-                   QStringLiteral(" で保存すると、") + QString::number(question.lost.size()) +
-                   (canLose ? QStringLiteral(" 文字が \"?\" に変わります。\n")
-                            : QStringLiteral(" 文字が U+FFFD に変わります。\n"));
+                   QStringLiteral(" で保存すると、");
+    if (characters > 0) {
+        text += QString::number(characters) + QStringLiteral(" 文字が ") + written +
+                QStringLiteral(" に変わります。");
+    }
+    if (bytes > 0) {
+        text += QStringLiteral("読み込めなかったバイト ") + QString::number(bytes) +
+                QStringLiteral(" か所は、元のバイトではなく ") + written +
+                QStringLiteral(" として保存されます。");
+    }
+    text += u'\n';
+
     QStringList named;
     for (const textDocument::LostCharacter& lost :
          question.lost.first(std::min(question.lost.size(), LostCharactersNamed))) {
+        const QString line = QStringLiteral("%1行目").arg(lost.line);
+        if (undecoded(lost)) {
+            named.append(QStringLiteral("読み込めなかったバイト (") + line + u')');
+            continue;
+        }
         const char32_t codePoint = lost.codePoint;
         const bool character = codePoint < 0xD800 || codePoint > 0xDFFF;
-        named.append(
-            (character ? QString::fromUcs4(&codePoint, 1) : QString()) +
-            QStringLiteral(" (%1, %2行目)").arg(codePointText::uPlus(codePoint)).arg(lost.line));
+        named.append((character ? QStringView(QChar::fromUcs4(codePoint)).toString() : QString()) +
+                     QStringLiteral(" (") + codePointText::uPlus(codePoint) + QStringLiteral(", ") +
+                     line + u')');
     }
     text += named.join(QStringLiteral("、"));
     if (question.lost.size() > LostCharactersNamed)
         text += QStringLiteral("、…");
     text += QStringLiteral("\nこのまま保存しますか？");
-    if (canLose) {
-        text += QStringLiteral("\n（文字を変えずに保存するには、いいえ を選び、ファイル メニューの"
-                               "「保存する文字コード」で UTF-8 を選んでから保存してください）");
+    // UTF-8 keeps every character, but not bytes that never decoded.
+    if (canLose && characters > 0) {
+        text +=
+            QStringLiteral("\n（文字を変えずに保存するには、「いいえ」を選び、ファイルメニューの"
+                           "「保存する文字コード」で UTF-8 を選んでから保存してください）");
     }
     return text;
 }

@@ -15,8 +15,9 @@ QString WindowTitle(const QString& documentPath);
 // Shift-JIS: "Quorvin － a.txt (UTF-8)".
 QString WindowTitle(const QString& documentPath, textEncoding::Encoding encoding);
 
-// "変更を保存しますか？": asked before unsaved changes would be dropped.
-QString SaveChangesQuestion();
+// Asked before unsaved changes would be dropped: "\"a.txt\" への変更を
+// 保存しますか？", or "変更を保存しますか？" for a document without a file.
+QString SaveChangesQuestion(const QString& documentPath);
 
 // "\"a.txt\" はすでに存在します。上書きしますか？"
 QString OverwriteQuestion(const QString& path);
@@ -27,7 +28,9 @@ QString ReadFailureMessage(const QString& path);
 
 // The question saving asks before it writes: overwrite an existing file, a
 // file changed by another program, the source of a cut document, or
-// characters the encoding lacks.
+// characters the encoding lacks. Of those, U+FFFD stands for bytes that did
+// not decode when the file was read; they are named as such, not as a
+// character the user typed.
 QString SaveQuestionText(const DocumentModel::SaveQuestion& question);
 
 // How many lost characters the lossy-save question names one by one.

@@ -1,6 +1,8 @@
 #include "fontset/fomFontSet.h"
 #include "platform/plainFont.h"
 
+#include "platform/fontNames.h"
+
 #include "platform/Platform.h"
 #include "platform/twipsScale.h"
 #include "settings/SettingsRecord.h"
@@ -271,11 +273,16 @@ void fomFontSet::FillFontList(const QString& name, int size)
         cboFontName->clear();
         cboFontName->addItems(FontCache.names());
     }
-    // Character for character: a face that is not installed selects nothing,
-    // yet its name stays in view (as the box's placeholder) and unchanged.
+    // Character for character, or by the Japanese name the list shows for
+    // the face ("IPA明朝" for IPAMincho): a face that is not installed selects
+    // nothing, yet its name stays in view (as the box's placeholder) and
+    // unchanged.
     cboFontName->setPlaceholderText(name);
-    cboFontName->setCurrentIndex(
-        cboFontName->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    const Qt::MatchFlags exactly = Qt::MatchExactly | Qt::MatchCaseSensitive;
+    int index = cboFontName->findText(name, exactly);
+    if (index < 0)
+        index = cboFontName->findText(fontNames::JapaneseName(name), exactly);
+    cboFontName->setCurrentIndex(index);
     selectSize(cboFontSize, size);
 }
 

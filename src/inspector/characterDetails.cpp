@@ -202,10 +202,12 @@ QString kutenText(std::int32_t kuten)
     return rowAndCell(kuten / 100, kuten % 100);
 }
 
-// Where a two-byte code page 932 code lies: by its lead byte the IBM
-// extensions and the user-defined area, by its 区点 row the NEC special
-// characters (row 13), the NEC-selected IBM extensions (rows 89-92) and
-// JIS X 0208 (the rest).
+// Where a two-byte code page 932 code lies: by its lead byte the
+// user-defined area (F0-F9) and the IBM extensions (FA-FC); the other codes
+// are JIS X 0208's rows, with the NEC special characters in row 13. The
+// code page encodes the NEC-selected IBM extensions (rows 89-92, lead bytes
+// ED and EE) by their IBM extension codes, so no character's code lies in
+// those rows: their place is named beside the IBM extension code.
 QString ibmExtensionArea(const QString& character)
 {
     QString area = QStringLiteral("IBM拡張文字");
@@ -219,19 +221,16 @@ QString doubleByteArea(const QString& character, const modKanji::ByteString& sji
     const std::uint8_t lead = sjis[0];
     if (lead >= 0xF0 && lead <= 0xF9)
         return QStringLiteral("ユーザー定義領域");
-    if (lead >= 0xFA && lead <= 0xFC)
+    if (lead >= 0xFA)
         return ibmExtensionArea(character);
     const std::int32_t kuten = modKanji::SjisToKuten(sjis);
-    if (kuten < 0)
-        return QStringLiteral("2バイト文字");
-    const int row = kuten / 100;
-    if (row == 13)
+    if (kuten / 100 == 13)
         return QStringLiteral("NEC特殊文字 ") + kutenText(kuten);
-    if (row >= NecSelectedFirstRow && row <= NecSelectedLastRow)
-        return QStringLiteral("NEC選定IBM拡張文字 ") + kutenText(kuten);
     return QStringLiteral("JIS X 0208 ") + kutenText(kuten);
 }
 
+// The code page's single bytes are ASCII (00-7F) and the half-width
+// katakana (A1-DF); it encodes no character to any other single byte.
 QString cp932Area(const QString& character)
 {
     const std::optional<QByteArray> encoded = cp932::encodeCharacter(character);
@@ -240,11 +239,7 @@ QString cp932Area(const QString& character)
     const modKanji::ByteString sjis(encoded->begin(), encoded->end());
     if (sjis.size() == 2)
         return doubleByteArea(character, sjis);
-    if (sjis[0] < 0x80)
-        return QStringLiteral("ASCII");
-    if (sjis[0] >= 0xA1 && sjis[0] <= 0xDF)
-        return QStringLiteral("半角カタカナ");
-    return QStringLiteral("1バイト文字");
+    return sjis[0] < 0x80 ? QStringLiteral("ASCII") : QStringLiteral("半角カタカナ");
 }
 
 QString jisX0213Text(char32_t codePoint)
@@ -278,7 +273,7 @@ QString shownCharacter(char32_t codePoint, bool base)
     if (const int selector = variationSelectorNumber(codePoint))
         return QStringLiteral("VS%1 ").arg(selector) + CodePointText(codePoint);
     if (!base && isMark(codePoint))
-        return QStringLiteral("◌") + QString::fromUcs4(&codePoint, 1) + QLatin1Char(' ') +
+        return QStringLiteral("◌") + CharacterText(codePoint) + QLatin1Char(' ') +
                CodePointText(codePoint);
     return CharacterAndCode(codePoint);
 }
@@ -316,12 +311,17 @@ QString CodePointText(char32_t codePoint)
     return codePointText::uPlus(codePoint);
 }
 
+QString CharacterText(char32_t codePoint)
+{
+    return QStringView(QChar::fromUcs4(codePoint)).toString();
+}
+
 QString Picture(char32_t codePoint)
 {
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(codePoint));
     if ((mask & (U_GC_C_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK)) != 0)
         return {};
-    return QString::fromUcs4(&codePoint, 1);
+    return CharacterText(codePoint);
 }
 
 QString CharacterAndCode(char32_t codePoint)

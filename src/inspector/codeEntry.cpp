@@ -60,7 +60,7 @@ QString unicodeCharacter(std::int32_t code)
     const auto codePoint = static_cast<char32_t>(code);
     if (codePoint == 0 || QChar::isSurrogate(codePoint))
         return {};
-    return QString::fromUcs4(&codePoint, 1);
+    return characterDetails::CharacterText(codePoint);
 }
 
 // The Shift-JIS bytes of a code of kinds 2 to 5, or the empty result.
@@ -84,13 +84,29 @@ ByteString shiftJisBytes(std::int32_t code, int kind, std::int32_t& count)
     return bytes;
 }
 
-QString shiftJisCharacters(std::int32_t code, int kind)
+// What the Shift-JIS bytes of a code of kinds 2 to 5 decode to: nothing
+// for a code the conversion drops; U+FFFD where the code page assigns no
+// character to the bytes (no character of the code page encodes to U+FFFD).
+std::optional<QString> decodedCharacters(std::int32_t code, int kind)
 {
     std::int32_t count = 0;
     const ByteString bytes = shiftJisBytes(code, kind, count);
     if (count <= 0)
-        return {};
+        return std::nullopt;
     return cp932::decode(QByteArray(reinterpret_cast<const char*>(bytes.data()), count));
+}
+
+bool standsForNoCharacter(const QString& decoded)
+{
+    return decoded.contains(QChar(QChar::ReplacementCharacter));
+}
+
+QString shiftJisCharacters(std::int32_t code, int kind)
+{
+    const std::optional<QString> decoded = decodedCharacters(code, kind);
+    if (!decoded || standsForNoCharacter(*decoded))
+        return {};
+    return *decoded;
 }
 
 QString kindName(int kind)
@@ -138,11 +154,24 @@ QString ParseCode(const QString& text, int kind)
     return shiftJisCharacters(*code, kind);
 }
 
+bool IsUndefinedCode(const QString& text, int kind)
+{
+    if (!IsCodeKind(kind) || kind == 1)
+        return false;
+    const std::optional<std::int32_t> code = ReadCodeNumber(text);
+    if (!code || *code > LargestByteCode)
+        return false;
+    const std::optional<QString> decoded = decodedCharacters(*code, kind);
+    return decoded && standsForNoCharacter(*decoded);
+}
+
 QString PreviewText(const QString& text, int kind)
 {
     const QList<uint> codePoints = ParseCode(text, kind).toUcs4();
-    if (codePoints.isEmpty())
-        return QStringLiteral("（入力されません）");
+    if (codePoints.isEmpty()) {
+        return IsUndefinedCode(text, kind) ? QStringLiteral("（未定義のコード）")
+                                           : QStringLiteral("（入力されません）");
+    }
     QString shown;
     QStringList codes;
     for (const uint codePoint : codePoints) {

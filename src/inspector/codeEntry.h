@@ -52,17 +52,23 @@ std::optional<std::int32_t> ReadCodeNumber(const QString& text);
 //   Shift-JIS bytes are then decoded with code page 932. A high byte 0x00 is
 //   dropped, so one-byte codes are typed as their byte value (0x41 is "A"),
 //   and a code of two acceptable single bytes gives two characters (0x4142
-//   is "AB" for Shift-JIS and EUC-JP). A well-formed pair that the code
-//   page does not assign decodes to the replacement character U+FFFD.
+//   is "AB" for Shift-JIS and EUC-JP). Bytes that the code page does not
+//   assign (Shift-JIS 0x8540 or 0xA0, 区点 9401) stand for no character:
+//   the empty text, never the decoder's replacement character U+FFFD.
 // The result is one code point at most for kind 1 (two UTF-16 units beyond
 // U+FFFF) and at most two units for kinds 2..5, and never holds a lone
 // surrogate.
 QString ParseCode(const QString& text, int kind);
 
+// True when the text is a code of kind 2..5 in range whose bytes the code
+// page does not assign: a code of its kind, but of no character.
+bool IsUndefinedCode(const QString& text, int kind);
+
 // What the prompt shows, while the user types, of what OK would insert:
 // the characters and their codes ("あ U+3042", "AB U+0041 U+0042"; a
 // character that draws nothing by itself only by its code, "U+0009"), or
-// "（入力されません）" when the text stands for nothing.
+// "（未定義のコード）" for a code of no character, or "（入力されません）"
+// when the text stands for nothing else.
 QString PreviewText(const QString& text, int kind);
 
 // The text offered in the prompt for a code label's caption: what follows

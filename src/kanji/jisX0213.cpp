@@ -38,7 +38,7 @@ std::optional<Code> CodeOf(char32_t codePoint)
     if (!converter)
         return std::nullopt;
 
-    QByteArray utf8 = QString::fromUcs4(&codePoint, 1).toUtf8();
+    QByteArray utf8 = QStringView(QChar::fromUcs4(codePoint)).toUtf8();
     char* in = utf8.data();
     std::size_t inLeft = static_cast<std::size_t>(utf8.size());
     std::array<unsigned char, 16> buffer{};

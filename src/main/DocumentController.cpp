@@ -202,7 +202,7 @@ bool DocumentController::confirmDiscard()
 {
     if (!isModified() || !m_document.hasUnsavedChanges(editorText().lines))
         return true;
-    switch (m_platform.messageBox(m_window, documentMessages::SaveChangesQuestion(),
+    switch (m_platform.messageBox(m_window, documentMessages::SaveChangesQuestion(path()),
                                   MessageButtons::YesNoCancel, MessageIcon::Exclamation,
                                   MessageAnswer::Yes)) {
     case MessageAnswer::Yes:

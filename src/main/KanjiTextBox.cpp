@@ -8,8 +8,11 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {
@@ -30,6 +33,18 @@ bool isEditMenuShortcut(const QKeyEvent* key)
 {
     return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
            key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll);
+}
+
+// Qt types nothing for a key pressed with Ctrl or Ctrl+Shift, so that the
+// shortcuts type nothing; but it counts the keypad flag as a modifier of its
+// own, and would type the digit of Ctrl with a keypad key. The flag only
+// tells where the key is: Ctrl with a keypad digit types nothing either.
+bool ctrlKeypadText(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    return modifiers.testFlag(Qt::KeypadModifier) && !key->text().isEmpty() &&
+           (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
 } // namespace
@@ -70,10 +85,63 @@ bool KanjiTextBox::event(QEvent* event)
 
 void KanjiTextBox::keyPressEvent(QKeyEvent* event)
 {
+    m_keyConsumed = false;
     emit keyDown(event->key(), event->modifiers());
-    if (stepOneCodePoint(event))
+    if (m_keyConsumed || ctrlKeypadText(event)) {
+        event->accept();
         return;
-    QPlainTextEdit::keyPressEvent(event);
+    }
+    if (!stepOneCodePoint(event))
+        QPlainTextEdit::keyPressEvent(event);
+    keepTallCaretLineTopInSight();
+}
+
+void KanjiTextBox::showCaretLine()
+{
+    ensureCursorVisible();
+    keepTallCaretLineTopInSight();
+}
+
+// The box scrolls by whole lines. When the caret's line is taller than the
+// view and its top is out of sight, it becomes the first line shown.
+void KanjiTextBox::keepTallCaretLineTopInSight()
+{
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    // A text just set is laid out only when it is first shown.
+    if (auto* plainLayout = qobject_cast<QPlainTextDocumentLayout*>(document()->documentLayout()))
+        plainLayout->ensureBlockLayout(block);
+    const QTextLayout* layout = block.layout();
+    if (!layout)
+        return;
+    const QTextLine line = layout->lineForTextPosition(cursor.positionInBlock());
+    const int viewHeight = viewport()->height();
+    if (!line.isValid() || line.height() <= viewHeight)
+        return;
+    if (caretLineTop(block, line).value_or(-1.0) >= 0.0)
+        return;
+    verticalScrollBar()->setValue(block.firstLineNumber() + line.lineNumber());
+}
+
+// Where the top of a line lies in the view, found from the first block
+// shown down to the line's block; nothing when the block lies above the
+// view or below it.
+std::optional<qreal> KanjiTextBox::caretLineTop(const QTextBlock& block,
+                                                const QTextLine& line) const
+{
+    QTextBlock shown = firstVisibleBlock();
+    qreal top = blockBoundingGeometry(shown).translated(contentOffset()).top();
+    const int viewHeight = viewport()->height();
+    while (shown.isValid() && shown != block && top < viewHeight) {
+        top += blockBoundingRect(shown).height();
+        shown = shown.next();
+    }
+    if (shown != block)
+        return std::nullopt;
+    const qreal lineTop = top + line.y();
+    if (lineTop >= viewHeight)
+        return std::nullopt;
+    return lineTop;
 }
 
 // Left and Right, with or without Shift, step one code point within the
@@ -111,7 +179,20 @@ void KanjiTextBox::keyReleaseEvent(QKeyEvent* event)
 void KanjiTextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QPlainTextEdit::mouseReleaseEvent(event);
+    keepTallCaretLineTopInSight();
     emit clicked();
+}
+
+void KanjiTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    QPlainTextEdit::inputMethodEvent(event);
+    keepTallCaretLineTopInSight();
+}
+
+void KanjiTextBox::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    keepTallCaretLineTopInSight();
 }
 
 void KanjiTextBox::mouseDoubleClickEvent(QMouseEvent* event)

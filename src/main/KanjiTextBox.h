@@ -3,9 +3,14 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <optional>
+
+class QTextBlock;
+class QTextLine;
+
 // One of the main window's two text boxes. It reports its key presses
-// before handling them, its key releases, clicks and double clicks, and
-// hands dropped file lists to the window instead of inserting anything.
+// before handling them (a key that runs a command is not handled further), its key releases, clicks
+// and double clicks, and hands dropped file lists to the window instead of inserting anything.
 class KanjiTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -23,6 +28,17 @@ public:
     int selectionStart() const;
     int selectionLength() const;
 
+    // Called while keyDown is handled, when the key ran a command: the box
+    // then does nothing more with the key (it types nothing).
+    void consumeKey() { m_keyConsumed = true; }
+
+    // Brings the caret's line into sight. A line taller than the view (a
+    // large font in a low window) shows from its top: the box's own
+    // scrolling would show its bottom, or even the next line, and leave the
+    // caret's line out of sight. The box keeps to this itself after keys,
+    // clicks and resizing; whoever moves the caret otherwise calls it.
+    void showCaretLine();
+
 signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void keyUp();
@@ -36,6 +52,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -43,6 +61,9 @@ protected:
 
 private:
     bool stepOneCodePoint(QKeyEvent* event);
+    void keepTallCaretLineTopInSight();
+    std::optional<qreal> caretLineTop(const QTextBlock& block, const QTextLine& line) const;
 
     int m_imeMode = 0;
+    bool m_keyConsumed = false;
 };

@@ -159,6 +159,10 @@ void StatusStrip::describe(const QString& character, const QFont& textFont, cons
     m_character = character;
     setUpdatesEnabled(true);
     show();
+    for (LazyToolTip* toolTip : m_toolTips) {
+        if (toolTip)
+            toolTip->refresh();
+    }
 }
 
 // A code of five or six hexadecimal digits widens the Unicode label, so
@@ -178,8 +182,8 @@ void StatusStrip::setUnicodeDigits(qsizetype digits)
 
 void StatusStrip::setDetailsToolTip(const std::function<QString()>& text)
 {
-    new LazyToolTip(label(StatusField::Character), text);
-    new LazyToolTip(label(StatusField::Font), text);
+    m_toolTips = {new LazyToolTip(label(StatusField::Character), text),
+                  new LazyToolTip(label(StatusField::Font), text)};
 }
 
 bool StatusStrip::hasHeightForWidth() const

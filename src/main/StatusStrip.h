@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 
+class LazyToolTip;
 class QFont;
 class StatusFlowLayout;
 class StatusLabel;
@@ -51,7 +52,7 @@ public:
     // it, and shows the strip.
     void describe(const QString& character, const QFont& textFont, const QString& fontName);
     // The tooltip of the character and font labels, asked for its text only
-    // when it is about to show.
+    // when it is about to show; a tooltip showing follows the character.
     void setDetailsToolTip(const std::function<QString()>& text);
 
     bool hasHeightForWidth() const override;
@@ -70,6 +71,8 @@ private:
     void setUnicodeDigits(qsizetype digits);
 
     std::array<StatusLabel*, statusCaptions::FieldCount> m_labels{};
+    // The details tooltips of the character and font labels.
+    std::array<LazyToolTip*, 2> m_toolTips{};
     StatusFlowLayout* m_flow = nullptr;
     double m_gap = 0;
     int m_pixelDigits = 0;

@@ -1,5 +1,7 @@
 #include "main/drawingFont.h"
 
+#include "platform/fontNames.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -49,7 +51,7 @@ Drawn drawnBy(const QString& text, const QFont& font)
 
 QString describe(const Drawn& drawn)
 {
-    QString text = drawn.families.join(QStringLiteral(", "));
+    QString text = fontNames::JapaneseNames(drawn.families).join(QStringLiteral(", "));
     if (!drawn.anyGlyph && !text.isEmpty())
         text += QStringLiteral("（字形なし）");
     return text;

@@ -18,6 +18,7 @@
 #include "platform/FrameKeeper.h"
 #include "platform/Platform.h"
 #include "platform/appIcon.h"
+#include "platform/fontNames.h"
 #include "platform/plainFont.h"
 #include "platform/twipsScale.h"
 #include "settings/SettingsRecord.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QPlainTextDocumentLayout>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace {
 
@@ -64,7 +66,6 @@ fomMain::fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent)
     , m_settings(settings)
 {
     setObjectName(QStringLiteral("fomMain"));
-    setWindowIcon(appIcon());
     buildControls();
     connectHandlers();
     Form_Load();
@@ -173,6 +174,15 @@ void fomMain::connectHandlers()
     connect(m.mnuFileSave, &QAction::triggered, this, &fomMain::mnuFileSave_Click);
     connect(m.mnuFileSaveas, &QAction::triggered, this, &fomMain::mnuFileSaveas_Click);
     connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
+    connect(m.mnuEditUndo, &QAction::triggered, this, [this] { visibleTextBox()->undo(); });
+    connect(m.mnuEditRedo, &QAction::triggered, this, [this] { visibleTextBox()->redo(); });
+    // Both documents change boxes; the entries follow the one shown.
+    for (const KanjiTextBox* box : txtKanji) {
+        QTextDocument* document = box->document();
+        connect(document, &QTextDocument::undoAvailable, this, &fomMain::enableUndoEntries);
+        connect(document, &QTextDocument::redoAvailable, this, &fomMain::enableUndoEntries);
+    }
+    enableUndoEntries();
     connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
     connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
     connect(m.mnuEditPeast, &QAction::triggered, this, &fomMain::mnuEditPeast_Click);
@@ -221,12 +231,16 @@ void fomMain::Form_Load()
     m_menu.mnuEditEsc->setChecked(m_settings.EscFlg);
     m_menu.mnuEditAutoReturn->setChecked(m_settings.AutoReturn);
 
+    // The view switches only show their labels here: the strip is laid out
+    // once, below, when the fonts have been applied.
+    m_starting = true;
     if (m_settings.ViewCodeFlg)
         mnuViewCode_Click();
     if (m_settings.ViewFontFlg)
         mnuViewFont_Click();
     if (m_settings.ViewBigFlg)
         mnuViewBig_Click();
+    m_starting = false;
     m_check->start(m_settings.CheckFlg, m_settings.CheckTarget);
 
     refreshWindow(Fonts::Changed);
@@ -238,8 +252,8 @@ void fomMain::placeWindow()
 {
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-    const windowPlacement::Placement placement = windowPlacement::StartPlacement(
-        m_settings, m_platform.screenGeometry(), m_platform.availableScreenGeometry(), designed);
+    const windowPlacement::Placement placement =
+        windowPlacement::StartPlacement(m_settings, m_platform.screens(), designed);
 
     m_frameKeeper->aim(placement.outer);
     switch (placement.state) {
@@ -251,6 +265,17 @@ void fomMain::placeWindow()
         break;
     case windowPlacement::State::Normal:
         break;
+    }
+}
+
+void fomMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The icon goes to the window manager once the window is on the
+    // screen: decoding its pictures would only delay the window itself.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(appIcon()); });
     }
 }
 
@@ -303,7 +328,7 @@ QString fomMain::CaretChar() const
 void fomMain::UpdateStatus()
 {
     const QString character = CaretChar();
-    picStatus->describe(character, picChar->font(), m_settings.FontName);
+    picStatus->describe(character, picChar->font(), m_textFontName);
     m_view->View(character);
 }
 
@@ -313,6 +338,7 @@ void fomMain::InsertText(const QString& text)
     QTextCursor cursor = box->textCursor();
     cursor.insertText(text);
     box->setTextCursor(cursor);
+    box->showCaretLine();
 }
 
 QString fomMain::characterToolTip() const
@@ -380,7 +406,7 @@ void fomMain::SwitchTextBox(int index)
     cursor.setPosition(selection.anchor());
     cursor.setPosition(selection.position(), QTextCursor::KeepAnchor);
     shown->setTextCursor(cursor);
-    shown->ensureCursorVisible();
+    shown->showCaretLine();
     TextIndex = index;
     shown->setFocus();
 }
@@ -408,6 +434,8 @@ void fomMain::EnablePresetMenus()
 void fomMain::ApplyTextFont()
 {
     const QFont font = plainFont::of(m_settings.FontName, m_settings.FontSize);
+    // The strip names the face as the system does in Japanese.
+    m_textFontName = fontNames::JapaneseName(m_settings.FontName);
     for (KanjiTextBox* box : txtKanji)
         box->setFont(font);
     picChar->setFont(txtKanji[0]->font());
@@ -425,7 +453,7 @@ void fomMain::ApplyStatusFont()
 
 void fomMain::LayoutStatus()
 {
-    picStatus->fitToTextFont(picChar->font(), m_settings.FontName);
+    picStatus->fitToTextFont(picChar->font(), m_textFontName);
 }
 
 // After a change of fonts, of the text box shown or of the labels shown,
@@ -448,7 +476,8 @@ void fomMain::refreshWindow(Fonts fonts)
 void fomMain::setStripLabelsVisible()
 {
     picStatus->showFields(m_menu.mnuViewCode->isChecked(), m_menu.mnuViewFont->isChecked());
-    refreshWindow(Fonts::Unchanged);
+    if (!m_starting)
+        refreshWindow(Fonts::Unchanged);
 }
 
 void fomMain::mnuViewCode_Click()
@@ -491,8 +520,17 @@ void fomMain::mnuEditCut_Click()
 void fomMain::mnuEditPeast_Click()
 {
     const std::optional<QString> text = m_platform.clipboardText();
-    if (text)
+    if (text) {
         visibleTextBox()->insertPlainText(*text);
+        visibleTextBox()->showCaretLine();
+    }
+}
+
+void fomMain::enableUndoEntries()
+{
+    const QTextDocument* document = visibleTextBox()->document();
+    m_menu.mnuEditUndo->setEnabled(document->isUndoAvailable());
+    m_menu.mnuEditRedo->setEnabled(document->isRedoAvailable());
 }
 
 void fomMain::mnuEditAllsel_Click()
@@ -552,7 +590,7 @@ void fomMain::applyZoom(std::int16_t size)
 // A new text font lays the text out afresh; the caret stays in sight.
 void fomMain::keepCaretInSight()
 {
-    visibleTextBox()->ensureCursorVisible();
+    visibleTextBox()->showCaretLine();
 }
 
 void fomMain::mnuViewZoomUp_Click()
@@ -586,15 +624,19 @@ void fomMain::mnuViewShortCut_Click(int index)
         m_platform.beep();
 }
 
-void fomMain::txtKanji_KeyDown(int, int key, Qt::KeyboardModifiers modifiers)
+void fomMain::txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers)
 {
     const KeyCommand command =
         ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(), m_settings.ShortCutFlg);
     switch (command.kind) {
     case KeyCommand::Kind::CloseWindow:
+        txtKanji[index]->consumeKey();
         mnuFileExit_Click();
         return;
     case KeyCommand::Kind::ApplyPreset:
+        // A key that ran a command does nothing else: Ctrl with a keypad
+        // digit types no digit.
+        txtKanji[index]->consumeKey();
         mnuViewShortCut_Click(command.presetIndex);
         break;
     case KeyCommand::Kind::None:
@@ -619,7 +661,7 @@ void fomMain::showLoadedText()
 {
     KanjiTextBox* box = visibleTextBox();
     box->moveCursor(QTextCursor::Start);
-    box->ensureCursorVisible();
+    box->showCaretLine();
 }
 
 void fomMain::mnuFileNew_Click()

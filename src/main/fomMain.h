@@ -62,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildControls();
@@ -92,6 +93,7 @@ private:
     void lblStatus_Popup(const QPoint& globalPosition);
 
     // Edit menu.
+    void enableUndoEntries();
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditPeast_Click();
@@ -148,6 +150,15 @@ private:
     // The character check (the ツール menu).
     CheckController* m_check = nullptr;
 
+    // The text font's face as the strip names it.
+    QString m_textFontName;
+
     // Form-level values.
     int TextIndex = 0;
+
+    // While start-up runs the view switches: the strip is laid out once
+    // afterwards, with the fonts applied.
+    bool m_starting = false;
+    // The icon is handed over once the window has first been shown.
+    bool m_iconSet = false;
 };

@@ -40,15 +40,25 @@ MainMenu BuildMainMenu(QMainWindow* window)
     MainMenu m;
 
     m.mnuFile = addMenu(window, "mnuFile", QStringLiteral("ファイル(&F)"));
-    m.mnuFileNew = addEntry(m.mnuFile, "mnuFileNew", QStringLiteral("新規(&N)"));
-    m.mnuFileOpen = addEntry(m.mnuFile, "mnuFileOpen", QStringLiteral("開く(&O)..."));
-    m.mnuFileSave = addEntry(m.mnuFile, "mnuFileSave", QStringLiteral("上書き保存(&S)"));
+    m.mnuFileNew = addEntry(m.mnuFile, "mnuFileNew", QStringLiteral("新規(&N)"),
+                            QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.mnuFileOpen = addEntry(m.mnuFile, "mnuFileOpen", QStringLiteral("開く(&O)..."),
+                             QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.mnuFileSave = addEntry(m.mnuFile, "mnuFileSave", QStringLiteral("上書き保存(&S)"),
+                             QKeySequence(Qt::CTRL | Qt::Key_S));
     m.mnuFileSaveas =
-        addEntry(m.mnuFile, "mnuFileSaveas", QStringLiteral("名前を付けて保存(&A)..."));
+        addEntry(m.mnuFile, "mnuFileSaveas", QStringLiteral("名前を付けて保存(&A)..."),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m.mnuFile->addSeparator();
     m.mnuFileExit = addEntry(m.mnuFile, "mnuFileExit", QStringLiteral("Quorvinの終了(&X)"));
 
     m.mnuEdit = addMenu(window, "mnuEdit", QStringLiteral("編集(&E)"));
+    m.mnuEditUndo = addEntry(m.mnuEdit, "mnuEditUndo", QStringLiteral("元に戻す(&U)"),
+                             QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m.mnuEditRedo = addEntry(m.mnuEdit, "mnuEditRedo", QStringLiteral("やり直し(&R)"));
+    m.mnuEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    m.mnuEdit->addSeparator();
     m.mnuEditCut = addEntry(m.mnuEdit, "mnuEditCut", QStringLiteral("切り取り(&X)"),
                             QKeySequence(Qt::CTRL | Qt::Key_X));
     m.mnuEditCopy = addEntry(m.mnuEdit, "mnuEditCopy", QStringLiteral("コピー(&C)"),

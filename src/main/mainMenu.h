@@ -20,6 +20,8 @@ struct MainMenu {
     QAction* mnuFileExit = nullptr;
 
     QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
     QAction* mnuEditCut = nullptr;
     QAction* mnuEditCopy = nullptr;
     QAction* mnuEditPeast = nullptr;
@@ -48,5 +50,8 @@ struct MainMenu {
 };
 
 // Builds the menu bar of the window, in the order and with the captions,
-// separators and shortcuts the user sees.
+// separators and shortcuts the user sees. Besides the program's own keys
+// the entries carry the desktop's usual ones: Ctrl+N, Ctrl+O, Ctrl+S and
+// Ctrl+Shift+S on the file commands, Ctrl+Z for undo, and Ctrl+Shift+Z and
+// Ctrl+Y for redo.
 MainMenu BuildMainMenu(QMainWindow* window);

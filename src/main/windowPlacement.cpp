@@ -26,16 +26,38 @@ int within(int start, int length, int low, int room)
 
 } // namespace
 
-Placement StartPlacement(const SettingsRecord& settings, const QRect& screen,
-                         const QRect& available, const QSize& designedOuter)
+Placement StartPlacement(const SettingsRecord& settings, const QList<ScreenArea>& screens,
+                         const QSize& designedOuter)
 {
     if (settings.Width > 0 && settings.Height > 0) {
         const QRect saved(settings.Left, settings.Top, settings.Width, settings.Height);
-        return {FitToScreen(saved, available), stateFromCode(settings.State)};
+        return {FitToScreen(saved, ScreenHolding(saved, screens).available),
+                stateFromCode(settings.State)};
     }
+    const QRect screen = screens.isEmpty() ? QRect() : screens.constFirst().geometry;
     const QPoint centred(screen.x() + (screen.width() - designedOuter.width()) / 2,
                          screen.y() + (screen.height() - designedOuter.height()) / 2);
     return {QRect(centred, designedOuter), State::Normal};
+}
+
+ScreenArea ScreenHolding(const QRect& frame, const QList<ScreenArea>& screens)
+{
+    if (screens.isEmpty())
+        return {};
+    const auto heldArea = [&frame](const ScreenArea& screen) {
+        const QRect held = frame.intersected(screen.geometry);
+        return static_cast<qint64>(held.width()) * held.height();
+    };
+    const ScreenArea* holding = &screens.constFirst();
+    qint64 largest = heldArea(*holding);
+    for (const ScreenArea& screen : screens) {
+        const qint64 area = heldArea(screen);
+        if (area > largest) {
+            holding = &screen;
+            largest = area;
+        }
+    }
+    return *holding;
 }
 
 QRect FitToScreen(const QRect& outer, const QRect& available)

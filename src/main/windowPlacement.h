@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/screenArea.h"
 #include "settings/SettingsRecord.h"
 
+#include <QList>
 #include <QRect>
 
 #include <optional>
@@ -19,11 +21,17 @@ struct Placement {
 
 // The saved geometry and state, or, when the settings hold no usable
 // geometry (a width or height of 0 or less), the designed size centred on
-// the screen. A state other than 0, 1 or 2 opens the window normal. Saved
-// geometry is kept within the available area of the screen (see
-// FitToScreen); the designed size is used as it is.
-Placement StartPlacement(const SettingsRecord& settings, const QRect& screen,
-                         const QRect& available, const QSize& designedOuter);
+// the primary screen (the first of `screens`). A state other than 0, 1 or 2
+// opens the window normal. Saved geometry stays on the screen that holds
+// the largest part of it, kept within that screen's available area (see
+// FitToScreen); a frame on no screen goes onto the primary screen. The
+// designed size is used as it is.
+Placement StartPlacement(const SettingsRecord& settings, const QList<ScreenArea>& screens,
+                         const QSize& designedOuter);
+
+// The screen that holds the largest part of the frame; the primary screen
+// (the first) when none holds any of it.
+ScreenArea ScreenHolding(const QRect& frame, const QList<ScreenArea>& screens);
 
 // An outer frame no larger than the available area, moved as little as
 // needed to lie within it, so that a damaged or foreign settings file can

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/screenArea.h"
+
+#include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QString>
@@ -71,7 +74,8 @@ public:
     // False when the desktop could not (no desktop, no such program).
     virtual bool openDocument(const QString& path) = 0;
 
-    // The names of the fonts installed for the screen, and their number.
+    // The names of the fonts installed for the screen (each by its
+    // Japanese name where it has one), and their number.
     virtual int screenFontCount() = 0;
     virtual QStringList screenFonts() = 0;
 
@@ -81,6 +85,11 @@ public:
     // The part of the screen that windows may take (without panels and
     // docks); the whole screen where the platform says nothing else.
     virtual QRect availableScreenGeometry() const { return screenGeometry(); }
+    // Every screen of the desktop, the primary one (the screen above) first.
+    virtual QList<ScreenArea> screens() const
+    {
+        return {{screenGeometry(), availableScreenGeometry()}};
+    }
 
     // The folder of the program file, and its whole argument string.
     virtual QString programFolder() const = 0;

@@ -3,6 +3,7 @@
 #include "help/desktopOpener.h"
 #include "platform/InputPrompt.h"
 #include "platform/appTitle.h"
+#include "platform/fontNames.h"
 #include "settings/settingsFolder.h"
 
 #include <QApplication>
@@ -11,10 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace {
 
@@ -91,6 +94,21 @@ public:
             }
         }
         QFileDialog::accept();
+    }
+
+    // The detail view's columns of size, type and date take the width of
+    // their contents (in Japanese they are cut short otherwise: "17…イト");
+    // the name column takes the rest.
+    void sizeColumnsToContents()
+    {
+        auto* details = findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!details)
+            return;
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     }
 
 private:
@@ -213,6 +231,7 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     // The program asks about overwriting itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.sizeColumnsToContents();
     const bool open = request.mode == FileDialogRequest::Mode::Open;
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(open && request.fileMustExist ? QFileDialog::ExistingFile
@@ -253,9 +272,9 @@ int QtPlatform::screenFontCount()
 QStringList QtPlatform::screenFonts()
 {
     watchFontDatabase();
-    QStringList families = QFontDatabase::families();
+    const QStringList families = QFontDatabase::families();
     m_fontCount = static_cast<int>(families.size());
-    return families;
+    return fontNames::JapaneseNames(families);
 }
 
 void QtPlatform::watchFontDatabase()
@@ -276,6 +295,20 @@ QRect QtPlatform::availableScreenGeometry() const
 {
     const QScreen* screen = primaryScreen();
     return screen ? screen->availableGeometry() : screenGeometry();
+}
+
+QList<ScreenArea> QtPlatform::screens() const
+{
+    QList<ScreenArea> areas;
+    const QScreen* primary = primaryScreen();
+    if (!primary)
+        return Platform::screens();
+    areas.append({primary->geometry(), primary->availableGeometry()});
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append({screen->geometry(), screen->availableGeometry()});
+    }
+    return areas;
 }
 
 QPointF QtPlatform::pixelsPerInch() const

@@ -28,6 +28,7 @@ public:
 
     QRect screenGeometry() const override;
     QRect availableScreenGeometry() const override;
+    QList<ScreenArea> screens() const override;
     QPointF pixelsPerInch() const override;
 
     QString programFolder() const override;

@@ -1,17 +1,19 @@
 #include "platform/fontSubstitutes.h"
 
-#include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 void InstallFontSubstitutes()
 {
-    // IPAmj明朝 comes last: it draws what the IPA fonts lack (𠮷 and the
-    // other characters beyond them, ideographic variation sequences).
+    // IPAmj明朝 comes after the IPA fonts: it draws what they lack (𠮷 and
+    // the other characters beyond them, ideographic variation sequences).
+    // The emoji come last.
     const QString beyondIpa = QStringLiteral("IPAmjMincho");
+    const QString emoji = QStringLiteral("Noto Color Emoji");
     const QStringList mincho = {QStringLiteral("IPAMincho"), QStringLiteral("IPAPMincho"),
-                                beyondIpa};
+                                beyondIpa, emoji};
     const QStringList gothic = {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                                beyondIpa};
+                                beyondIpa, emoji};
     struct Face {
         const char16_t* name;
         const QStringList& substitutes;
@@ -26,4 +28,13 @@ void InstallFontSubstitutes()
         if (QFont::substitutes(name).isEmpty())
             QFont::insertSubstitutions(name, face.substitutes);
     }
+}
+
+QFont SubstitutedFont(const QString& family)
+{
+    QFont font(family);
+    const QStringList substitutes = QFont::substitutes(family);
+    if (!substitutes.isEmpty() && !QFontDatabase::families().contains(family))
+        font.setFamilies(substitutes);
+    return font;
 }

@@ -1,5 +1,7 @@
 #include "platform/plainFont.h"
 
+#include "platform/fontSubstitutes.h"
+
 namespace plainFont {
 
 void clearStyles(QFont& font)
@@ -12,7 +14,8 @@ void clearStyles(QFont& font)
 
 QFont of(const QString& family, int pointSize)
 {
-    QFont font(family);
+    // A classic face that is not installed comes as its stand-in at once.
+    QFont font = SubstitutedFont(family);
     if (pointSize > 0)
         font.setPointSize(pointSize);
     clearStyles(font);

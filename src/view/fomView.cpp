@@ -92,6 +92,8 @@ void fomView::View(const QString& text)
     ensureLoaded();
     ViewText = text;
     DrawCharacter();
+    if (m_surfaceToolTip)
+        m_surfaceToolTip->refresh();
 }
 
 void fomView::closeForShutdown()
@@ -102,7 +104,7 @@ void fomView::closeForShutdown()
 
 void fomView::setSurfaceToolTip(std::function<QString()> text)
 {
-    new LazyToolTip(picText, std::move(text));
+    m_surfaceToolTip = new LazyToolTip(picText, std::move(text));
 }
 
 const QImage& fomView::picture() const
@@ -210,18 +212,14 @@ void fomView::DrawCharacter()
         return;
     picText->resizeImage();
     const QPalette& palette = picText->palette();
-    const DrawnPicture wanted{ViewText,
-                              picText->font(),
-                              picText->image().size(),
-                              m_platform.pixelsPerInch().y(),
-                              palette.color(QPalette::Base),
-                              palette.color(QPalette::Text)};
+    const DrawnPicture wanted{ViewText, picText->font(), picText->image().size(),
+                              palette.color(QPalette::Base), palette.color(QPalette::Text)};
     // The status strip hands the same character over several times per
     // keystroke; a picture that already shows it is not drawn again.
     if (m_drawn == wanted)
         return;
-    characterPicture::paint(picText->image(), wanted.text, wanted.font, wanted.pixelsPerInch,
-                            wanted.background, wanted.foreground);
+    characterPicture::paint(picText->image(), wanted.text, wanted.font, wanted.background,
+                            wanted.foreground);
     m_drawn = wanted;
     picText->update();
 }

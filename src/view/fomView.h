@@ -10,6 +10,7 @@
 #include <optional>
 
 class FrameKeeper;
+class LazyToolTip;
 class Platform;
 struct SettingsRecord;
 class QAction;
@@ -89,6 +90,7 @@ private:
     Platform& m_platform;
     SettingsRecord& m_settings;
     ViewSurface* picText = nullptr;
+    LazyToolTip* m_surfaceToolTip = nullptr;
     QMenu* mnuPopup = nullptr;
     QAction* mnuForeWindow = nullptr;
     QAction* mnuPart = nullptr;
@@ -105,7 +107,6 @@ private:
         QString text;
         QFont font;
         QSize size;
-        double pixelsPerInch = 0;
         QColor background;
         QColor foreground;
         bool operator==(const DrawnPicture&) const = default;

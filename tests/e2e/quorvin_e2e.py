@@ -249,6 +249,32 @@ class Window:
         for code in reversed(held + [keycode]):
             xtest.fake_input(self.display, X.KeyRelease, code)
 
+    def send_keysym(self, name, *modifiers):
+        """Presses the key symbol ("KP_1") with the modifiers given
+        ("ctrl") held, on a spare key that carries that symbol alone: for a
+        symbol the keyboard gives only in a state of its own, as it gives the
+        keypad's digits only while Num Lock is on."""
+        self.focus()
+        keysym = XK.string_to_keysym(name)
+        check(keysym != X.NoSymbol, f"unknown key {name!r}")
+        code = self._spare_keycodes(1)[0]
+        original = self.display.get_keyboard_mapping(code, 1)
+        held = [self.display.keysym_to_keycode(XK.string_to_keysym(MODIFIER_KEYS[m.lower()]))
+                for m in modifiers]
+        try:
+            self.display.change_keyboard_mapping(code, [(keysym, keysym)])
+            self.display.sync()
+            time.sleep(0.2)  # the client reads the new keyboard map
+            for pressed in held + [code]:
+                xtest.fake_input(self.display, X.KeyPress, pressed)
+            for pressed in reversed(held + [code]):
+                xtest.fake_input(self.display, X.KeyRelease, pressed)
+            self.display.sync()
+            time.sleep(0.5)
+        finally:
+            self.display.change_keyboard_mapping(code, original)
+            self.display.sync()
+
     def click(self, x, y, button=1):
         """Moves the pointer to (x, y) of the window's client area and
         clicks the button there (1 left, 3 right) through XTest."""

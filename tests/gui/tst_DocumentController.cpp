@@ -131,7 +131,7 @@ void tst_DocumentController::openingAsksAboutUnsavedTextFirst()
     f.platform.messageAnswers.enqueue(MessageAnswer::Cancel);
     f.documents.open();
     QCOMPARE(f.platform.messages.size(), 1);
-    QCOMPARE(f.platform.messages[0].text, QStringLiteral("変更を保存しますか？"));
+    QCOMPARE(f.platform.messages[0].text, QStringLiteral("\"first.txt\" への変更を保存しますか？"));
     QCOMPARE(f.platform.fileDialogRequests.size(), 1);
     QCOMPARE(f.text.toPlainText(), QStringLiteral("1x"));
 

@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 #include "platform/clsComDlg.h"
+#include "platform/qtTranslation.h"
 #include "support/TestFolder.h"
 
 #include <QAbstractButton>
@@ -8,10 +9,15 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -102,13 +108,22 @@ class tst_QtPlatformFileDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void showsTitleTypesFolderAndName();
     void answersTheChosenFileAndType();
     void cancelAnswersEmptyPath();
     void openRefusesMissingFiles();
     void saveRefusesMissingFolders();
     void saveAcceptsExistingFilesWithoutAsking();
+    void columnsTakeTheWidthOfTheirContents();
 };
+
+void tst_QtPlatformFileDialog::initTestCase()
+{
+    // What the dialogs remember (Qt keeps it in its own settings) stays
+    // with the tests, not with the user who runs them.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void tst_QtPlatformFileDialog::showsTitleTypesFolderAndName()
 {
@@ -228,6 +243,54 @@ void tst_QtPlatformFileDialog::saveAcceptsExistingFilesWithoutAsking()
     QCOMPARE(refusal, QString());
     QCOMPARE(answer.path, existing);
     QCOMPARE(answer.filterIndex, 1);
+}
+
+// The size, type and date columns of the detail view are as wide as their
+// headings and their entries; the name column takes what is left.
+void tst_QtPlatformFileDialog::columnsTakeTheWidthOfTheirContents()
+{
+    // Qt keeps the columns' widths from an earlier dialog; start from none,
+    // and with Qt's texts in Japanese.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+        .remove(QStringLiteral("FileDialog"));
+    InstallQtTranslation(*QCoreApplication::instance());
+    TestFolder folder;
+    const QString file = folder.file(QStringLiteral("住所録のとても長い名前.txt"), "0123456789");
+    QStringList cut;
+    bool listed = false;
+    const WhenShown<QFileDialog> inspect([&](QFileDialog* dialog) {
+        const auto* model = dialog->findChild<QFileSystemModel*>();
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        listed = details && QTest::qWaitFor([&] { return model->index(file).isValid(); }, 2000);
+        if (listed) {
+            const QHeaderView* header = details->header();
+            // Laid out for the entries once they are listed.
+            QTest::qWait(100);
+            // An entry's text shows whole when it and the style's margins
+            // on either side fit in its column.
+            const int margins =
+                2 *
+                (details->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, details) + 1);
+            const QModelIndex entry = model->index(file);
+            for (int column = 1; column < header->count(); ++column) {
+                const QString text =
+                    model->index(entry.row(), column, entry.parent()).data().toString();
+                const int needed =
+                    std::max(header->sectionSizeHint(column),
+                             details->fontMetrics().horizontalAdvance(text) + margins);
+                if (header->sectionSize(column) < needed)
+                    cut << QStringLiteral("column %1: %2 < %3")
+                               .arg(column)
+                               .arg(header->sectionSize(column))
+                               .arg(needed);
+            }
+        }
+        dialog->reject();
+    });
+    QtPlatform().runFileDialog(
+        nullptr, textFileRequest(FileDialogRequest::Mode::Save, folder.root(), QString(), 1));
+    QVERIFY(listed);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_QtPlatformFileDialog)

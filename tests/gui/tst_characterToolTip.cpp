@@ -8,7 +8,6 @@
 #include "view/fomView.h"
 
 #include <QAction>
-#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTest>
@@ -17,8 +16,18 @@
 
 namespace {
 
-// Asks the widget for its tooltip as the platform does when the mouse
-// rests on it, and returns the plain text shown (empty when none shows).
+// The plain text of the tooltip showing (empty when none shows).
+QString shownToolTip()
+{
+    if (!QToolTip::isVisible())
+        return {};
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
+}
+
+// Rests the mouse on the widget and asks it for its tooltip as the
+// platform does, and returns the plain text shown (empty when none shows).
 QString hover(QWidget* widget)
 {
     // A tooltip hides after a short delay; the next one starts from none.
@@ -26,13 +35,20 @@ QString hover(QWidget* widget)
     if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
         return QStringLiteral("(an earlier tooltip stayed)");
     const QPoint inside = widget->rect().center();
+    QTest::mouseMove(widget, inside);
     QHelpEvent event(QEvent::ToolTip, inside, widget->mapToGlobal(inside));
     QApplication::sendEvent(widget, &event);
-    if (!QToolTip::isVisible())
-        return {};
-    QTextDocument shown;
-    shown.setHtml(QToolTip::text());
-    return shown.toPlainText();
+    return shownToolTip();
+}
+
+// The label Qt shows a tooltip in.
+QLabel* toolTipLabel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<QLabel*>(widget);
+    }
+    return nullptr;
 }
 
 void caretAfter(MainWindowFixture& f, const QString& text, int position)
@@ -48,11 +64,6 @@ void check(QAction* action)
         action->trigger();
 }
 
-QString familyOf(const QString& name)
-{
-    return QFontInfo(QFont(name)).family();
-}
-
 } // namespace
 
 class tst_characterToolTip : public QObject {
@@ -64,6 +75,9 @@ private slots:
     void noCharacterNoToolTip();
     void sequenceAroundTheCaret();
     void textIsShownAsPlainText();
+    void aShownToolTipFollowsTheCaret_data();
+    void aShownToolTipFollowsTheCaret();
+    void linesAreNeverWrapped();
     void drawingFont_data();
     void drawingFont();
 };
@@ -138,6 +152,74 @@ void tst_characterToolTip::textIsShownAsPlainText()
              qPrintable(shown));
 }
 
+// The mouse rests on the label while the caret moves: the tooltip that
+// shows describes the character the strip now shows, or goes away.
+void tst_characterToolTip::aShownToolTipFollowsTheCaret_data()
+{
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("before"); // the first line shown before the key
+    QTest::addColumn<QString>("after");  // and after it; empty: no tooltip
+
+    QTest::newRow("→ from 会 to 議, character label")
+        << 0 << "会議" << int(Qt::Key_Right) << "文字: 会 U+4F1A"
+        << "文字: 議 U+8B70";
+    QTest::newRow("→ from 会 to 議, font label")
+        << 6 << "会議" << int(Qt::Key_Right) << "文字: 会 U+4F1A"
+        << "文字: 議 U+8B70";
+    QTest::newRow("← from 議 to 会") << 0 << "会議" << int(Qt::Key_Left) << "文字: 議 U+8B70"
+                                     << "文字: 会 U+4F1A";
+    QTest::newRow("→ onto the next line: nothing to describe")
+        << 0 << "会\n議" << int(Qt::Key_Right) << "文字: 会 U+4F1A"
+        << "";
+}
+
+void tst_characterToolTip::aShownToolTipFollowsTheCaret()
+{
+    QFETCH(int, label);
+    QFETCH(QString, text);
+    QFETCH(int, key);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    MainWindowFixture f;
+    check(f.window->findChild<QAction*>(QStringLiteral("mnuViewFont")));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    // The caret after the first character (→) or the second (←).
+    caretAfter(f, text, key == Qt::Key_Right ? 1 : 2);
+
+    QCOMPARE(hover(f.label(label)).section(u'\n', 0, 0), before);
+    pressKey(f.textBox(), key);
+    // A tooltip goes away after a short delay, a new text shows at once.
+    QTRY_COMPARE(shownToolTip().section(u'\n', 0, 0), after);
+}
+
+// Qt may break a Japanese line between any two characters; the tooltip's
+// lines are never broken, however long.
+void tst_characterToolTip::linesAreNeverWrapped()
+{
+    MainWindowFixture f;
+    f.window->show();
+    caretAfter(f, QStringLiteral("髙"), 1);
+    const QString shown = hover(f.label(0));
+    const QLabel* tip = toolTipLabel();
+    QVERIFY(tip);
+    const QFontMetrics metrics(tip->font());
+    const QStringList lines = shown.split(u'\n');
+    QVERIFY2(
+        lines.contains(QStringLiteral("コードページ932: IBM拡張文字、NEC選定IBM拡張文字 92区66点")),
+        qPrintable(shown));
+    for (const QString& line : lines) {
+        QVERIFY2(tip->contentsRect().width() >= metrics.horizontalAdvance(line),
+                 qPrintable(QStringLiteral("%1: %2 < %3")
+                                .arg(line)
+                                .arg(tip->contentsRect().width())
+                                .arg(metrics.horizontalAdvance(line))));
+    }
+}
+
 void tst_characterToolTip::drawingFont_data()
 {
     QTest::addColumn<QString>("configured");
@@ -145,20 +227,21 @@ void tst_characterToolTip::drawingFont_data()
     QTest::addColumn<QString>("drawnBy"); // empty: no line
 
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
-    // IPA明朝 lacks 𠮷: the font system falls back to IPAmj明朝.
-    QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
+    // IPA明朝 lacks 𠮷: the font system falls back to IPAmj明朝, named as the
+    // system names it in Japanese.
+    QTest::newRow("𠮷 in IPA明朝") << "IPA明朝" << yoshi << "IPAmj明朝";
+    QTest::newRow("𠮷 in IPAMincho") << "IPAMincho" << yoshi << "IPAmj明朝";
     QTest::newRow("あ in IPA明朝") << "IPA明朝"
                                    << "あ" << QString();
     QTest::newRow("𠮷 in IPAmj明朝") << "IPAmj明朝" << yoshi << QString();
     // A face that is not installed is drawn by its substitute.
     QTest::newRow("あ in ＭＳ 明朝") << "ＭＳ 明朝"
-                                     << "あ" << familyOf(QStringLiteral("IPAMincho"));
-    QTest::newRow("𠮷 in ＭＳ 明朝")
-        << "ＭＳ 明朝" << yoshi << familyOf(QStringLiteral("IPAmj明朝"));
+                                     << "あ"
+                                     << "IPA明朝";
+    QTest::newRow("𠮷 in ＭＳ 明朝") << "ＭＳ 明朝" << yoshi << "IPAmj明朝";
     // A character no font has a glyph for: the font that was asked, marked.
     QTest::newRow("U+001A in IPA明朝")
-        << "IPA明朝" << QStringLiteral("\u001A")
-        << familyOf(QStringLiteral("IPA明朝")) + QStringLiteral("（字形なし）");
+        << "IPA明朝" << QStringLiteral("\u001A") << QStringLiteral("IPA明朝（字形なし）");
 }
 
 void tst_characterToolTip::drawingFont()

@@ -22,6 +22,8 @@ private slots:
     void unicodeBeyondTheBmp_data();
     void unicodeBeyondTheBmp();
     void promptPreviewsTheLabelsKind();
+    void codesOfNoCharacterAndTheNoBreakSpace_data();
+    void codesOfNoCharacterAndTheNoBreakSpace();
 };
 
 void tst_codeEntryWindow::confirmingTheOfferedCodeInsertsTheCharacterAgain()
@@ -154,6 +156,55 @@ void tst_codeEntryWindow::promptPreviewsTheLabelsKind()
     QCOMPARE(kuten(QStringLiteral("1601")), QStringLiteral("亜 U+4E9C"));
     QCOMPARE(kuten(QStringLiteral("0x3042")), QStringLiteral("（入力されません）"));
     QCOMPARE(f.textBox()->text(), QStringLiteral("あ"));
+}
+
+// A code of its kind that the code page does not assign inserts nothing
+// (never U+FFFD) and its preview says so; U+FEFF, a character like any
+// other, is inserted and then described.
+void tst_codeEntryWindow::codesOfNoCharacterAndTheNoBreakSpace_data()
+{
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("preview");
+    QTest::addColumn<QString>("text");    // after OK; "x" was selected in "axb"
+    QTest::addColumn<QString>("unicode"); // the UniCode label then
+
+    const QString undefined = QStringLiteral("（未定義のコード）");
+    QTest::newRow("Shift-JIS 0x8540") << 2 << "0x8540" << undefined << "ab"
+                                      << " UniCode:0x0061 ";
+    QTest::newRow("Shift-JIS 0x81AD") << 2 << "0x81AD" << undefined << "ab"
+                                      << " UniCode:0x0061 ";
+    QTest::newRow("Shift-JIS 0xEF9F") << 2 << "0xEF9F" << undefined << "ab"
+                                      << " UniCode:0x0061 ";
+    QTest::newRow("Shift-JIS 0xA0") << 2 << "0xA0" << undefined << "ab"
+                                    << " UniCode:0x0061 ";
+    QTest::newRow("区点 9401") << 5 << "9401" << undefined << "ab"
+                               << " UniCode:0x0061 ";
+    QTest::newRow("UniCode 0xFEFF") << 1 << "0xFEFF"
+                                    << "U+FEFF" << QStringLiteral("a\uFEFFb") << " UniCode:0xFEFF ";
+}
+
+void tst_codeEntryWindow::codesOfNoCharacterAndTheNoBreakSpace()
+{
+    QFETCH(int, label);
+    QFETCH(QString, answer);
+    QFETCH(QString, preview);
+    QFETCH(QString, text);
+    QFETCH(QString, unicode);
+
+    MainWindowFixture f;
+    f.textBox()->setPlainText(QStringLiteral("axb"));
+    selectRange(f.textBox(), 1, 2);
+    f.window->UpdateStatus();
+    f.platform.inputAnswers.enqueue(answer);
+
+    QTest::mouseDClick(f.label(label), Qt::LeftButton);
+
+    QCOMPARE(f.platform.prompts.size(), 1);
+    QCOMPARE(f.platform.prompts.constFirst().preview(answer), preview);
+    QCOMPARE(f.textBox()->text(), text);
+    QVERIFY(!f.textBox()->text().contains(QChar(QChar::ReplacementCharacter)));
+    QCOMPARE(f.caption(1), unicode);
 }
 
 QTEST_MAIN(tst_codeEntryWindow)

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextCursor>
@@ -75,6 +76,12 @@ private slots:
     void magnifierSwitch();
     void imeSwitchSetsTheVisibleBox();
     void fontCommandReappliesWhicheverButtonCloses();
+    void desktopKeysOnTheMenuEntries_data();
+    void desktopKeysOnTheMenuEntries();
+    void editMenuBeginsWithUndoAndRedo();
+    void undoAndRedoKeys_data();
+    void undoAndRedoKeys();
+    void undoEntryFollowsTheDocumentAcrossTheWordWrapSwitch();
 };
 
 void tst_commands::wordWrapSwitchCarriesTheDocument()
@@ -197,14 +204,23 @@ void tst_commands::presetKeys_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<bool>("applied");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("text"); // the text afterwards; the key carries "3"
 
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+3, slot filled") << true << true << ctrl << true << 0;
-    QTest::newRow("Ctrl+3, slot empty") << true << false << ctrl << false << 1;
-    QTest::newRow("Ctrl+3, function off") << false << true << ctrl << false << 0;
-    QTest::newRow("Ctrl+keypad 3") << true << true << (ctrl | Qt::KeypadModifier) << true << 0;
-    QTest::newRow("Ctrl+Shift+3") << true << true << (ctrl | Qt::ShiftModifier) << false << 0;
-    QTest::newRow("Ctrl+Alt+3") << true << true << (ctrl | Qt::AltModifier) << false << 0;
+    const Qt::KeyboardModifiers ctrlKeypad = ctrl | Qt::KeypadModifier;
+    QTest::newRow("Ctrl+3, slot filled") << true << true << ctrl << true << 0 << "字";
+    QTest::newRow("Ctrl+3, slot empty") << true << false << ctrl << false << 1 << "字";
+    QTest::newRow("Ctrl+3, function off") << false << true << ctrl << false << 0 << "字";
+    QTest::newRow("Ctrl+keypad 3") << true << true << ctrlKeypad << true << 0 << "字";
+    QTest::newRow("Ctrl+keypad 3, slot empty") << true << false << ctrlKeypad << false << 1 << "字";
+    QTest::newRow("Ctrl+keypad 3, function off")
+        << false << true << ctrlKeypad << false << 0 << "字";
+    QTest::newRow("Ctrl+Shift+3") << true << true << (ctrl | Qt::ShiftModifier) << false << 0
+                                  << "字";
+    // Ctrl+Alt is AltGr on some keyboards: the box types what it gives.
+    QTest::newRow("Ctrl+Alt+3") << true << true << (ctrl | Qt::AltModifier) << false << 0 << "字3";
+    QTest::newRow("keypad 3 alone types it")
+        << true << true << Qt::KeyboardModifiers(Qt::KeypadModifier) << false << 0 << "字3";
 }
 
 void tst_commands::presetKeys()
@@ -214,6 +230,7 @@ void tst_commands::presetKeys()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, applied);
     QFETCH(int, beeps);
+    QFETCH(QString, text);
 
     MainWindowFixture f;
     f.settings.ShortCutFlg = shortCutFlg;
@@ -221,8 +238,9 @@ void tst_commands::presetKeys()
         fillPreset(f.settings, 2, u"IPAGothic", 24, 12);
     typeText(f.textBox(), QStringLiteral("字"));
 
-    pressKey(f.textBox(), Qt::Key_3, modifiers);
+    pressKey(f.textBox(), Qt::Key_3, modifiers, QStringLiteral("3"));
 
+    QCOMPARE(f.textBox()->text(), text);
     QCOMPARE(f.settings.FontName,
              applied ? QStringLiteral("IPAGothic") : QStringLiteral("ＭＳ 明朝"));
     QCOMPARE(int(f.settings.FontSize), applied ? 24 : 120);
@@ -230,9 +248,11 @@ void tst_commands::presetKeys()
     QCOMPARE(f.platform.beeps, beeps);
     QCOMPARE(f.textBox()->font().pointSize(), applied ? 24 : 120);
     QCOMPARE(f.label(1)->font().pointSize(), applied ? 12 : 10);
-    QCOMPARE(f.label(1)->font().family(), QStringLiteral("ＭＳ ゴシック"));
+    // The labels keep the status face, whatever the preset's text face.
+    QCOMPARE(QFontInfo(f.label(1)->font()).family(),
+             QFontInfo(QFont(QStringLiteral("ＭＳ ゴシック"))).family());
     // The strip is refreshed in every case.
-    QCOMPARE(f.caption(0), QStringLiteral(" 字 "));
+    QCOMPARE(f.caption(0), u' ' + text.right(1) + u' ');
 }
 
 void tst_commands::applyPresetOnAnEmptySlotChangesNothing()
@@ -483,6 +503,111 @@ void tst_commands::fontCommandReappliesWhicheverButtonCloses()
     font->trigger();
     QCOMPARE(f.textBox()->font().pointSize(), 48);
     QVERIFY(action(f, QStringLiteral("mnuViewShortCut(0)"))->isEnabled());
+}
+
+void tst_commands::desktopKeysOnTheMenuEntries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("新規") << "mnuFileNew"
+                          << "Ctrl+N";
+    QTest::newRow("開く") << "mnuFileOpen"
+                          << "Ctrl+O";
+    QTest::newRow("上書き保存") << "mnuFileSave"
+                                << "Ctrl+S";
+    QTest::newRow("名前を付けて保存") << "mnuFileSaveas"
+                                      << "Ctrl+Shift+S";
+    QTest::newRow("元に戻す") << "mnuEditUndo"
+                              << "Ctrl+Z";
+    QTest::newRow("やり直し") << "mnuEditRedo"
+                              << "Ctrl+Shift+Z, Ctrl+Y";
+    QTest::newRow("終了 keeps none") << "mnuFileExit"
+                                     << "";
+}
+
+void tst_commands::desktopKeysOnTheMenuEntries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, keys);
+
+    MainWindowFixture f;
+    QStringList shown;
+    for (const QKeySequence& sequence : action(f, entry)->shortcuts())
+        shown << sequence.toString(QKeySequence::PortableText);
+    QCOMPARE(shown.join(QStringLiteral(", ")), keys);
+}
+
+void tst_commands::editMenuBeginsWithUndoAndRedo()
+{
+    MainWindowFixture f;
+    const QList<QAction*> entries =
+        f.window->findChild<QMenu*>(QStringLiteral("mnuEdit"))->actions();
+    QVERIFY(entries.size() > 3);
+    QCOMPARE(entries.at(0)->text(), QStringLiteral("元に戻す(&U)"));
+    QCOMPARE(entries.at(1)->text(), QStringLiteral("やり直し(&R)"));
+    QVERIFY(entries.at(2)->isSeparator());
+    QCOMPARE(entries.at(3)->objectName(), QStringLiteral("mnuEditCut"));
+}
+
+// Keys pressed in the window after typing あい: the text afterwards, and
+// which of the two entries can be chosen.
+void tst_commands::undoAndRedoKeys_data()
+{
+    QTest::addColumn<QList<QKeySequence>>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<bool>("redo");
+
+    const QKeySequence undo(Qt::CTRL | Qt::Key_Z);
+    const QKeySequence redoY(Qt::CTRL | Qt::Key_Y);
+    const QKeySequence redoShiftZ(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    QTest::newRow("nothing") << QList<QKeySequence>{} << "あい" << true << false;
+    QTest::newRow("Ctrl+Z") << QList<QKeySequence>{undo} << "" << false << true;
+    QTest::newRow("Ctrl+Z, Ctrl+Y") << QList<QKeySequence>{undo, redoY} << "あい" << true << false;
+    QTest::newRow("Ctrl+Z, Ctrl+Shift+Z")
+        << QList<QKeySequence>{undo, redoShiftZ} << "あい" << true << false;
+}
+
+void tst_commands::undoAndRedoKeys()
+{
+    QFETCH(QList<QKeySequence>, keys);
+    QFETCH(QString, text);
+    QFETCH(bool, undo);
+    QFETCH(bool, redo);
+
+    MainWindowFixture f;
+    showWindow(f, QSize(500, 300));
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(!action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+    typeText(f.textBox(), QStringLiteral("あい"));
+
+    for (const QKeySequence& key : keys)
+        QTest::keySequence(f.textBox(), key);
+
+    QCOMPARE(f.textBox()->text(), text);
+    QCOMPARE(action(f, QStringLiteral("mnuEditUndo"))->isEnabled(), undo);
+    QCOMPARE(action(f, QStringLiteral("mnuEditRedo"))->isEnabled(), redo);
+}
+
+// The word-wrap switch hands the document, with its undo history, to the
+// other box; 元に戻す stays as the document allows.
+void tst_commands::undoEntryFollowsTheDocumentAcrossTheWordWrapSwitch()
+{
+    MainWindowFixture f;
+    typeText(f.textBox(), QStringLiteral("あい"));
+    QVERIFY(action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+
+    action(f, QStringLiteral("mnuEditAutoReturn"))->trigger();
+    QCOMPARE(f.window->textIndex(), 1);
+    QVERIFY(action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+    QVERIFY(!action(f, QStringLiteral("mnuEditRedo"))->isEnabled());
+
+    action(f, QStringLiteral("mnuEditUndo"))->trigger();
+    QCOMPARE(f.textBox()->text(), QString());
+    QVERIFY(!action(f, QStringLiteral("mnuEditUndo"))->isEnabled());
+    QVERIFY(action(f, QStringLiteral("mnuEditRedo"))->isEnabled());
 }
 
 QTEST_MAIN(tst_commands)

@@ -126,22 +126,24 @@ void tst_documentBytes::savedFileIsTheEditOnly_data()
         << own << QByteArray::fromHex("EFBBBF 61E381 0D0A 5A62");
     QTest::newRow("UTF-8 cut off at a line end, that line edited")
         << QByteArray::fromHex("EFBBBF 61E381 0D0A 62") << QStringLiteral("line 1; end; type Z")
-        << QStringList{QStringLiteral("U+FFFD, 1行目")} << own
+        << QStringList{QStringLiteral("読み込めなかったバイト (1行目)")} << own
         << QByteArray::fromHex("EFBBBF 61EFBFBDEFBFBD5A 0D0A 62");
     QTest::newRow("UTF-8 cut off, reopened as UTF-8, that line edited")
         << QByteArray::fromHex("E38182 0A 61E381 0D0A 62")
         << QStringLiteral("reopen utf8; line 2; end; type Z")
-        << QStringList{QStringLiteral("U+FFFD, 2行目")} << own
+        << QStringList{QStringLiteral("読み込めなかったバイト (2行目)")} << own
         << QByteArray::fromHex("E38182 0A 61EFBFBDEFBFBD5A 0D0A 62");
     // An odd last byte of UTF-16 stays only while its line stays last.
     QTest::newRow("UTF-16 LE of odd length, line added")
         << QByteArray::fromHex("FFFE 4100 0D000A00 4200 43")
-        << QStringLiteral("ctrl+end; enter; type x") << QStringList{QStringLiteral("U+FFFD, 2行目")}
-        << own << QByteArray::fromHex("FFFE 4100 0D000A00 4200FDFF 0D000A00 7800");
+        << QStringLiteral("ctrl+end; enter; type x")
+        << QStringList{QStringLiteral("読み込めなかったバイト (2行目)")} << own
+        << QByteArray::fromHex("FFFE 4100 0D000A00 4200FDFF 0D000A00 7800");
     QTest::newRow("UTF-16 BE of odd length, line added")
         << QByteArray::fromHex("FEFF 0041 000D000A 0042 43")
-        << QStringLiteral("ctrl+end; enter; type x") << QStringList{QStringLiteral("U+FFFD, 2行目")}
-        << own << QByteArray::fromHex("FEFF 0041 000D000A 0042FFFD 000D000A 0078");
+        << QStringLiteral("ctrl+end; enter; type x")
+        << QStringList{QStringLiteral("読み込めなかったバイト (2行目)")} << own
+        << QByteArray::fromHex("FEFF 0041 000D000A 0042FFFD 000D000A 0078");
     QTest::newRow("UTF-16 LE of odd length, first line edited")
         << QByteArray::fromHex("FFFE 4100 0D000A00 4200 43") << QStringLiteral("type Q") << none
         << own << QByteArray::fromHex("FFFE 51004100 0D000A00 4200 43");

@@ -19,7 +19,10 @@
 
 namespace {
 
-const QString SaveChanges = QStringLiteral("変更を保存しますか？");
+// The question before unsaved changes are dropped, for a.txt and for a
+// document without a file.
+const QString SaveChanges = QStringLiteral("\"a.txt\" への変更を保存しますか？");
+const QString SaveChangesUntitled = QStringLiteral("変更を保存しますか？");
 
 bool settingsFileWritten(const MainWindowFixture& f)
 {
@@ -48,6 +51,7 @@ private slots:
     void titleMarksUnsavedChanges();
     void lossySaveAsks_data();
     void lossySaveAsks();
+    void bytesThatDidNotDecodeAreNamedAsBytes();
     void fileChangedOnDiskAsks();
     void cutDocumentWarnsBeforeReplacingItsSource();
     void unicodeFilesOpenAndSaveInTheirEncoding_data();
@@ -136,7 +140,7 @@ void tst_documentSafety::unsavedChangesAreAskedAbout()
 
     QCOMPARE(f.platform.messages.size(), 1);
     const FakePlatform::Message& question = f.platform.messages[0];
-    QCOMPARE(question.text, SaveChanges);
+    QCOMPARE(question.text, SaveChangesUntitled);
     QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
     QCOMPARE(question.defaultButton, MessageAnswer::Yes);
 
@@ -429,6 +433,28 @@ void tst_documentSafety::saveEncodingIsChosenFromTheMenu()
     QVERIFY(f.platform.messages[0].text.contains(QStringLiteral("U+20BB7")));
     QCOMPARE(TestFolder::contentOf(files.path(QStringLiteral("a.txt"))),
              QByteArray::fromHex("EFBBBFF0A0AEB7"));
+}
+
+// A changed line that holds bytes which did not decode: the question
+// speaks of those bytes, not of a character U+FFFD the user never typed,
+// and does not offer UTF-8, which would not keep them either.
+void tst_documentSafety::bytesThatDidNotDecodeAreNamedAsBytes()
+{
+    MainWindowFixture f;
+    TestFolder files;
+    const QByteArray original = QByteArray("first\r\nx") + char(0xA0);
+    const QString path = files.file(QStringLiteral("a.txt"), original);
+    openFile(f, path);
+    typeAtEnd(f, QStringLiteral("y"));
+
+    f.platform.messageAnswers.enqueue(MessageAnswer::No);
+    trigger(f, "mnuFileSave");
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(f.platform.messages[0].text,
+             QStringLiteral("\"a.txt\" を Shift-JIS で保存すると、読み込めなかったバイト 1 か所は、"
+                            "元のバイトではなく \"?\" として保存されます。\n"
+                            "読み込めなかったバイト (2行目)\nこのまま保存しますか？"));
+    QCOMPARE(TestFolder::contentOf(path), original);
 }
 
 QTEST_MAIN(tst_documentSafety)

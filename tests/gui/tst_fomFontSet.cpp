@@ -44,6 +44,7 @@ private slots:
     void openingSelectsSizes();
     void fontNameIsMatchedExactly_data();
     void fontNameIsMatchedExactly();
+    void aFaceIsFoundByItsJapaneseName();
     void choosingEntriesPreviewsAndIsWritten();
     void foundryTwinsAreListedOnce();
 
@@ -308,6 +309,21 @@ void tst_fomFontSet::fontNameIsMatchedExactly()
 
     click(QStringLiteral("cmdExit"));
     QCOMPARE(m_settings.FontName, name);
+}
+
+// The list names the faces as the system does in Japanese; a record that
+// names a face by its other name selects it all the same, and keeps its
+// name unless another face is chosen.
+void tst_fomFontSet::aFaceIsFoundByItsJapaneseName()
+{
+    m_platform.fonts = {QStringLiteral("IPA明朝"), QStringLiteral("IPAゴシック"),
+                        QStringLiteral("DejaVu Sans")};
+    m_settings.FontName = QStringLiteral("IPAMincho");
+    open();
+    QCOMPARE(box("cboFontName")->currentText(), QStringLiteral("IPA明朝"));
+
+    click(QStringLiteral("cmdExit"));
+    QCOMPARE(m_settings.FontName, QStringLiteral("IPAMincho"));
 }
 
 void tst_fomFontSet::choosingEntriesPreviewsAndIsWritten()

@@ -1,5 +1,6 @@
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
+#include "platform/fontSubstitutes.h"
 #include "settings/SettingsRecord.h"
 #include "support/FakePlatform.h"
 #include "support/mainWindowHelpers.h"
@@ -14,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QMenu>
+#include <QPainterPath>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -41,23 +43,46 @@ QRect inkBounds(const QImage& image)
     return bounds;
 }
 
-// Where the ink of the text must be when its line box (advance width ×
-// ascent + descent, whole pixels) is centred on a surface of the given size
-// and its em height is the surface's shorter side.
-QRectF centredInk(const QString& text, const QString& family, const QSize& surface,
-                  double pixelsPerInch)
+// Every pixel that is not the background.
+QRect coveredBounds(const QImage& image, QRgb background)
 {
-    QImage device(1, 1, QImage::Format_RGB32);
-    const int dotsPerMetre = static_cast<int>(std::lround(pixelsPerInch / 0.0254));
-    device.setDotsPerMeterX(dotsPerMetre);
-    device.setDotsPerMeterY(dotsPerMetre);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] | 0xFF000000u) != (background | 0xFF000000u))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The size of the ink of the text's outlines at the given em height.
+QSizeF outlineSize(const QString& text, const QString& family, int em)
+{
     QFont font(family);
-    font.setPixelSize(std::min(surface.width(), surface.height()));
-    const QFontMetricsF metrics(font, &device);
-    const QSizeF line(std::round(metrics.horizontalAdvance(text)), std::round(metrics.height()));
-    const QPointF lineTopLeft((surface.width() - line.width()) / 2.0,
-                              (surface.height() - line.height()) / 2.0);
-    return metrics.tightBoundingRect(text).translated(lineTopLeft + QPointF(0.0, metrics.ascent()));
+    font.setPixelSize(em);
+    QPainterPath outline;
+    outline.addText(0.0, 0.0, font, text);
+    return outline.boundingRect().size();
+}
+
+QString describe(const QRect& ink, const QSize& surface)
+{
+    return QStringLiteral("ink %1,%2 %3×%4 on %5×%6")
+        .arg(ink.x())
+        .arg(ink.y())
+        .arg(ink.width())
+        .arg(ink.height())
+        .arg(surface.width())
+        .arg(surface.height());
+}
+
+// How far the middle of the ink lies from the middle of the surface.
+QPointF offCentre(const QRect& ink, const QSize& surface)
+{
+    return QPointF((ink.left() + ink.right() + 1) / 2.0 - surface.width() / 2.0,
+                   (ink.top() + ink.bottom() + 1) / 2.0 - surface.height() / 2.0);
 }
 
 } // namespace
@@ -72,6 +97,8 @@ private slots:
 
     void drawsTheCharacterCentredAtTheShorterSide_data();
     void drawsTheCharacterCentredAtTheShorterSide();
+    void inkStaysInsideTheSurface_data();
+    void inkStaysInsideTheSurface();
     void glyphSizeFollowsTheShorterSide();
     void pictureAtDevicePixelRatioTwoHasTwiceThePixels();
     void emptyTextClearsThePicture();
@@ -102,7 +129,6 @@ private:
     void showWithClientSize(const QSize& client);
     QWidget* picText() const;
     QAction* action(const char* name) const;
-    double pixelsPerInchY() const;
 
     SettingsRecord m_settings;
     std::unique_ptr<FakePlatform> m_platform;
@@ -114,6 +140,7 @@ void tst_fomView::initTestCase()
 {
     QVERIFY2(QFontDatabase::families().contains(Mincho), "the IPA fonts must be installed");
     QVERIFY(QFontDatabase::families().contains(Gothic));
+    InstallFontSubstitutes();
 }
 
 void tst_fomView::init()
@@ -149,11 +176,6 @@ QAction* tst_fomView::action(const char* name) const
     return m_view->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-double tst_fomView::pixelsPerInchY() const
-{
-    return m_platform->pixelsPerInch().y();
-}
-
 // --- drawing -----------------------------------------------------------------
 
 void tst_fomView::drawsTheCharacterCentredAtTheShorterSide_data()
@@ -175,24 +197,58 @@ void tst_fomView::drawsTheCharacterCentredAtTheShorterSide()
     QCOMPARE(picText()->geometry(), QRect(QPoint(0, 0), client));
     QCOMPARE(picture.size(), picText()->contentsRect().size());
 
+    // あ fits: its em is the shorter side, and its ink is centred both ways.
     const QRect ink = inkBounds(picture);
     QVERIFY(!ink.isEmpty());
-    const QRectF expected = centredInk(CharacterA, Mincho, picture.size(), pixelsPerInchY());
-    QVERIFY2(std::abs(ink.left() - expected.left()) <= 2 &&
-                 std::abs(ink.right() + 1 - expected.right()) <= 2 &&
-                 std::abs(ink.top() - expected.top()) <= 2 &&
-                 std::abs(ink.bottom() + 1 - expected.bottom()) <= 2,
-             qPrintable(QStringLiteral("ink %1,%2 %3x%4, expected %5,%6 %7x%8")
-                            .arg(ink.x())
-                            .arg(ink.y())
-                            .arg(ink.width())
-                            .arg(ink.height())
-                            .arg(expected.x())
-                            .arg(expected.y())
-                            .arg(expected.width())
-                            .arg(expected.height())));
-    // あ sits in the middle of its advance, so across it is centred outright.
-    QVERIFY(std::abs((ink.left() + ink.right() + 1) / 2.0 - picture.width() / 2.0) <= 2.0);
+    const QSizeF expected =
+        outlineSize(CharacterA, Mincho, std::min(picture.width(), picture.height()));
+    QVERIFY2(std::abs(ink.width() - expected.width()) <= 2 &&
+                 std::abs(ink.height() - expected.height()) <= 2,
+             qPrintable(describe(ink, picture.size())));
+    const QPointF off = offCentre(ink, picture.size());
+    QVERIFY2(std::abs(off.x()) <= 1.5 && std::abs(off.y()) <= 1.5,
+             qPrintable(describe(ink, picture.size())));
+}
+
+// Glyphs that rise above the font's ascent (the ring of Å, full-width ｜)
+// or that are pictures (a colour emoji) are drawn whole: their ink lies
+// inside the surface with the margin kept free on every side, centred.
+void tst_fomView::inkStaysInsideTheSurface_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QSize>("surface");
+
+    const QList<QSize> surfaces = {{24, 24}, {100, 100}, {333, 200}, {200, 333}, {900, 900}};
+    for (const QString& character : {QStringLiteral("Å"), QStringLiteral("｜"),
+                                     QStringLiteral("髙"), QString::fromUcs4(U"\U0001F600")}) {
+        for (const QSize& surface : surfaces) {
+            QTest::addRow("%s %dx%d", character.toUtf8().constData(), surface.width(),
+                          surface.height())
+                << character << surface;
+        }
+    }
+}
+
+void tst_fomView::inkStaysInsideTheSurface()
+{
+    QFETCH(QString, character);
+    QFETCH(QSize, surface);
+
+    QImage picture(surface, QImage::Format_RGB32);
+    characterPicture::paint(picture, character, QFont(QStringLiteral("ＭＳ 明朝")), Qt::white,
+                            Qt::black);
+    const QRect ink = coveredBounds(picture, qRgb(255, 255, 255));
+    QVERIFY(!ink.isEmpty());
+    const int margin = static_cast<int>(
+        std::floor(characterPicture::MarginShare * std::min(surface.width(), surface.height())));
+    QVERIFY2(QRect(QPoint(0, 0), surface)
+                 .marginsRemoved({margin, margin, margin, margin})
+                 .adjusted(-1, -1, 1, 1)
+                 .contains(ink),
+             qPrintable(describe(ink, surface)));
+    const QPointF off = offCentre(ink, surface);
+    QVERIFY2(std::abs(off.x()) <= 1.5 && std::abs(off.y()) <= 1.5,
+             qPrintable(describe(ink, surface)));
 }
 
 void tst_fomView::glyphSizeFollowsTheShorterSide()
@@ -223,10 +279,10 @@ void tst_fomView::pictureAtDevicePixelRatioTwoHasTwiceThePixels()
 {
     const QFont face(Mincho);
     QImage plain(QSize(150, 120), QImage::Format_RGB32);
-    characterPicture::paint(plain, CharacterA, face, 96.0, Qt::white, Qt::black);
+    characterPicture::paint(plain, CharacterA, face, Qt::white, Qt::black);
     QImage sharp(QSize(300, 240), QImage::Format_RGB32);
     sharp.setDevicePixelRatio(2.0);
-    characterPicture::paint(sharp, CharacterA, face, 96.0, Qt::white, Qt::black);
+    characterPicture::paint(sharp, CharacterA, face, Qt::white, Qt::black);
 
     QCOMPARE(sharp.devicePixelRatio(), 2.0);
     QCOMPARE(sharp.deviceIndependentSize(), QSizeF(plain.size()));

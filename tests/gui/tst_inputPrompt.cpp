@@ -50,6 +50,12 @@ void tst_inputPrompt::previewFollowsTheField_data()
     // 0x41 is 区点 65: row 0 is no row.
     QTest::newRow("区点 1601") << 5 << "1601"
                                << "亜 U+4E9C" << nothing;
+    QTest::newRow("Shift-JIS 0x8540, no character")
+        << 2 << "0x8540" << QStringLiteral("（未定義のコード）") << letterA;
+    QTest::newRow("区点 9401, no character")
+        << 5 << "9401" << QStringLiteral("（未定義のコード）") << nothing;
+    QTest::newRow("0xFEFF") << 1 << "0xFEFF"
+                            << "U+FEFF" << letterA;
 }
 
 void tst_inputPrompt::previewFollowsTheField()

@@ -38,6 +38,8 @@ private slots:
     void stripDescribesTheCharacter_data();
     void stripDescribesTheCharacter();
     void fontAndPixelCaptions();
+    void fontLabelNamesTheFaceInJapanese_data();
+    void fontLabelNamesTheFaceInJapanese();
     void typedCharactersAreDescribedAsTheyArrive();
     void insertTextReplacesTheSelection();
     void rightClickOpensThePopupOnlyWhenACodeIsShown();
@@ -155,6 +157,35 @@ void tst_inspector::fontAndPixelCaptions()
     QCOMPARE(match.captured(2).size(), digits);
     // A 120-point character is far wider than a few pixels.
     QVERIFY(match.captured(1).trimmed().toInt() > 50);
+}
+
+// The font label names the face as the system does in Japanese.
+void tst_inspector::fontLabelNamesTheFaceInJapanese_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("IPAMincho") << "IPAMincho"
+                               << " FontName:IPA明朝(120pt) ";
+    QTest::newRow("IPA明朝") << "IPA明朝"
+                             << " FontName:IPA明朝(120pt) ";
+    QTest::newRow("IPAmjMincho") << "IPAmjMincho"
+                                 << " FontName:IPAmj明朝(120pt) ";
+    QTest::newRow("DejaVu Sans, without a Japanese name") << "DejaVu Sans"
+                                                          << " FontName:DejaVu Sans(120pt) ";
+}
+
+void tst_inspector::fontLabelNamesTheFaceInJapanese()
+{
+    QFETCH(QString, face);
+    QFETCH(QString, caption);
+
+    MainWindowFixture f([&face](SettingsRecord& settings) { settings.FontName = face; });
+    f.textBox()->setPlainText(QStringLiteral("あ"));
+    selectRange(f.textBox(), 1, 1);
+    f.window->UpdateStatus();
+    QCOMPARE(f.caption(6), caption);
+    // The setting keeps the name it had.
+    QCOMPARE(f.settings.FontName, face);
 }
 
 void tst_inspector::typedCharactersAreDescribedAsTheyArrive()

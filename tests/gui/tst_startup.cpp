@@ -50,6 +50,9 @@ private slots:
     void savedGeometryAndState_data();
     void savedGeometryAndState();
     void firstStartIsCentredAtTheDesignedSize();
+    void iconIsHandedOverOnceTheWindowShows();
+    void savedPlaceOnASecondScreen_data();
+    void savedPlaceOnASecondScreen();
     void closingWritesTheCheckMarksAndGeometry();
     void magnifierOpenAtCloseStaysOn();
     void magnifierClosedByTheUserIsSavedOff();
@@ -161,6 +164,53 @@ void tst_startup::firstStartIsCentredAtTheDesignedSize()
     QCOMPARE(window->pos(), QPoint(screen.x() + (screen.width() - designed.width()) / 2,
                                    screen.y() + (screen.height() - designed.height()) / 2));
     QCOMPARE(window->windowState(), Qt::WindowStates(Qt::WindowNoState));
+}
+
+// Decoding the icon's pictures would delay the first window: the window
+// gets its icon, every size of it, right after it is shown.
+void tst_startup::iconIsHandedOverOnceTheWindowShows()
+{
+    MainWindowFixture f;
+    QVERIFY(f.window->windowIcon().availableSizes().isEmpty());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_VERIFY(!f.window->windowIcon().availableSizes().isEmpty());
+    const QList<QSize> sizes = f.window->windowIcon().availableSizes();
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+}
+
+// A desktop of two screens side by side: a window saved on the second one
+// opens there, one saved where no screen is opens on the primary one.
+void tst_startup::savedPlaceOnASecondScreen_data()
+{
+    QTest::addColumn<QPoint>("saved");
+    QTest::addColumn<QPoint>("opened");
+    QTest::newRow("on the second screen") << QPoint(1000, 100) << QPoint(1000, 100);
+    QTest::newRow("mostly on the second screen") << QPoint(700, 100) << QPoint(800, 100);
+    QTest::newRow("on the primary screen") << QPoint(40, 30) << QPoint(40, 30);
+    QTest::newRow("on no screen") << QPoint(3000, 100) << QPoint(200, 100);
+}
+
+void tst_startup::savedPlaceOnASecondScreen()
+{
+    QFETCH(QPoint, saved);
+    QFETCH(QPoint, opened);
+
+    SettingsRecord record = defaultSettings();
+    record.Left = static_cast<std::int16_t>(saved.x());
+    record.Top = static_cast<std::int16_t>(saved.y());
+    record.Width = 600;
+    record.Height = 300;
+    SavedSettings savedSettings(record);
+    FakePlatform platform;
+    platform.screenAreas = {{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+                            {QRect(800, 0, 1024, 768), QRect(800, 0, 1024, 768)}};
+    SettingsRecord settings;
+    const auto window = startIn(platform, settings, savedSettings.folder);
+
+    QCOMPARE(window->pos(), opened);
+    QCOMPARE(window->normalGeometry().size(), QSize(600, 300));
 }
 
 void tst_startup::closingWritesTheCheckMarksAndGeometry()

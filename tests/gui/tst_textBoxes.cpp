@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -51,6 +52,8 @@ private slots:
     void undoSurvivesTheWordWrapSwitch();
     void caretStaysInSightAfterAFontChange_data();
     void caretStaysInSightAfterAFontChange();
+    void aTallCaretLineShowsFromItsTop_data();
+    void aTallCaretLineShowsFromItsTop();
 };
 
 // Keys pressed from the end of the text, and what the strip then describes
@@ -189,6 +192,62 @@ void tst_textBoxes::caretStaysInSightAfterAFontChange()
                             .arg(caret.y())
                             .arg(caret.width())
                             .arg(caret.height())));
+}
+
+// At the default 120 points a line is taller than the text box of the
+// first window. The box scrolls by whole lines; the caret's line is the
+// first one shown, never scrolled above the view (a line index of the
+// scroll bar: each of these lines is one line of the box).
+void tst_textBoxes::aTallCaretLineShowsFromItsTop_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("firstLineShown");
+
+    const QString threeLines = QStringLiteral("あ\nい\nう");
+    QTest::newRow("first start, nothing typed") << QString() << QList<int>{} << 0;
+    QTest::newRow("the first of three lines") << threeLines << QList<int>{} << 0;
+    QTest::newRow("Down to the second line") << threeLines << QList<int>{Qt::Key_Down} << 1;
+    QTest::newRow("Down to the last line")
+        << threeLines << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+    QTest::newRow("Down, Down, Up")
+        << threeLines << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+    QTest::newRow("End of the text, then Home of the text")
+        << threeLines << QList<int>{-Qt::Key_End, -Qt::Key_Home} << 0;
+}
+
+void tst_textBoxes::aTallCaretLineShowsFromItsTop()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, firstLineShown);
+
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    KanjiTextBox* box = f.textBox();
+    QVERIFY(box->fontMetrics().height() > box->viewport()->height());
+    // The box was scrolled before the text came: two lines typed.
+    typeText(box, QStringLiteral("か"));
+    pressKey(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    typeText(box, QStringLiteral("き"));
+    if (!text.isNull()) {
+        const QString path = f.folder.filePath(QStringLiteral("a.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        f.platform.messageAnswers.enqueue(MessageAnswer::No); // the typed text is not saved
+        f.platform.fileDialogAnswers.enqueue({path, 2});
+        action(f, QStringLiteral("mnuFileOpen"))->trigger();
+        QCOMPARE(box->text(), text);
+    } else {
+        box->clear();
+    }
+    for (const int key : keys)
+        pressKey(box, std::abs(key), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
+
+    QCOMPARE(box->verticalScrollBar()->value(), firstLineShown);
 }
 
 QTEST_MAIN(tst_textBoxes)

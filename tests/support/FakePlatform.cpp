@@ -99,3 +99,19 @@ QString FakePlatform::argumentString() const
 {
     return arguments;
 }
+
+QRect FakePlatform::screenGeometry() const
+{
+    return screenAreas.isEmpty() ? QtPlatform::screenGeometry() : screenAreas.constFirst().geometry;
+}
+
+QRect FakePlatform::availableScreenGeometry() const
+{
+    return screenAreas.isEmpty() ? QtPlatform::availableScreenGeometry()
+                                 : screenAreas.constFirst().available;
+}
+
+QList<ScreenArea> FakePlatform::screens() const
+{
+    return screenAreas.isEmpty() ? QtPlatform::screens() : screenAreas;
+}

@@ -9,7 +9,7 @@
 // The desktop as tests script it. Every message box, prompt, beep,
 // clipboard call, file dialog and document opening is recorded, and the
 // answers come from queues the test fills beforehand. Screen metrics come
-// from Qt (the offscreen platform in tests).
+// from Qt (the offscreen platform in tests) unless the test sets screens.
 class FakePlatform : public QtPlatform {
 public:
     struct Message {
@@ -42,6 +42,12 @@ public:
     int screenFontCount() override;
     QStringList screenFonts() override;
 
+    // The scripted screens when there are any (the primary one first),
+    // else Qt's.
+    QRect screenGeometry() const override;
+    QRect availableScreenGeometry() const override;
+    QList<ScreenArea> screens() const override;
+
     QString programFolder() const override;
     // The settings file lives in `folder` too.
     QString settingsFolder() const override;
@@ -69,6 +75,8 @@ public:
     // The fake font list; fontListReads counts calls of screenFonts().
     QStringList fonts;
     int fontListReads = 0;
+
+    QList<ScreenArea> screenAreas;
 
     bool openDocumentResult = true;
     QString folder;

@@ -7,9 +7,21 @@
 
 namespace {
 
-// An installed face under a family name nothing else uses: the IPA Mincho
-// file with its name records rewritten ("IPAMincho" and "QuorvinTs" have the
-// same length, so every table stays where it was).
+// The name table stores its Windows records in UTF-16, big-endian.
+QByteArray utf16BigEndian(const QString& text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+// An installed face under family names nothing else uses: the IPA Mincho
+// file with its name records rewritten, "IPAMincho" to "QuorvinTs" and its
+// Japanese name "IPA明朝" to "IPA試験" (of the same lengths, so every table
+// stays where it was).
 QByteArray renamedFace()
 {
     QFile file(QStringLiteral("/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf"));
@@ -17,17 +29,10 @@ QByteArray renamedFace()
         return {};
     QByteArray data = file.readAll();
     data.replace(QByteArrayLiteral("IPAMincho"), QByteArrayLiteral("QuorvinTs"));
-    const auto utf16 = [](const char16_t* text) {
-        return QByteArray(reinterpret_cast<const char*>(QString::fromUtf16(text).utf16()), 9 * 2);
-    };
-    QByteArray from = utf16(u"IPAMincho");
-    QByteArray to = utf16(u"QuorvinTs");
-    // The name table stores its Windows records big-endian.
-    for (qsizetype i = 0; i < from.size(); i += 2) {
-        std::swap(from[i], from[i + 1]);
-        std::swap(to[i], to[i + 1]);
-    }
-    data.replace(from, to);
+    data.replace(utf16BigEndian(QStringLiteral("IPAMincho")),
+                 utf16BigEndian(QStringLiteral("QuorvinTs")));
+    data.replace(utf16BigEndian(QStringLiteral("IPA明朝")),
+                 utf16BigEndian(QStringLiteral("IPA試験")));
     return data;
 }
 
@@ -41,14 +46,21 @@ private slots:
     void countFollowsFontsAddedAndRemoved();
 };
 
+// One name for each of Qt's families: the Japanese one where the family has
+// one, else Qt's own.
 void tst_QtPlatformFonts::countIsTheNumberOfListedFamilies()
 {
     QtPlatform platform;
     const int count = platform.screenFontCount();
     QVERIFY(count > 0);
     QCOMPARE(count, QFontDatabase::families().size());
-    QCOMPARE(platform.screenFonts(), QFontDatabase::families());
+    const QStringList listed = platform.screenFonts();
+    QCOMPARE(listed.size(), count);
     QCOMPARE(platform.screenFontCount(), count);
+    for (const char16_t* japanese : {u"IPA明朝", u"IPAゴシック", u"IPAmj明朝", u"DejaVu Sans"})
+        QVERIFY2(listed.contains(QString::fromUtf16(japanese)), qPrintable(listed.join(u',')));
+    for (const char* english : {"IPAMincho", "IPAGothic", "IPAmjMincho"})
+        QVERIFY2(!listed.contains(QLatin1String(english)), english);
 }
 
 void tst_QtPlatformFonts::countFollowsFontsAddedAndRemoved()
@@ -58,12 +70,14 @@ void tst_QtPlatformFonts::countFollowsFontsAddedAndRemoved()
 
     QtPlatform platform;
     const int before = platform.screenFontCount();
-    QVERIFY(!platform.screenFonts().contains(QStringLiteral("QuorvinTs")));
+    QVERIFY(!platform.screenFonts().contains(QStringLiteral("IPA試験")));
 
     const int id = QFontDatabase::addApplicationFontFromData(face);
     QVERIFY(id >= 0);
     QCOMPARE(platform.screenFontCount(), before + 1);
-    QVERIFY(platform.screenFonts().contains(QStringLiteral("QuorvinTs")));
+    // Listed by the Japanese name of its own.
+    QVERIFY(QFontDatabase::families().contains(QStringLiteral("QuorvinTs")));
+    QVERIFY(platform.screenFonts().contains(QStringLiteral("IPA試験")));
 
     QVERIFY(QFontDatabase::removeApplicationFont(id));
     QCOMPARE(platform.screenFontCount(), before);

@@ -43,6 +43,13 @@ void tst_caretStep::step_data()
     QTest::newRow("ZWJ sequence: Left stops after the joiner") << family << 6 << false << 5;
     QTest::newRow("ZWJ sequence: Right stops before the joiner") << family << 0 << true << 2;
     QTest::newRow("plain text") << QStringLiteral("漢字") << 1 << true << 2;
+    // A surrogate pair at either end of the line is one step.
+    const QString yoshiX = QString::fromUcs4(U"\U00020BB7x");
+    const QString xYoshi = QString::fromUcs4(U"x\U00020BB7");
+    QTest::newRow("𠮷x: Left from after 𠮷 to the start") << yoshiX << 2 << false << 0;
+    QTest::newRow("𠮷x: Right from the start over 𠮷") << yoshiX << 0 << true << 2;
+    QTest::newRow("x𠮷: Left from the end over 𠮷") << xYoshi << 3 << false << 1;
+    QTest::newRow("x𠮷: Right from after x to the end") << xYoshi << 1 << true << 3;
     QTest::newRow("a lone high surrogate is one step")
         << QString(QChar(0xD83D)) + QStringLiteral("a") << 0 << true << 1;
     QTest::newRow("a lone low surrogate is one step")

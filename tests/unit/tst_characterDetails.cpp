@@ -25,6 +25,8 @@ private slots:
     void describe();
     void sequence_data();
     void sequence();
+    void codePageArea_data();
+    void codePageArea();
     void toolTipLines();
     void noCharacterNoDetails();
     void jisX0213Planes_data();
@@ -52,6 +54,15 @@ void tst_characterDetails::describe_data()
                         << "3042"
                         << "JIS X 0208 4区2点"
                         << "1面4区2点";
+    QTest::newRow("｡ the first half-width katakana, byte A1") << "｡"
+                                                              << "｡ U+FF61"
+                                                              << "HALFWIDTH IDEOGRAPHIC FULL STOP"
+                                                              << "Po (Other Punctuation)"
+                                                              << "Halfwidth And Fullwidth Forms"
+                                                              << "EF BD A1"
+                                                              << "FF61"
+                                                              << "半角カタカナ"
+                                                              << "";
     QTest::newRow("half-width ｱ") << "ｱ"
                                   << "ｱ U+FF71"
                                   << "HALFWIDTH KATAKANA LETTER A"
@@ -108,6 +119,23 @@ void tst_characterDetails::describe_data()
                                          << "E000"
                                          << "ユーザー定義領域"
                                          << "";
+    // The last lead byte of the user-defined area, and its last code.
+    QTest::newRow("U+E69C user-defined, lead byte F9") << fromUcs4(0xE69C) << "U+E69C"
+                                                       << "<private use area-E69C>"
+                                                       << "Co (Private Use)"
+                                                       << "Private Use Area"
+                                                       << "EE 9A 9C"
+                                                       << "E69C"
+                                                       << "ユーザー定義領域"
+                                                       << "";
+    QTest::newRow("U+E757 user-defined, last") << fromUcs4(0xE757) << "U+E757"
+                                               << "<private use area-E757>"
+                                               << "Co (Private Use)"
+                                               << "Private Use Area"
+                                               << "EE 9D 97"
+                                               << "E757"
+                                               << "ユーザー定義領域"
+                                               << "";
     QTest::newRow("𠮷 beyond the BMP")
         << fromUcs4(0x20BB7) << fromUcs4(0x20BB7) + QStringLiteral(" U+20BB7")
         << "CJK UNIFIED IDEOGRAPH-20BB7"
@@ -251,6 +279,23 @@ void tst_characterDetails::sequence_data()
         << QStringLiteral("e U+0065 + ◌") + fromUcs4(0x301) + QStringLiteral(" U+0301 + ◌") +
                fromUcs4(0x323) + QStringLiteral(" U+0323");
     QTest::newRow("a mark at the start of the text") << "" << dakuten << "" << QString();
+    // The tooltip follows a sequence back over up to eight code points.
+    const QString acute = fromUcs4(0x301);
+    const auto marks = [&acute](int count) {
+        QString shown;
+        for (int i = 0; i < count; ++i)
+            shown += QStringLiteral(" + ◌") + acute + QStringLiteral(" U+0301");
+        return shown;
+    };
+    QTest::newRow("a + 7 acute accents, the last: from the a")
+        << QStringLiteral("a") + acute.repeated(6) << acute << ""
+        << QStringLiteral("a U+0061") + marks(7);
+    QTest::newRow("a + 8 acute accents, the last: from the a, the longest")
+        << QStringLiteral("a") + acute.repeated(7) << acute << ""
+        << QStringLiteral("a U+0061") + marks(8);
+    QTest::newRow("a + 9 acute accents, the last: from the first accent followed")
+        << QStringLiteral("a") + acute.repeated(8) << acute << ""
+        << acute + QStringLiteral(" U+0301") + marks(8);
     QTest::newRow("no mark after") << "葛"
                                    << "あ"
                                    << "い" << QString();
@@ -267,6 +312,52 @@ void tst_characterDetails::sequence()
     QFETCH(QString, sequence);
 
     QCOMPARE(Describe({before, character, after}).sequence, sequence);
+}
+
+// Each area of code page 932, at both ends of its range and just outside.
+void tst_characterDetails::codePageArea_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("area");
+
+    const QString none = QStringLiteral("含まれない");
+    QTest::newRow("U+0000, ASCII's first") << fromUcs4(0x0) << "ASCII";
+    QTest::newRow("U+007F, ASCII's last") << fromUcs4(0x7F) << "ASCII";
+    QTest::newRow("U+0080, after ASCII") << fromUcs4(0x80) << none;
+    QTest::newRow("U+FF60, before the half-width katakana") << fromUcs4(0xFF60) << none;
+    QTest::newRow("U+FF61 ｡, byte A1") << fromUcs4(0xFF61) << "半角カタカナ";
+    QTest::newRow("U+FF9F ﾟ, byte DF") << fromUcs4(0xFF9F) << "半角カタカナ";
+    QTest::newRow("U+FFA0, after the half-width katakana") << fromUcs4(0xFFA0) << none;
+    QTest::newRow("U+3000, JIS X 0208's first") << fromUcs4(0x3000) << "JIS X 0208 1区1点";
+    QTest::newRow("╂, row 8's last, before row 13") << "╂"
+                                                    << "JIS X 0208 8区32点";
+    QTest::newRow("①, row 13's first") << "①"
+                                       << "NEC特殊文字 13区1点";
+    QTest::newRow("⊿, row 13's last of its own") << "⊿"
+                                                 << "NEC特殊文字 13区89点";
+    QTest::newRow("亜, row 16's first, after row 13") << "亜"
+                                                      << "JIS X 0208 16区1点";
+    QTest::newRow("熙, JIS X 0208's last") << "熙"
+                                           << "JIS X 0208 84区6点";
+    QTest::newRow("U+E000, the user-defined area's first")
+        << fromUcs4(0xE000) << "ユーザー定義領域";
+    QTest::newRow("U+E69C, lead byte F9") << fromUcs4(0xE69C) << "ユーザー定義領域";
+    QTest::newRow("U+E757, the user-defined area's last") << fromUcs4(0xE757) << "ユーザー定義領域";
+    QTest::newRow("U+E758, after the user-defined area") << fromUcs4(0xE758) << none;
+    QTest::newRow("ⅰ, the IBM extensions' first (FA40)")
+        << "ⅰ"
+        << "IBM拡張文字、NEC選定IBM拡張文字 92区81点";
+    QTest::newRow("黑, the IBM extensions' last (FC4B)")
+        << "黑"
+        << "IBM拡張文字、NEC選定IBM拡張文字 92区78点";
+}
+
+void tst_characterDetails::codePageArea()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, area);
+
+    QCOMPARE(Describe({QString(), character, QString()}).cp932, area);
 }
 
 void tst_characterDetails::toolTipLines()

@@ -10,7 +10,6 @@ namespace {
 
 const QString Hiragana_A = QStringLiteral("あ");
 const QString HalfWidth_A = QString(QChar(0xFF71)); // ｱ
-const QString Replacement = QString(QChar(0xFFFD));
 
 QString unit(char16_t u)
 {
@@ -70,6 +69,11 @@ void tst_codeEntry::parseCode_data()
     QTest::newRow("U 0x110000 beyond Unicode") << "0x110000" << 1 << QString();
     QTest::newRow("U 1114112 beyond Unicode") << "1114112" << 1 << QString();
     QTest::newRow("U 0xE0100 selector") << "0xE0100" << 1 << codePoint(0xE0100);
+    // The zero-width no-break space is a character like any other, not a
+    // byte-order mark to drop.
+    QTest::newRow("U 0xFEFF") << "0xFEFF" << 1 << unit(0xFEFF);
+    QTest::newRow("U 65279 decimal") << "65279" << 1 << unit(0xFEFF);
+    QTest::newRow("U 0xFFFD the replacement character itself") << "0xFFFD" << 1 << unit(0xFFFD);
 
     // Shift-JIS through FilterSjis.
     QTest::newRow("SJ 0x82A0") << "0x82A0" << 2 << Hiragana_A;
@@ -84,9 +88,17 @@ void tst_codeEntry::parseCode_data()
     QTest::newRow("SJ 0x0A line feed") << "0x0A" << 2 << QString();
     QTest::newRow("SJ 0x09 TAB") << "0x09" << 2 << "\t";
     QTest::newRow("SJ 0x00") << "0x00" << 2 << QString();
-    QTest::newRow("SJ 0xF040 user-defined") << "0xF040" << 2 << unit(0xE000);
-    // Well-formed but unassigned in code page 932: the decoder's replacement.
-    QTest::newRow("SJ 0x8540 unassigned") << "0x8540" << 2 << Replacement;
+    QTest::newRow("SJ 0xF040 user-defined, first") << "0xF040" << 2 << unit(0xE000);
+    QTest::newRow("SJ 0xF9FC user-defined, last") << "0xF9FC" << 2 << unit(0xE757);
+    // Well-formed but unassigned in code page 932: no character, never the
+    // decoder's replacement character.
+    QTest::newRow("SJ 0x8540 unassigned row 9") << "0x8540" << 2 << QString();
+    QTest::newRow("SJ 0x81AD unassigned in row 2") << "0x81AD" << 2 << QString();
+    QTest::newRow("SJ 0xEF9F unassigned row 94") << "0xEF9F" << 2 << QString();
+    QTest::newRow("SJ 0xA0 unassigned byte") << "0xA0" << 2 << QString();
+    QTest::newRow("SJ 0x41A0 a letter and an unassigned byte") << "0x41A0" << 2 << QString();
+    QTest::newRow("SJ 0xA1 first half-width katakana") << "0xA1" << 2 << unit(0xFF61);
+    QTest::newRow("SJ 0xDF last half-width katakana") << "0xDF" << 2 << unit(0xFF9F);
 
     // JIS through JisToSjis.
     QTest::newRow("JIS 0x2422") << "0x2422" << 3 << Hiragana_A;
@@ -110,7 +122,9 @@ void tst_codeEntry::parseCode_data()
     QTest::newRow("KT 100") << "100" << 5 << QString();
     QTest::newRow("KT 9495") << "9495" << 5 << QString();
     QTest::newRow("KT 1301 row 13") << "1301" << 5 << QStringLiteral("①");
-    QTest::newRow("KT 901 unassigned row 9") << "901" << 5 << Replacement;
+    QTest::newRow("KT 901 unassigned row 9") << "901" << 5 << QString();
+    QTest::newRow("KT 9401 unassigned row 94") << "9401" << 5 << QString();
+    QTest::newRow("KT 9494 last 区点") << "9494" << 5 << QString();
 
     // Beyond two bytes: nothing for the kinds converted through Shift-JIS.
     for (int kind = 2; kind <= 5; ++kind) {
@@ -324,6 +338,20 @@ void tst_codeEntry::previewShowsWhatWouldBeInserted_data()
     QTest::newRow("区点 9500") << "9500" << 5 << nothing;
     QTest::newRow("Shift-JIS two letters") << "0x4142" << 2 << "AB U+0041 U+0042";
     QTest::newRow("Shift-JIS 0x8120") << "0x8120" << 2 << nothing;
+    // A code of its kind that stands for no character says so.
+    const QString undefined = QStringLiteral("（未定義のコード）");
+    QTest::newRow("Shift-JIS 0x8540 unassigned") << "0x8540" << 2 << undefined;
+    QTest::newRow("Shift-JIS 0x81AD unassigned") << "0x81AD" << 2 << undefined;
+    QTest::newRow("Shift-JIS 0xEF9F unassigned") << "0xEF9F" << 2 << undefined;
+    QTest::newRow("Shift-JIS 0xA0 unassigned") << "0xA0" << 2 << undefined;
+    QTest::newRow("JIS 0x2A21 unassigned row 10") << "0x2A21" << 3 << undefined;
+    QTest::newRow("EUC 0xA9A1 unassigned row 9") << "0xA9A1" << 4 << undefined;
+    QTest::newRow("区点 9401 unassigned") << "9401" << 5 << undefined;
+    QTest::newRow("Shift-JIS 0x10000 beyond two bytes") << "0x10000" << 2 << nothing;
+    QTest::newRow("U 0xFEFF by its code only") << "0xFEFF" << 1 << "U+FEFF";
+    QTest::newRow("U 0x2028 line separator by its code only") << "0x2028" << 1 << "U+2028";
+    QTest::newRow("U 0x2029 paragraph separator by its code only") << "0x2029" << 1 << "U+2029";
+    QTest::newRow("U 0x3000 ideographic space shown") << "0x3000" << 1 << "\u3000 U+3000";
     QTest::newRow("not a code kind") << "0x41" << 0 << nothing;
 }
 

@@ -18,6 +18,7 @@ private slots:
     void decoderJoinsPieces_data();
     void decoderJoinsPieces();
     void decoderKeepsTheHeadAndCountsAll();
+    void theEncodersSingleAndLeadBytes();
 };
 
 void tst_cp932::charactersOfTheCodePage_data()
@@ -172,3 +173,29 @@ void tst_cp932::decoderKeepsTheHeadAndCountsAll()
 
 QTEST_APPLESS_MAIN(tst_cp932)
 #include "tst_cp932.moc"
+
+// What the character details rely on: the encoder gives single bytes only
+// for ASCII and the half-width katakana A1-DF, and lead bytes only of JIS
+// X 0208 (81-9F, E0-EF, never the NEC-selected rows' ED and EE), of the
+// user-defined area (F0-F9) and of the IBM extensions (FA-FC).
+void tst_cp932::theEncodersSingleAndLeadBytes()
+{
+    QList<uint> strayBytes;
+    for (char32_t codePoint = 0; codePoint <= 0xFFFF; ++codePoint) {
+        if (QChar::isSurrogate(codePoint))
+            continue;
+        const std::optional<QByteArray> bytes =
+            cp932::encodeCharacter(QString(QChar(static_cast<char16_t>(codePoint))));
+        if (!bytes)
+            continue;
+        const auto first = static_cast<std::uint8_t>(bytes->at(0));
+        const bool single =
+            bytes->size() == 1 && (first < 0x80 || (first >= 0xA1 && first <= 0xDF));
+        const bool lead = bytes->size() == 2 &&
+                          ((first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xEC) ||
+                           (first >= 0xEF && first <= 0xFC));
+        if (!single && !lead)
+            strayBytes.append(static_cast<uint>(codePoint));
+    }
+    QCOMPARE(strayBytes, QList<uint>());
+}

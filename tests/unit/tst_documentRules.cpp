@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+Q_DECLARE_METATYPE(textDocument::LostCharacter)
+
 using namespace documentDialogs;
 using namespace documentMessages;
 
@@ -23,6 +25,8 @@ private slots:
     void saveAsInitialFileName_data();
     void saveAsInitialFileName();
     void messages();
+    void lossyQuestion_data();
+    void lossyQuestion();
     void openDialogSetUp();
     void saveAsDialogSetUp();
 };
@@ -137,6 +141,85 @@ void tst_documentRules::messages()
     QCOMPARE(ReadFailureMessage(path), QStringLiteral("\"a.txt\" の読み込みに失敗しました。"));
     QCOMPARE(WriteFailureMessage(QStringLiteral("C:\\dir\\無題.txt")),
              QStringLiteral("\"無題.txt\" の書きこみに失敗しました。"));
+    // The question before unsaved changes are dropped names the document.
+    QCOMPARE(SaveChangesQuestion(path), QStringLiteral("\"a.txt\" への変更を保存しますか？"));
+    QCOMPARE(SaveChangesQuestion(QString()), QStringLiteral("変更を保存しますか？"));
+}
+
+// Characters the encoding lacks are named with their code and line; U+FFFD
+// stands for bytes that did not decode, which the question names as such.
+void tst_documentRules::lossyQuestion_data()
+{
+    using textDocument::LostCharacter;
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QList<LostCharacter>>("lost");
+    QTest::addColumn<QString>("text");
+
+    const int shiftJis = int(textEncoding::Encoding::ShiftJis);
+    const int utf8 = int(textEncoding::Encoding::Utf8);
+    const QString ask = QStringLiteral("\nこのまま保存しますか？");
+    const QString hint =
+        QStringLiteral("\n（文字を変えずに保存するには、「いいえ」を選び、ファイルメニューの"
+                       "「保存する文字コード」で UTF-8 を選んでから保存してください）");
+    const QString yoshi = QString::fromUcs4(U"\U00020BB7");
+    QTest::newRow("a character Shift-JIS lacks")
+        << shiftJis << QList<LostCharacter>{{0x20BB7, 2}}
+        << QStringLiteral("\"a.txt\" を Shift-JIS で保存すると、1 文字が \"?\" に変わります。\n") +
+               yoshi + QStringLiteral(" (U+20BB7, 2行目)") + ask + hint;
+    QTest::newRow("bytes that did not decode, in Shift-JIS: no hint on UTF-8")
+        << shiftJis << QList<LostCharacter>{{0xFFFD, 3}}
+        << QStringLiteral("\"a.txt\" を Shift-JIS で保存すると、読み込めなかったバイト 1 "
+                          "か所は、元のバイトではなく \"?\" として保存されます。\n"
+                          "読み込めなかったバイト (3行目)") +
+               ask;
+    QTest::newRow("both, in the order of the text")
+        << shiftJis << QList<LostCharacter>{{0xFFFD, 1}, {0x20BB7, 2}, {0xFFFD, 2}}
+        << QStringLiteral("\"a.txt\" を Shift-JIS で保存すると、1 文字が \"?\" に変わります。"
+                          "読み込めなかったバイト 2 か所は、元のバイトではなく \"?\" として"
+                          "保存されます。\n読み込めなかったバイト (1行目)、") +
+               yoshi + QStringLiteral(" (U+20BB7, 2行目)、読み込めなかったバイト (2行目)") + ask +
+               hint;
+    QTest::newRow("bytes that did not decode, in UTF-8")
+        << utf8 << QList<LostCharacter>{{0xFFFD, 4}}
+        << QStringLiteral("\"a.txt\" を UTF-8 で保存すると、読み込めなかったバイト 1 か所は、"
+                          "元のバイトではなく U+FFFD として保存されます。\n"
+                          "読み込めなかったバイト (4行目)") +
+               ask;
+    QTest::newRow("a lone surrogate in UTF-8")
+        << utf8 << QList<LostCharacter>{{0xD800, 1}}
+        << QStringLiteral("\"a.txt\" を UTF-8 で保存すると、1 文字が U+FFFD に変わります。\n"
+                          " (U+D800, 1行目)") +
+               ask;
+    QTest::newRow("U+FEFF is named as itself")
+        << shiftJis << QList<LostCharacter>{{0xFEFF, 1}}
+        << QStringLiteral("\"a.txt\" を Shift-JIS で保存すると、1 文字が \"?\" に変わります。\n"
+                          "\uFEFF (U+FEFF, 1行目)") +
+               ask + hint;
+    QList<LostCharacter> six;
+    for (int line = 1; line <= 6; ++line)
+        six.append({0x20BB7, line});
+    QString sixNamed;
+    for (int line = 1; line <= 5; ++line)
+        sixNamed += (line > 1 ? QStringLiteral("、") : QString()) + yoshi +
+                    QStringLiteral(" (U+20BB7, %1行目)").arg(line);
+    QTest::newRow("five named, then an ellipsis")
+        << shiftJis << six
+        << QStringLiteral("\"a.txt\" を Shift-JIS で保存すると、6 文字が \"?\" に変わります。\n") +
+               sixNamed + QStringLiteral("、…") + ask + hint;
+}
+
+void tst_documentRules::lossyQuestion()
+{
+    QFETCH(int, encoding);
+    QFETCH(QList<textDocument::LostCharacter>, lost);
+    QFETCH(QString, text);
+
+    DocumentModel::SaveQuestion question;
+    question.kind = DocumentModel::SaveQuestion::Kind::Lossy;
+    question.path = QStringLiteral("/home/u/a.txt");
+    question.encoding = static_cast<textEncoding::Encoding>(encoding);
+    question.lost = lost;
+    QCOMPARE(SaveQuestionText(question), text);
 }
 
 void tst_documentRules::openDialogSetUp()

@@ -1,5 +1,6 @@
-// The settings' classic face names draw with the IPA fonts, and the
-// characters those lack (𠮷) with IPAmj明朝 instead of an empty box.
+// The settings' classic face names draw with the IPA fonts, the characters
+// those lack (𠮷) with IPAmj明朝 and emoji with the colour emoji font instead
+// of an empty box; asked for by name or through SubstitutedFont alike.
 #include "platform/fontSubstitutes.h"
 
 #include <QFont>
@@ -16,6 +17,7 @@ private slots:
     void initTestCase();
     void everyCharacterGetsARealGlyph_data();
     void everyCharacterGetsARealGlyph();
+    void anInstalledFaceIsKept();
 };
 
 void tst_fontSubstitutes::initTestCase()
@@ -40,6 +42,12 @@ void tst_fontSubstitutes::everyCharacterGetsARealGlyph_data()
     QTest::newRow("𠮷 in ＭＳ ゴシック") << "ＭＳ ゴシック"
                                          << "𠮷"
                                          << "IPAmjMincho";
+    QTest::newRow("😀 in ＭＳ 明朝") << "ＭＳ 明朝"
+                                    << "😀"
+                                    << "Noto Color Emoji";
+    QTest::newRow("😀 in ＭＳ ゴシック") << "ＭＳ ゴシック"
+                                        << "😀"
+                                        << "Noto Color Emoji";
 }
 
 void tst_fontSubstitutes::everyCharacterGetsARealGlyph()
@@ -48,17 +56,29 @@ void tst_fontSubstitutes::everyCharacterGetsARealGlyph()
     QFETCH(QString, character);
     QFETCH(QString, drawnWith);
 
-    QTextLayout layout(character, QFont(face, 24));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    QCOMPARE(runs.size(), 1);
-    const QGlyphRun& run = runs.constFirst();
-    // Qt gives a substitute's family in small letters.
-    QCOMPARE(run.rawFont().familyName().toLower(), drawnWith.toLower());
-    QCOMPARE(run.glyphIndexes().size(), 1);
-    QVERIFY(run.glyphIndexes().constFirst() != 0); // glyph 0 is the empty box
+    QFont substituted = SubstitutedFont(face);
+    substituted.setPointSize(24);
+    for (const QFont& font : {QFont(face, 24), substituted}) {
+        QTextLayout layout(character, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        QCOMPARE(runs.size(), 1);
+        const QGlyphRun& run = runs.constFirst();
+        // Qt gives a substitute's family in small letters.
+        QCOMPARE(run.rawFont().familyName().toLower(), drawnWith.toLower());
+        QCOMPARE(run.glyphIndexes().size(), 1);
+        QVERIFY(run.glyphIndexes().constFirst() != 0); // glyph 0 is the empty box
+    }
+}
+
+void tst_fontSubstitutes::anInstalledFaceIsKept()
+{
+    QCOMPARE(SubstitutedFont(QStringLiteral("IPAGothic")).families(),
+             QStringList{QStringLiteral("IPAGothic")});
+    QCOMPARE(SubstitutedFont(QStringLiteral("Not Installed")).families(),
+             QStringList{QStringLiteral("Not Installed")});
 }
 
 QTEST_MAIN(tst_fontSubstitutes)
