@@ -50,6 +50,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/settings/settingsFolder.h
 
     ${quorvin_src}/platform/appTitle.h
+    ${quorvin_src}/platform/inputMethodChoice.cpp
+    ${quorvin_src}/platform/inputMethodChoice.h
     ${quorvin_src}/platform/modComDlg.h
     ${quorvin_src}/platform/modStdLib.cpp
     ${quorvin_src}/platform/modStdLib.h

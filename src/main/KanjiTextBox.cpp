@@ -4,8 +4,6 @@
 #include "main/caretCharacter.h"
 
 #include <QDropEvent>
-#include <QGuiApplication>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -123,9 +121,11 @@ void KanjiTextBox::mouseDoubleClickEvent(QMouseEvent* event)
 void KanjiTextBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
-    // As far as the platform lets a program switch the input method on.
-    if (m_imeMode == 1)
-        QGuiApplication::inputMethod()->show();
+    // A popup menu or the menu bar giving the focus back is no new focus:
+    // the user may have switched the input method off meanwhile.
+    const Qt::FocusReason reason = event->reason();
+    if (m_imeMode == 1 && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+        emit inputMethodWanted();
 }
 
 void KanjiTextBox::dragEnterEvent(QDragEnterEvent* event)

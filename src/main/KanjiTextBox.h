@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // One of the main window's two text boxes. It reports its key presses
-// before handling them, its key releases, clicks and double clicks, and
+// before handling them, its key releases, clicks and double clicks, asks
+// for Japanese input as it gets the focus with input-method mode 1, and
 // hands dropped file lists to the window instead of inserting anything.
 class KanjiTextBox : public QPlainTextEdit {
     Q_OBJECT
@@ -28,6 +29,9 @@ signals:
     void keyUp();
     void clicked();
     void doubleClicked();
+    // The box got the keyboard focus with input-method mode 1: Japanese
+    // input is to be switched on.
+    void inputMethodWanted();
     void filesDropped(const QStringList& paths);
 
 protected:

@@ -16,6 +16,7 @@
 #include "main/keyCommands.h"
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
+#include "platform/InputMethodSwitch.h"
 #include "platform/LazyToolTip.h"
 #include "platform/QtPlatform.h"
 #include "platform/appIcon.h"
@@ -215,6 +216,8 @@ void fomMain::connectHandlers()
                 });
         connect(box, &KanjiTextBox::filesDropped, this,
                 [this, i](const QStringList& paths) { txtKanji_OLEDragDrop(i, paths); });
+        connect(box, &KanjiTextBox::inputMethodWanted, this,
+                [this, box] { m_platform.inputMethodSwitch().switchOn(box); });
     }
     for (int i = 0; i < statusCaptions::LabelCount; ++i) {
         connect(lblStatus[i], &StatusLabel::mouseUp, this,
