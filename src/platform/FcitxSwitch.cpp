@@ -15,9 +15,10 @@ constexpr int ActiveState = 2;
 } // namespace
 
 FcitxSwitch::FcitxSwitch(const QDBusConnection& connection, bool fromQtModule,
-                         FailureReport reportFailure, QObject* parent)
+                         FailureReport reportFailure, int focusWaitMs, QObject* parent)
     : InputMethodBackEnd(connection, std::move(reportFailure), parent)
     , m_fromQtModule(fromQtModule)
+    , m_focusWaitMs(focusWaitMs)
 {
     m_focusWait.setSingleShot(true);
     connect(&m_focusWait, &QTimer::timeout, this, &FcitxSwitch::inputContextFocused);
@@ -27,7 +28,7 @@ void FcitxSwitch::switchOn(QWidget* box)
 {
     const quint64 request = begin(box);
     if (!m_fromQtModule) {
-        QTimer::singleShot(FocusWaitMs, this, [this, request] { activate(request); });
+        QTimer::singleShot(m_focusWaitMs, this, [this, request] { activate(request); });
         return;
     }
     if (!m_watchingFocus) {
@@ -38,7 +39,7 @@ void FcitxSwitch::switchOn(QWidget* box)
             QStringLiteral("CurrentIM"), this, SLOT(inputContextFocused()));
     }
     m_waiting = request;
-    m_focusWait.start(FocusWaitMs);
+    m_focusWait.start(m_focusWaitMs);
 }
 
 void FcitxSwitch::inputContextFocused()

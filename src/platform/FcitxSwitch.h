@@ -21,13 +21,13 @@ class FcitxSwitch : public InputMethodBackEnd {
     Q_OBJECT
 
 public:
-    FcitxSwitch(const QDBusConnection& connection, bool fromQtModule, FailureReport reportFailure,
-                QObject* parent = nullptr);
-
-    void switchOn(QWidget* box) override;
-
     // How long to wait for fcitx5 to see the focus, in milliseconds.
     static constexpr int FocusWaitMs = 300;
+
+    FcitxSwitch(const QDBusConnection& connection, bool fromQtModule, FailureReport reportFailure,
+                int focusWaitMs = FocusWaitMs, QObject* parent = nullptr);
+
+    void switchOn(QWidget* box) override;
 
 private slots:
     void inputContextFocused();
@@ -38,6 +38,7 @@ private:
     QDBusMessage controllerCall(const QString& method) const;
 
     bool m_fromQtModule;
+    int m_focusWaitMs;
     bool m_watchingFocus = false;
     // The request that waits for the focus to reach fcitx5, if any.
     quint64 m_waiting = 0;

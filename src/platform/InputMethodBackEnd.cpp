@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 
-Q_LOGGING_CATEGORY(inputMethodLog, "quorvin.inputmethod")
+Q_LOGGING_CATEGORY(inputMethodLog, "quorvin.inputmethod", QtWarningMsg)
 
 InputMethodBackEnd::InputMethodBackEnd(const QDBusConnection& connection,
                                        FailureReport reportFailure, QObject* parent)
