@@ -205,6 +205,8 @@ void IBusSwitch::activateHiragana(quint64 request)
              send(call, AnswerTimeoutMs, [this](const QDBusMessage& answer) {
                  if (answer.type() == QDBusMessage::ErrorMessage)
                      fail(QStringLiteral("IBus did not take hiragana input: ") + errorOf(answer));
+                 else
+                     qCDebug(inputMethodLog, "IBus: hiragana input on");
              });
          });
 }
