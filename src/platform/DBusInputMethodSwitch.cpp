@@ -20,18 +20,24 @@ const QString QtIBusConnection = QStringLiteral("QIBusProxy");
 const QString QtFcitxConnection = QStringLiteral("fcitx");
 const QString OwnIBusConnection = QStringLiteral("quorvin-ibus");
 
+// The file in which IBus writes the address of its bus, for this display.
+QString ibusAddressFile()
+{
+    return inputMethodChoice::ibusAddressFile(
+        qEnvironmentVariable("IBUS_ADDRESS_FILE"),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+        QString::fromLatin1(QDBusConnection::localMachineId()), qEnvironmentVariable("DISPLAY"),
+        qEnvironmentVariable("WAYLAND_DISPLAY"));
+}
+
 // The address of IBus's bus: IBUS_ADDRESS, else the one its address file
-// names. Reads a file, so it runs beside the user interface.
-std::optional<QString> ibusAddress()
+// names (a small local file).
+std::optional<QString> ibusAddress(const QString& addressFile)
 {
     const QString variable = qEnvironmentVariable("IBUS_ADDRESS");
     if (!variable.isEmpty())
         return variable;
-    QFile file(inputMethodChoice::ibusAddressFile(
-        qEnvironmentVariable("IBUS_ADDRESS_FILE"),
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
-        QString::fromLatin1(QDBusConnection::localMachineId()), qEnvironmentVariable("DISPLAY"),
-        qEnvironmentVariable("WAYLAND_DISPLAY")));
+    QFile file(addressFile);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return inputMethodChoice::ibusAddressIn(file.read(4096));
@@ -107,12 +113,16 @@ void DBusInputMethodSwitch::openIBusBus(QWidget* box)
     }
     if (m_opener)
         return;
+    if (m_ibusAddressFile.isEmpty())
+        m_ibusAddressFile = ibusAddressFile();
+    const std::optional<QString> address = ibusAddress(m_ibusAddressFile);
+    if (!address)
+        return;
     // Connecting waits for the bus to answer: not on the user interface's
     // thread. A connection that has closed is dropped first.
-    m_opener.reset(QThread::create([] {
+    m_opener.reset(QThread::create([address = *address] {
         QDBusConnection::disconnectFromBus(OwnIBusConnection);
-        if (const std::optional<QString> address = ibusAddress())
-            QDBusConnection::connectToBus(*address, OwnIBusConnection);
+        QDBusConnection::connectToBus(address, OwnIBusConnection);
     }));
     connect(m_opener.get(), &QThread::finished, this, [this, box = QPointer<QWidget>(box)] {
         m_opener.release()->deleteLater();
@@ -125,7 +135,7 @@ void DBusInputMethodSwitch::openIBusBus(QWidget* box)
 
 IBusSwitch& DBusInputMethodSwitch::ibus(const QDBusConnection& connection, bool ownsInputContext)
 {
-    if (!m_ibus || m_ibus->connectionName() != connection.name())
+    if (!m_ibus || !m_ibus->talksOver(connection))
         m_ibus = std::make_unique<IBusSwitch>(connection, ownsInputContext,
                                               [this](const QString& what) { reportFailure(what); });
     return *m_ibus;
@@ -133,7 +143,7 @@ IBusSwitch& DBusInputMethodSwitch::ibus(const QDBusConnection& connection, bool 
 
 FcitxSwitch& DBusInputMethodSwitch::fcitx(const QDBusConnection& connection, bool fromQtModule)
 {
-    if (!m_fcitx || m_fcitx->connectionName() != connection.name())
+    if (!m_fcitx || !m_fcitx->talksOver(connection))
         m_fcitx = std::make_unique<FcitxSwitch>(
             connection, fromQtModule, [this](const QString& what) { reportFailure(what); });
     return *m_fcitx;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -43,6 +44,8 @@ private:
 
     std::unique_ptr<IBusSwitch> m_ibus;
     std::unique_ptr<FcitxSwitch> m_fcitx;
+    // Where IBus writes the address of its bus, once known.
+    QString m_ibusAddressFile;
     // Opens the program's own connection to IBus's bus, while it does.
     std::unique_ptr<QThread> m_opener;
     bool m_failureLogged = false;

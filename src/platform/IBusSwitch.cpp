@@ -56,31 +56,26 @@ void IBusSwitch::switchOn(QWidget* box)
 
 std::optional<Engine> IBusSwitch::readEngine(const QDBusArgument& desc)
 {
-    if (desc.currentType() != QDBusArgument::StructureType)
-        return std::nullopt;
     // ("IBusEngineDesc", attachments a{sv}, name, long name, description,
-    //  language, licence, author, icon, layout, rank u, …more texts)
-    QStringList texts;
-    std::optional<uint> rank;
-    desc.beginStructure();
-    while (!desc.atEnd()) {
-        const QString signature = desc.currentSignature();
-        if (signature == u"s") {
-            QString text;
-            desc >> text;
-            texts << text;
-        } else if (signature == u"u" && !rank) {
-            uint value = 0;
-            desc >> value;
-            rank = value;
-        } else {
-            desc.asVariant();
-        }
-    }
-    desc.endStructure();
-    if (texts.size() < 5 || texts.at(0) != u"IBusEngineDesc")
+    //  language, licence, author, icon, layout, rank u, …), the fields up to
+    // the rank as every IBus 1.5 sends them. The rest is not read: IBus
+    // lists a thousand engines, keyboard layouts mostly.
+    if (desc.currentType() != QDBusArgument::StructureType ||
+        !desc.currentSignature().startsWith(u"(sa{sv}ssssssssu"))
         return std::nullopt;
-    return Engine{texts.at(1), texts.at(4), rank.value_or(0)};
+    QString texts[9];
+    uint rank = 0;
+    desc.beginStructure();
+    desc >> texts[0];
+    desc.beginMap();
+    desc.endMap();
+    for (int field = 1; field < 9; ++field)
+        desc >> texts[field];
+    desc >> rank;
+    desc.endStructure();
+    if (texts[0] != u"IBusEngineDesc")
+        return std::nullopt;
+    return Engine{texts[1], texts[4], rank};
 }
 
 QList<Engine> IBusSwitch::readEngines(const QDBusArgument& engines)
@@ -189,24 +184,36 @@ void IBusSwitch::activateHiragana(quint64 request)
 {
     if (!m_ownsInputContext || !current(request))
         return;
+    if (!m_inputContext.isEmpty()) {
+        propertyActivate(request);
+        return;
+    }
     send(busProperty(QStringLiteral("CurrentInputContext")), AnswerTimeoutMs,
          [this, request](const QDBusMessage& reply) {
-             const QString path = qvariant_cast<QDBusObjectPath>(propertyValue(reply)).path();
-             if (path.isEmpty()) {
+             m_inputContext = qvariant_cast<QDBusObjectPath>(propertyValue(reply)).path();
+             if (m_inputContext.isEmpty()) {
                  fail(QStringLiteral("IBus named no input context: ") + errorOf(reply));
                  return;
              }
-             if (!current(request))
-                 return;
-             qCDebug(inputMethodLog, "IBus: PropertyActivate on %s", qUtf8Printable(path));
-             QDBusMessage call = QDBusMessage::createMethodCall(
-                 IBusService, path, InputContextInterface, QStringLiteral("PropertyActivate"));
-             call << inputMethodChoice::hiraganaModeProperty() << CheckedState;
-             send(call, AnswerTimeoutMs, [this](const QDBusMessage& answer) {
-                 if (answer.type() == QDBusMessage::ErrorMessage)
-                     fail(QStringLiteral("IBus did not take hiragana input: ") + errorOf(answer));
-                 else
-                     qCDebug(inputMethodLog, "IBus: hiragana input on");
-             });
+             propertyActivate(request);
          });
+}
+
+void IBusSwitch::propertyActivate(quint64 request)
+{
+    if (!current(request))
+        return;
+    qCDebug(inputMethodLog, "IBus: PropertyActivate on %s", qUtf8Printable(m_inputContext));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        IBusService, m_inputContext, InputContextInterface, QStringLiteral("PropertyActivate"));
+    call << inputMethodChoice::hiraganaModeProperty() << CheckedState;
+    send(call, AnswerTimeoutMs, [this](const QDBusMessage& answer) {
+        if (answer.type() == QDBusMessage::ErrorMessage) {
+            // The context may have gone: ask for it again next time.
+            m_inputContext.clear();
+            fail(QStringLiteral("IBus did not take hiragana input: ") + errorOf(answer));
+        } else {
+            qCDebug(inputMethodLog, "IBus: hiragana input on");
+        }
+    });
 }

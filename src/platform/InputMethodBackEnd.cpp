@@ -13,6 +13,12 @@ InputMethodBackEnd::InputMethodBackEnd(const QDBusConnection& connection,
 {
 }
 
+bool InputMethodBackEnd::talksOver(const QDBusConnection& connection) const
+{
+    return m_connection.isConnected() && m_connection.name() == connection.name() &&
+           m_connection.baseService() == connection.baseService();
+}
+
 quint64 InputMethodBackEnd::begin(QWidget* box)
 {
     m_box = box;

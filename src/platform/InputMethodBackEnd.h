@@ -29,7 +29,10 @@ public:
     // Switches Japanese input on for the box, which has just got the focus.
     virtual void switchOn(QWidget* box) = 0;
 
-    QString connectionName() const { return m_connection.name(); }
+    // Whether this switch talks over that connection: the same name, and the
+    // same connection still open (a module that reconnects to a restarted
+    // framework opens a new one under the old name).
+    bool talksOver(const QDBusConnection& connection) const;
 
 protected:
     // Starts a request for the box and returns its number. A newer request

@@ -12,6 +12,7 @@ a word.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -139,6 +140,16 @@ class IBus(_Framework):
             ["dbus-send", f"--bus={self.address()}", "--print-reply",
              "--dest=org.freedesktop.IBus", "/org/freedesktop/IBus", method, *arguments],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=WINDOW_TIMEOUT)
+
+    def engine(self):
+        """The name of the global engine, or None when there is none."""
+        result = self._call("org.freedesktop.DBus.Properties.Get", "string:org.freedesktop.IBus",
+                            "string:GlobalEngine")
+        if result.returncode != 0:
+            return None
+        # variant variant struct { string "IBusEngineDesc" array [ ] string NAME ...
+        texts = re.findall(r'string "([^"]*)"', result.stdout.decode())
+        return texts[1] if len(texts) > 1 else None
 
     def set_engine(self, engine):
         """Switches the global engine, as the user's panel does."""

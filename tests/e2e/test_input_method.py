@@ -157,6 +157,25 @@ def focus_changes_without_a_framework(environment):
     return case
 
 
+def ibus_without_qt_module_switches_the_engine(session):
+    """Without an input-method module (as on a Wayland desktop, where the
+    compositor hands the keys to the input method) the program reaches IBus
+    through the address file IBus writes, on a connection of its own: it
+    switches IBus's engine to Anthy. (Hiragana input it cannot set: IBus
+    takes that only from the connection that made the input context.)"""
+    with SessionBus() as bus, IBus(session.xserver, bus) as framework:
+        check(framework.engine() is None, f"IBus starts with {framework.engine()}")
+        environment = {**bus.environment(), "IBUS_ADDRESS_FILE": framework.address_file,
+                       **LOG_RULES}
+        with session.start(session.folder(), environment=environment) as program:
+            program.find_window(timeout=SWITCH_TIMEOUT)
+            check(wait_until(lambda: framework.engine() == "anthy", SWITCH_TIMEOUT, 0.2),
+                  f"IBus's engine is {framework.engine()}:\n{program.output()}")
+            check(FAILURE_LOGGED not in program.output(), "a failure was logged")
+            status = program.close()
+        check(status == 0, f"the program ended with status {status}")
+
+
 NO_BUS = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/quorvin-e2e-bus"}
 
 if __name__ == "__main__":
@@ -171,6 +190,7 @@ if __name__ == "__main__":
             leaves_the_input_method_alone_when_unchecked(_Fcitx5Case),
         "fcitx5_switches_on_again_after_the_magnifier":
             switches_on_again_after_the_magnifier(_Fcitx5Case),
+        "ibus_without_qt_module_switches_the_engine": ibus_without_qt_module_switches_the_engine,
         "no_framework_focus_changes_as_before": focus_changes_without_a_framework(NO_BUS),
         "ibus_module_without_its_daemon": focus_changes_without_a_framework(
             {**NO_BUS, "QT_IM_MODULE": "ibus",

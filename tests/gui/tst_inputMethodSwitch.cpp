@@ -50,7 +50,8 @@ private slots:
 
     void ibusSwitchesToTheJapaneseEngineInHiragana_data();
     void ibusSwitchesToTheJapaneseEngineInHiragana();
-    void ibusAsksForTheEnginesOnce();
+    void ibusAsksForTheEnginesAndTheContextOnce();
+    void ibusAsksForTheContextAgainAfterARefusal();
     void ibusSendsNothingForABoxThatLostTheFocus();
 
     void fcitxActivatesOnceItsInputContextHasTheFocus();
@@ -164,7 +165,8 @@ void tst_inputMethodSwitch::ibusSwitchesToTheJapaneseEngineInHiragana()
     QCOMPARE(m_failures.size(), failures);
 }
 
-void tst_inputMethodSwitch::ibusAsksForTheEnginesOnce()
+// The engines and the program's input context are asked for once.
+void tst_inputMethodSwitch::ibusAsksForTheEnginesAndTheContextOnce()
 {
     FakeIBus ibus;
     ibus.globalEngine = UsLayout.name;
@@ -181,12 +183,34 @@ void tst_inputMethodSwitch::ibusAsksForTheEnginesOnce()
     m_other->setFocus();
     m_box->setFocus();
     ibusSwitch.switchOn(m_box);
-    settle([&] { return ibus.calls.size() >= 4; });
-    QCOMPARE(
-        ibus.calls,
-        (QStringList{QStringLiteral("Get GlobalEngine"), QStringLiteral("SetGlobalEngine anthy"),
-                     QStringLiteral("Get CurrentInputContext"), HiraganaOnTheContext}));
+    settle([&] { return ibus.calls.size() >= 3; });
+    QTest::qWait(50);
+    QCOMPARE(ibus.calls,
+             (QStringList{QStringLiteral("Get GlobalEngine"),
+                          QStringLiteral("SetGlobalEngine anthy"), HiraganaOnTheContext}));
     QVERIFY(m_failures.isEmpty());
+}
+
+// A refused PropertyActivate may mean that the context is gone (the module
+// made a new one): the next switch asks for it again.
+void tst_inputMethodSwitch::ibusAsksForTheContextAgainAfterARefusal()
+{
+    FakeIBus ibus;
+    ibus.globalEngine = Anthy.name;
+    ibus.engines = {Anthy};
+    ibus.refusePropertyActivate = true;
+    FakeInputMethodBus bus(ibus, IBusPath, QStringLiteral("test-ibus"));
+    QVERIFY(bus.ready());
+    IBusSwitch ibusSwitch(bus.client(), true, reporter());
+
+    const QStringList eachTime{QStringLiteral("Get GlobalEngine"),
+                               QStringLiteral("Get CurrentInputContext"), HiraganaOnTheContext};
+    for (int time = 1; time <= 2; ++time) {
+        ibus.calls.clear();
+        ibusSwitch.switchOn(m_box);
+        QTRY_COMPARE(m_failures.size(), time);
+        QCOMPARE(ibus.calls, eachTime);
+    }
 }
 
 void tst_inputMethodSwitch::ibusSendsNothingForABoxThatLostTheFocus()
