@@ -67,6 +67,11 @@ void FcitxSwitch::activate(quint64 request)
     qCDebug(inputMethodLog, "fcitx5: Activate");
     send(controllerCall(QStringLiteral("Activate")), AnswerTimeoutMs,
          [this](const QDBusMessage& reply) {
+             if (reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown") {
+                 // Qt's module is loaded but fcitx5 does not run: no failure.
+                 qCDebug(inputMethodLog, "fcitx5: not running");
+                 return;
+             }
              if (reply.type() == QDBusMessage::ErrorMessage) {
                  fail(QStringLiteral("fcitx5 did not switch on: ") + errorOf(reply));
                  return;

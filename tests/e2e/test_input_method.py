@@ -9,6 +9,8 @@ The program writes a debug trace when it has switched (QT_LOGGING_RULES
 below); the cases wait for it before they type, as a user waits for the
 input method's mode to show."""
 
+import contextlib
+
 from input_methods import IBus, Fcitx5, SessionBus
 from quorvin_e2e import (WINDOW_TIMEOUT, check, clipboard_contents, default_settings_lines,
                          run_cases, settings_bytes, unicode_caption, wait_until, with_values)
@@ -134,13 +136,19 @@ def switches_on_again_after_the_magnifier(kind):
     return case
 
 
-def focus_changes_without_a_framework(environment):
+def focus_changes_without_a_framework(environment, session_bus=False):
     def case(session):
-        """With IMEを自動でON checked but no framework to switch (no bus, or
-        Qt's IBus module without its daemon), typing, the magnifier and
-        coming back work as ever, without a message or a logged failure."""
-        folder = session.folder(settings=settings(ViewBigFlg="True"))
-        with session.start(folder, environment={**environment, **LOG_RULES}) as program:
+        """With IMEを自動でON checked but no framework to switch (no bus, Qt's
+        IBus module without its daemon, Qt's fcitx5 module without fcitx5),
+        typing, the magnifier and coming back work as ever, without a
+        message or a logged failure."""
+        with contextlib.ExitStack() as stack:
+            bus_environment = {}
+            if session_bus:
+                bus_environment = stack.enter_context(SessionBus()).environment()
+            folder = session.folder(settings=settings(ViewBigFlg="True"))
+            program = stack.enter_context(session.start(
+                folder, environment={**environment, **bus_environment, **LOG_RULES}))
             window = program.find_window(timeout=SWITCH_TIMEOUT)
             magnifier = program.find_window(MAGNIFIER)
             window.send_keys("a")
@@ -195,4 +203,6 @@ if __name__ == "__main__":
         "ibus_module_without_its_daemon": focus_changes_without_a_framework(
             {**NO_BUS, "QT_IM_MODULE": "ibus",
              "IBUS_ADDRESS_FILE": "/nonexistent/quorvin-e2e-ibus-address"}),
+        "fcitx5_module_without_fcitx5": focus_changes_without_a_framework(
+            {"QT_IM_MODULE": "fcitx"}, session_bus=True),
     })

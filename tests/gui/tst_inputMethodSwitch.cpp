@@ -58,6 +58,7 @@ private slots:
     void fcitxWithoutTheSignalActivatesAfterTheWait();
     void fcitxFailures_data();
     void fcitxFailures();
+    void fcitxNotRunningIsNoFailure();
     void fcitxSendsNothingForABoxThatLostTheFocus();
 
     void programSwitchTalksToQtsIBusConnection();
@@ -302,6 +303,21 @@ void tst_inputMethodSwitch::fcitxFailures()
     fcitxSwitch.switchOn(m_box);
     QTRY_COMPARE(m_failures.size(), 1);
     QCOMPARE(fcitx.calls, calls);
+}
+
+// Qt's fcitx5 module is loaded, but fcitx5 does not run: the user has no
+// input method, which is nothing to report.
+void tst_inputMethodSwitch::fcitxNotRunningIsNoFailure()
+{
+    FakeFcitx fcitx;
+    fcitx.notRunning = true;
+    FakeInputMethodBus bus(fcitx, ControllerPath, QStringLiteral("test-fcitx"));
+    QVERIFY(bus.ready());
+    FcitxSwitch fcitxSwitch(bus.client(), true, reporter(), 10);
+    fcitxSwitch.switchOn(m_box);
+    QTRY_COMPARE(fcitx.calls, QStringList{QStringLiteral("Activate")});
+    QTest::qWait(50);
+    QCOMPARE(m_failures, QStringList{});
 }
 
 void tst_inputMethodSwitch::fcitxSendsNothingForABoxThatLostTheFocus()

@@ -103,7 +103,11 @@ bool FakeFcitx::handleMessage(const QDBusMessage& message, const QDBusConnection
     const QString member = message.member();
     calls << member;
     QDBusMessage reply = message.createReply();
-    if (member == u"Activate") {
+    if (notRunning) {
+        reply = message.createErrorReply(
+            QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+            QStringLiteral("The name org.fcitx.Fcitx5 was not provided by any .service files"));
+    } else if (member == u"Activate") {
         if (refuseActivate)
             reply = failed(message, QStringLiteral("Cannot activate."));
     } else if (member == u"State") {

@@ -51,6 +51,8 @@ public:
     // whether Activate() fails instead.
     int state = 2;
     bool refuseActivate = false;
+    // Answers as the session bus does for a service that does not run.
+    bool notRunning = false;
 
     QStringList calls;
 
