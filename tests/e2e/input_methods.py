@@ -17,22 +17,12 @@ import shutil
 import subprocess
 import tempfile
 
-from quorvin_e2e import WINDOW_TIMEOUT, check, wait_until
+from quorvin_e2e import WINDOW_TIMEOUT, check, stop_process, wait_until
 
 # How long a framework may take to come up on a busy machine.
 START_TIMEOUT = 30.0
 
 SYSTEM_PATH = "/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin"
-
-
-def _stop(process):
-    if process is not None and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 class SessionBus:
@@ -51,7 +41,7 @@ class SessionBus:
         return self
 
     def __exit__(self, *exc):
-        _stop(self._process)
+        stop_process(self._process)
         return False
 
     def environment(self):
@@ -96,7 +86,7 @@ class _Framework:
     def __exit__(self, *exc):
         if exc[0] is not None:
             print(f"--- output of {type(self).__name__}:\n{self.output()}")
-        _stop(self._process)
+        stop_process(self._process)
         shutil.rmtree(self.home, ignore_errors=True)
         return False
 

@@ -66,6 +66,18 @@ def wait_until(predicate, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def stop_process(process):
+    """Ends a helper process the case started (None: none), killing it when
+    it does not end within five seconds of being asked."""
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class XServer:
     """An Xvfb of our own, on the first free display (-displayfd), at 96
     dots per inch so that 15 twips make one pixel. With window_manager=True
@@ -109,13 +121,7 @@ class XServer:
         if self.display is not None:
             self.display.close()
         for process in (self._wm, self._xvfb):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         return False
 
     def _read_display_number(self, fd):
