@@ -15,8 +15,8 @@ class QWidget;
 // What the windows ask of the desktop: message boxes, the input prompt,
 // the beep, the clipboard, the file dialogs, opening a document with its
 // associated program, the input method, the screen and the program's own
-// folder and arguments. The program uses QtPlatform; tests answer through a scripted
-// fake, so no window of ours talks to these facilities directly.
+// folder and arguments. The program uses QtPlatform; tests answer through
+// a scripted fake, so no window of ours talks to these facilities directly.
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Critical, Exclamation, Information };
