@@ -12,6 +12,15 @@ const QString ControllerInterface = QStringLiteral("org.fcitx.Fcitx.Controller1"
 // What State() answers for an active input context.
 constexpr int ActiveState = 2;
 
+// The bus's answer for a name nobody owns: NameHasNoOwner for a call that
+// may not start the service, ServiceUnknown where it could not.
+bool isNotRunning(const QDBusMessage& reply)
+{
+    const QString error = reply.errorName();
+    return error == u"org.freedesktop.DBus.Error.NameHasNoOwner" ||
+           error == u"org.freedesktop.DBus.Error.ServiceUnknown";
+}
+
 } // namespace
 
 FcitxSwitch::FcitxSwitch(const QDBusConnection& connection, bool fromQtModule,
@@ -67,7 +76,7 @@ void FcitxSwitch::activate(quint64 request)
     qCDebug(inputMethodLog, "fcitx5: Activate");
     send(controllerCall(QStringLiteral("Activate")), AnswerTimeoutMs,
          [this](const QDBusMessage& reply) {
-             if (reply.errorName() == u"org.freedesktop.DBus.Error.ServiceUnknown") {
+             if (isNotRunning(reply)) {
                  // Qt's module is loaded but fcitx5 does not run: no failure.
                  qCDebug(inputMethodLog, "fcitx5: not running");
                  return;

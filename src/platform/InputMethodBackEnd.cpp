@@ -33,7 +33,11 @@ bool InputMethodBackEnd::current(quint64 request) const
 void InputMethodBackEnd::send(const QDBusMessage& call, int timeoutMs,
                               std::function<void(const QDBusMessage&)> done)
 {
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, timeoutMs), this);
+    // A framework that does not run is not started by the call (the
+    // session bus would start fcitx5 from its service file).
+    QDBusMessage message = call;
+    message.setAutoStartService(false);
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
         watcher->deleteLater();
         done(watcher->reply());

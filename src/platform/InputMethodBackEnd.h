@@ -43,7 +43,8 @@ protected:
     bool current(quint64 request) const;
 
     // Sends the call and hands its reply, or an error reply when there is
-    // none within the time given, to `done` on this object's thread.
+    // none within the time given, to `done` on this object's thread. The
+    // call starts no service that does not run.
     void send(const QDBusMessage& call, int timeoutMs,
               std::function<void(const QDBusMessage& reply)> done);
 

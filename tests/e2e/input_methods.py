@@ -47,6 +47,17 @@ class SessionBus:
     def environment(self):
         return {"DBUS_SESSION_BUS_ADDRESS": self.address}
 
+    def has_owner(self, name):
+        """Whether a program owns the name on the bus. Asking starts no
+        service, where a call to the name itself would start it from its
+        service file."""
+        result = subprocess.run(
+            ["dbus-send", f"--bus={self.address}", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=WINDOW_TIMEOUT)
+        check(result.returncode == 0, f"the session bus did not answer: {result.stdout!r}")
+        return b"boolean true" in result.stdout
+
 
 class _Framework:
     """An input-method framework with a home of its own, its output kept
@@ -151,6 +162,8 @@ class IBus(_Framework):
                 "IBUS_ADDRESS_FILE": self.address_file}
 
 
+FCITX_NAME = "org.fcitx.Fcitx5"
+
 FCITX_PROFILE = """[Groups/0]
 Name=Default
 Default Layout=us
@@ -187,12 +200,12 @@ class Fcitx5(_Framework):
 
     def _answers(self):
         check(self.running(), f"fcitx5 ended:\n{self.output()}")
-        return self._controller("CurrentUI").returncode == 0
+        return self.bus.has_owner(FCITX_NAME)
 
     def _controller(self, method):
         return subprocess.run(
             ["dbus-send", f"--bus={self.bus.address}", "--print-reply",
-             "--dest=org.fcitx.Fcitx5", "/controller", f"org.fcitx.Fcitx.Controller1.{method}"],
+             f"--dest={FCITX_NAME}", "/controller", f"org.fcitx.Fcitx.Controller1.{method}"],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=WINDOW_TIMEOUT)
 
     def deactivate(self):

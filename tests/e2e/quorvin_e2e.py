@@ -36,6 +36,9 @@ from Xlib.protocol import event as xevent
 WINDOW_TIMEOUT = 10.0
 EXIT_TIMEOUT = 10.0
 
+# A session bus address that names nothing.
+NO_SESSION_BUS = "unix:path=/nonexistent/quorvin-e2e-session-bus"
+
 # The unprivileged user and group that permission cases run the program as
 # when the tests run as root (as CI does), for whom permission bits stop
 # nothing.
@@ -157,10 +160,14 @@ class XServer:
             self.display.sync()
 
     def environment(self):
-        """The environment for a program on this display."""
+        """The environment for a program on this display. It has no D-Bus
+        session bus (a case that wants one starts its own): a bus address
+        that names nothing keeps Qt from launching one on the display
+        through dbus-launch."""
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "WAYLAND_"))}
-        env.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        env.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+                   DBUS_SESSION_BUS_ADDRESS=NO_SESSION_BUS)
         return env
 
 
@@ -587,8 +594,22 @@ class Program:
         it to close, answers the question "変更を保存しますか？" (a box
         titled "Quorvin") with いいえ, and returns the exit status."""
         self.find_window(title).request_close()
-        self.find_window("Quorvin").send_keys("alt+n")
-        return self.wait_exit()
+        question = self.find_window("Quorvin")
+        # A key pressed the moment the box appears may still go to the main
+        # window (an input method hands keys back later): press it again
+        # while the program runs on.
+        deadline = time.monotonic() + EXIT_TIMEOUT
+        while True:
+            try:
+                question.send_keys("alt+n")
+            except xerror.XError:
+                pass  # the box has just gone: the program is ending
+            try:
+                self.returncode = self.process.wait(1.0)
+                return self.returncode
+            except subprocess.TimeoutExpired:
+                if time.monotonic() >= deadline:
+                    return self.wait_exit()
 
     def wait_for_output(self, text, count=1, timeout=WINDOW_TIMEOUT):
         """Waits until the program has written the line `text` count times

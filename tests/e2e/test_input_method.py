@@ -12,8 +12,9 @@ input method's mode to show."""
 import contextlib
 
 from input_methods import IBus, Fcitx5, SessionBus
-from quorvin_e2e import (WINDOW_TIMEOUT, check, clipboard_contents, default_settings_lines,
-                         run_cases, settings_bytes, unicode_caption, wait_until, with_values)
+from quorvin_e2e import (NO_SESSION_BUS, WINDOW_TIMEOUT, check, clipboard_contents,
+                         default_settings_lines, run_cases, settings_bytes, unicode_caption,
+                         wait_until, with_values)
 
 # The engine may be started by the first switch, which takes a while on a
 # busy machine.
@@ -141,11 +142,11 @@ def focus_changes_without_a_framework(environment, session_bus=False):
         """With IMEを自動でON checked but no framework to switch (no bus, Qt's
         IBus module without its daemon, Qt's fcitx5 module without fcitx5),
         typing, the magnifier and coming back work as ever, without a
-        message or a logged failure."""
+        message or a logged failure; a framework that the session bus could
+        start from its service file stays unstarted."""
         with contextlib.ExitStack() as stack:
-            bus_environment = {}
-            if session_bus:
-                bus_environment = stack.enter_context(SessionBus()).environment()
+            bus = stack.enter_context(SessionBus()) if session_bus else None
+            bus_environment = bus.environment() if bus else {}
             folder = session.folder(settings=settings(ViewBigFlg="True"))
             program = stack.enter_context(session.start(
                 folder, environment={**environment, **bus_environment, **LOG_RULES}))
@@ -160,6 +161,9 @@ def focus_changes_without_a_framework(environment, session_bus=False):
             check(text == "ab", f"the editor holds {text!r}")
             output = program.output()
             check(FAILURE_LOGGED not in output, f"a failure was logged:\n{output}")
+            if bus:
+                program.wait_for_output("fcitx5: not running")
+                check(not bus.has_owner("org.fcitx.Fcitx5"), "the switch started fcitx5")
             status = program.close_without_saving()
         check(status == 0, f"the program ended with status {status}")
     return case
@@ -184,7 +188,7 @@ def ibus_without_qt_module_switches_the_engine(session):
         check(status == 0, f"the program ended with status {status}")
 
 
-NO_BUS = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=/nonexistent/quorvin-e2e-bus"}
+NO_BUS = {"DBUS_SESSION_BUS_ADDRESS": NO_SESSION_BUS}
 
 if __name__ == "__main__":
     run_cases({

@@ -104,9 +104,8 @@ bool FakeFcitx::handleMessage(const QDBusMessage& message, const QDBusConnection
     calls << member;
     QDBusMessage reply = message.createReply();
     if (notRunning) {
-        reply = message.createErrorReply(
-            QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
-            QStringLiteral("The name org.fcitx.Fcitx5 was not provided by any .service files"));
+        reply = message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                                         QStringLiteral("Name \"org.fcitx.Fcitx5\" does not exist"));
     } else if (member == u"Activate") {
         if (refuseActivate)
             reply = failed(message, QStringLiteral("Cannot activate."));

@@ -51,7 +51,8 @@ public:
     // whether Activate() fails instead.
     int state = 2;
     bool refuseActivate = false;
-    // Answers as the session bus does for a service that does not run.
+    // Answers as the session bus does for a service that does not run (the
+    // switch's calls may not start it).
     bool notRunning = false;
 
     QStringList calls;
