@@ -104,8 +104,9 @@ bool FakeFcitx::handleMessage(const QDBusMessage& message, const QDBusConnection
     calls << member;
     QDBusMessage reply = message.createReply();
     if (notRunning) {
-        reply = message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
-                                         QStringLiteral("Name \"org.fcitx.Fcitx5\" does not exist"));
+        reply =
+            message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                                     QStringLiteral("Name \"org.fcitx.Fcitx5\" does not exist"));
     } else if (member == u"Activate") {
         if (refuseActivate)
             reply = failed(message, QStringLiteral("Cannot activate."));
