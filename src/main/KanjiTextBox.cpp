@@ -4,10 +4,12 @@
 #include "main/caretCharacter.h"
 
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace {
@@ -126,6 +128,26 @@ void KanjiTextBox::focusInEvent(QFocusEvent* event)
     const Qt::FocusReason reason = event->reason();
     if (m_imeMode == 1 && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
         emit inputMethodWanted();
+}
+
+// An input method that clears a composition the box does not show (IBus's
+// engines do as they are switched into hiragana input) changes nothing;
+// passed on, it would count as an edit of the text.
+void KanjiTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (changesNothing(event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool KanjiTextBox::changesNothing(const QInputMethodEvent* event) const
+{
+    const QTextLayout* layout = textCursor().block().layout();
+    return event->commitString().isEmpty() && event->preeditString().isEmpty() &&
+           event->replacementLength() == 0 && event->attributes().isEmpty() &&
+           (!layout || layout->preeditAreaText().isEmpty());
 }
 
 void KanjiTextBox::dragEnterEvent(QDragEnterEvent* event)

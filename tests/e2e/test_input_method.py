@@ -75,6 +75,8 @@ def types_japanese_when_checked(kind):
             with session.start(folder, environment=environment) as program:
                 window = program.find_window(timeout=SWITCH_TIMEOUT)
                 program.wait_for_output(kind.switched, 1, SWITCH_TIMEOUT)
+                # Switching the input method on is no edit: no "*" in the title.
+                check(window.title() == "Quorvin", f"the title is {window.title()!r}")
                 window.send_keys(*"nihongo", "Return")
                 caption = unicode_caption(program, window)
                 check(caption == "UniCode:0x3054", f"the strip says {caption!r}")
@@ -115,9 +117,9 @@ def switches_on_again_after_the_magnifier(kind):
             folder = session.folder(settings=settings(ViewBigFlg="True"))
             environment = {**framework.program_environment(), **LOG_RULES}
             with session.start(folder, environment=environment) as program:
+                program.wait_for_output(kind.switched, 1, SWITCH_TIMEOUT)
                 window = program.find_window(timeout=SWITCH_TIMEOUT)
                 magnifier = program.find_window(MAGNIFIER)
-                program.wait_for_output(kind.switched, 1, SWITCH_TIMEOUT)
 
                 kind.switch_off(framework)
                 window.send_keys("x")

@@ -10,8 +10,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace {
@@ -57,6 +61,9 @@ private slots:
     void menuCommandTurnsTheRequestsOffAndOn();
     void menuFocusIsNoNewFocus_data();
     void menuFocusIsNoNewFocus();
+    void emptyCompositionIsNoEdit();
+    void inputMethodEventsThatDoSomethingReachTheBox_data();
+    void inputMethodEventsThatDoSomethingReachTheBox();
 
 private:
     // A window shown and active, with its text box focused, as at start-up.
@@ -222,6 +229,79 @@ void tst_inputMethodFocus::menuFocusIsNoNewFocus()
     QFocusEvent focusIn(QEvent::FocusIn, reason);
     QApplication::sendEvent(f.textBox(), &focusIn);
     QCOMPARE(f.platform.inputMethod.requests, asks ? Requests{f.textBox()} : Requests{});
+}
+
+// An input method switched into hiragana input clears its composition,
+// which is empty: that is no edit, and the document stays unmodified.
+void tst_inputMethodFocus::emptyCompositionIsNoEdit()
+{
+    MainWindowFixture f;
+    start(f);
+    QSignalSpy changes(f.textBox(), &QPlainTextEdit::textChanged);
+    QVERIFY(!f.window->isWindowModified());
+
+    // What Qt's IBus module sends for IBus's UpdatePreeditText("") and
+    // HidePreeditText.
+    QInputMethodEvent cleared(QString(), {});
+    QApplication::sendEvent(f.textBox(), &cleared);
+    QInputMethodEvent hidden;
+    QApplication::sendEvent(f.textBox(), &hidden);
+
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(!f.window->isWindowModified());
+    QCOMPARE(f.textBox()->text(), QString());
+}
+
+// Input-method events that do something reach the box: a composition
+// shown and cleared or committed, a commit, a selection.
+void tst_inputMethodFocus::inputMethodEventsThatDoSomethingReachTheBox_data()
+{
+    QTest::addColumn<QString>("preedit");  // shown first, when not empty
+    QTest::addColumn<QString>("commit");   // then committed, when not empty
+    QTest::addColumn<bool>("selectFirst"); // a Selection attribute with it
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionLength");
+
+    QTest::newRow("commit") << ""
+                            << "日本" << false << "ab日本" << 0;
+    QTest::newRow("composition cleared") << "にほ"
+                                         << "" << false << "ab" << 0;
+    QTest::newRow("composition committed") << "にほ"
+                                           << "日本" << false << "ab日本" << 0;
+    QTest::newRow("selection without text") << ""
+                                            << "" << true << "ab" << 1;
+}
+
+void tst_inputMethodFocus::inputMethodEventsThatDoSomethingReachTheBox()
+{
+    QFETCH(QString, preedit);
+    QFETCH(QString, commit);
+    QFETCH(bool, selectFirst);
+    QFETCH(QString, text);
+    QFETCH(int, selectionLength);
+
+    MainWindowFixture f;
+    start(f);
+    typeText(f.textBox(), QStringLiteral("ab"));
+    const auto shownComposition = [&f] {
+        return f.textBox()->textCursor().block().layout()->preeditAreaText();
+    };
+    if (!preedit.isEmpty()) {
+        QInputMethodEvent composing(preedit, {});
+        QApplication::sendEvent(f.textBox(), &composing);
+        QCOMPARE(shownComposition(), preedit);
+    }
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (selectFirst)
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 0, 1);
+    QInputMethodEvent last(QString(), attributes);
+    if (!commit.isEmpty())
+        last.setCommitString(commit);
+    QApplication::sendEvent(f.textBox(), &last);
+
+    QCOMPARE(f.textBox()->text(), text);
+    QCOMPARE(shownComposition(), QString());
+    QCOMPARE(f.textBox()->selectionLength(), selectionLength);
 }
 
 QTEST_MAIN(tst_inputMethodFocus)
