@@ -69,6 +69,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/platform/FrameFit.cpp
     ${quorvin_src}/platform/FrameFit.h
     ${quorvin_src}/platform/appTitle.h
+    ${quorvin_src}/platform/inputMethodChoice.cpp
+    ${quorvin_src}/platform/inputMethodChoice.h
     ${quorvin_src}/platform/modComDlg.h
     ${quorvin_src}/platform/modStdLib.cpp
     ${quorvin_src}/platform/modStdLib.h

@@ -4,8 +4,8 @@
 // sanitizers catch memory and arithmetic faults; the checks below catch a
 // result that is too long, that holds half a character, that comes from
 // text that is not a code number, or that depends on how the number was
-// written. The character details of each result, and of the text itself
-// read as a character with the text around it, must be complete.
+// written (decimal, "0X", "u+" for Unicode). The character details of each result, and of the text
+// itself read as a character with the text around it, must be complete.
 #include "inspector/characterDetails.h"
 #include "inspector/codeEntry.h"
 
@@ -38,9 +38,9 @@ bool hasLoneSurrogate(const QString& text)
 
 void checkText(const QString& text)
 {
-    const std::optional<std::int32_t> number = codeEntry::ReadCodeNumber(text);
-    require(!number || *number >= 0);
     for (int kind = 0; kind <= 6; ++kind) {
+        const std::optional<std::int32_t> number = codeEntry::ReadCodeNumber(text, kind);
+        require(!number || *number >= 0);
         const QString result = codeEntry::ParseCode(text, kind);
         const qsizetype longest = codeEntry::IsCodeKind(kind) ? 2 : 0;
         require(result.size() <= longest);
@@ -70,6 +70,9 @@ void checkText(const QString& text)
             require(result == codeEntry::ParseCode(QString::number(*number), kind));
             require(result == codeEntry::ParseCode(
                                   QStringLiteral("0X") + QString::number(*number, 16), kind));
+            if (kind == 1)
+                require(result == codeEntry::ParseCode(
+                                      QStringLiteral("u+") + QString::number(*number, 16), kind));
         }
         (void)codeEntry::CodeEntryDefault(text, kind);
     }

@@ -17,11 +17,14 @@ QUORVIN_RUN_PACKAGES=(
     xdg-utils
 )
 # What the test suite needs on top: a virtual X display and a small window
-# manager for the real-window tests, python3 with Xlib to drive them, clang
-# and its runtime for the fuzz targets, Google Benchmark for bench/,
-# clang-format to check the layout of the sources.
+# manager for the real-window tests, python3 with Xlib to drive them, the
+# Japanese input methods that IMEを自動でON switches on (IBus and fcitx5 with
+# Anthy, Qt's fcitx5 module, a session bus of their own), clang and its
+# runtime for the fuzz targets, Google Benchmark for bench/, clang-format to
+# check the layout of the sources.
 QUORVIN_TEST_PACKAGES=(
     xvfb xauth openbox python3 python3-xlib x11-utils
+    ibus ibus-anthy fcitx5 fcitx5-anthy fcitx5-frontend-qt6 dbus-x11
     clang libclang-rt-14-dev libbenchmark-dev clang-format
 )
 

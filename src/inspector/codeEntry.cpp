@@ -55,6 +55,27 @@ bool hasHexPrefix(QStringView text)
     return text.size() >= 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X');
 }
 
+// "U+" or "u+", as code points are written.
+bool hasCodePointPrefix(QStringView text)
+{
+    return text.size() >= 2 && (text[0] == u'U' || text[0] == u'u') && text[1] == u'+';
+}
+
+// The full-width forms U+FF01..U+FF5E as their ASCII characters, as an
+// input method types digits and letters in Japanese input.
+QString foldFullWidth(const QString& text)
+{
+    constexpr char16_t FirstFullWidth = 0xFF01;
+    constexpr char16_t LastFullWidth = 0xFF5E;
+    constexpr char16_t FullWidthOffset = 0xFF01 - 0x21;
+    QString folded = text;
+    for (QChar& c : folded) {
+        if (c.unicode() >= FirstFullWidth && c.unicode() <= LastFullWidth)
+            c = QChar(static_cast<char16_t>(c.unicode() - FullWidthOffset));
+    }
+    return folded;
+}
+
 QString unicodeCharacter(std::int32_t code)
 {
     const auto codePoint = static_cast<char32_t>(code);
@@ -134,10 +155,10 @@ bool IsCodeKind(int kind)
     return kind >= FirstCodeKind && kind <= LastCodeKind;
 }
 
-std::optional<std::int32_t> ReadCodeNumber(const QString& text)
+std::optional<std::int32_t> ReadCodeNumber(const QString& text, int kind)
 {
-    const QString trimmed = text.trimmed();
-    if (hasHexPrefix(trimmed))
+    const QString trimmed = foldFullWidth(text).trimmed();
+    if (hasHexPrefix(trimmed) || (kind == 1 && hasCodePointPrefix(trimmed)))
         return readDigits(QStringView(trimmed).mid(2), 16);
     return readDigits(trimmed, 10);
 }
@@ -146,7 +167,7 @@ QString ParseCode(const QString& text, int kind)
 {
     if (!IsCodeKind(kind))
         return {};
-    const std::optional<std::int32_t> code = ReadCodeNumber(text);
+    const std::optional<std::int32_t> code = ReadCodeNumber(text, kind);
     if (!code || *code > (kind == 1 ? LargestCodePoint : LargestByteCode))
         return {};
     if (kind == 1)

@@ -14,16 +14,20 @@
 // 4 EUC-JP, 5 区点. Every other index starts no code entry.
 //
 // How a typed code is read:
+// - Full-width characters count as their ASCII forms, as a Japanese input
+//   method types them: "０ｘ３０４２" is "0x3042", "Ｕ＋３０４２" is
+//   "U+3042" (the compatibility fold of U+FF01..U+FF5E).
 // - Blanks around the text (any Unicode white space, the full-width space
 //   included) are ignored.
 // - "0x" or "0X" (either letter case) as the first two characters makes
-//   the rest hexadecimal: 0-9, A-F, a-f. Otherwise the whole text is
-//   decimal, 0-9 only; leading zeros are allowed in both ("00402" is 402,
-//   never octal).
+//   the rest hexadecimal: 0-9, A-F, a-f. For a Unicode code "U+" or "u+"
+//   does too, as code points are written ("U+3042"). Otherwise the whole
+//   text is decimal, 0-9 only; leading zeros are allowed in both ("00402"
+//   is 402, never octal).
 // - Everything else is refused, so it gives no character: a sign (+ or -),
 //   a fraction, a group separator, blanks inside the number or after the
-//   prefix, full-width digits, any other prefix ("&H", "0b", "#"), an empty
-//   rest after "0x".
+//   prefix, any other prefix ("&H", "0b", "#", "U+" for the other kinds),
+//   an empty rest after the prefix.
 // - A Unicode code may be any code point, 0..0x10FFFF. A code of the other
 //   kinds must lie within 0..65535; it is split into a high byte
 //   (code / 256) and a low byte (code % 256).
@@ -36,9 +40,9 @@ inline constexpr int LastCodeKind = 5;
 bool IsCodeKind(int kind);
 
 // The typed text as a number, as described above: decimal, or hexadecimal
-// after "0x". Nothing when the text is not such a number or exceeds the
-// signed 32-bit range.
-std::optional<std::int32_t> ReadCodeNumber(const QString& text);
+// after "0x" (and after "U+" for kind 1, Unicode). Nothing when the text is
+// not such a number or exceeds the signed 32-bit range.
+std::optional<std::int32_t> ReadCodeNumber(const QString& text, int kind = 0);
 
 // The text that a code of the given kind stands for, or the empty text when
 // it stands for none: the text is not a code number, the code lies outside

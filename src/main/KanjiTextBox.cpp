@@ -4,8 +4,7 @@
 #include "main/caretCharacter.h"
 
 #include <QDropEvent>
-#include <QGuiApplication>
-#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
@@ -183,12 +182,6 @@ void KanjiTextBox::mouseReleaseEvent(QMouseEvent* event)
     emit clicked();
 }
 
-void KanjiTextBox::inputMethodEvent(QInputMethodEvent* event)
-{
-    QPlainTextEdit::inputMethodEvent(event);
-    keepTallCaretLineTopInSight();
-}
-
 void KanjiTextBox::resizeEvent(QResizeEvent* event)
 {
     QPlainTextEdit::resizeEvent(event);
@@ -204,9 +197,32 @@ void KanjiTextBox::mouseDoubleClickEvent(QMouseEvent* event)
 void KanjiTextBox::focusInEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusInEvent(event);
-    // As far as the platform lets a program switch the input method on.
-    if (m_imeMode == 1)
-        QGuiApplication::inputMethod()->show();
+    // A popup menu or the menu bar giving the focus back is no new focus:
+    // the user may have switched the input method off meanwhile.
+    const Qt::FocusReason reason = event->reason();
+    if (m_imeMode == 1 && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+        emit inputMethodWanted();
+}
+
+// An input method that clears a composition the box does not show (IBus's
+// engines do as they are switched into hiragana input) changes nothing;
+// passed on, it would count as an edit of the text.
+void KanjiTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (changesNothing(event)) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+    keepTallCaretLineTopInSight();
+}
+
+bool KanjiTextBox::changesNothing(const QInputMethodEvent* event) const
+{
+    const QTextLayout* layout = textCursor().block().layout();
+    return event->commitString().isEmpty() && event->preeditString().isEmpty() &&
+           event->replacementLength() == 0 && event->attributes().isEmpty() &&
+           (!layout || layout->preeditAreaText().isEmpty());
 }
 
 void KanjiTextBox::dragEnterEvent(QDragEnterEvent* event)

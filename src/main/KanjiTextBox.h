@@ -9,8 +9,10 @@ class QTextBlock;
 class QTextLine;
 
 // One of the main window's two text boxes. It reports its key presses
-// before handling them (a key that runs a command is not handled further), its key releases, clicks
-// and double clicks, and hands dropped file lists to the window instead of inserting anything.
+// before handling them (a key that runs a command is not handled further),
+// its key releases, clicks and double clicks, asks for Japanese input as it
+// gets the focus with input-method mode 1, and hands dropped file lists to
+// the window instead of inserting anything.
 class KanjiTextBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -44,6 +46,9 @@ signals:
     void keyUp();
     void clicked();
     void doubleClicked();
+    // The box got the keyboard focus with input-method mode 1: Japanese
+    // input is to be switched on.
+    void inputMethodWanted();
     void filesDropped(const QStringList& paths);
 
 protected:
@@ -63,6 +68,7 @@ private:
     bool stepOneCodePoint(QKeyEvent* event);
     void keepTallCaretLineTopInSight();
     std::optional<qreal> caretLineTop(const QTextBlock& block, const QTextLine& line) const;
+    bool changesNothing(const QInputMethodEvent* event) const;
 
     int m_imeMode = 0;
     bool m_keyConsumed = false;

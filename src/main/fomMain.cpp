@@ -16,6 +16,7 @@
 #include "main/windowPlacement.h"
 #include "main/zoomSizes.h"
 #include "platform/FrameKeeper.h"
+#include "platform/InputMethodSwitch.h"
 #include "platform/Platform.h"
 #include "platform/appIcon.h"
 #include "platform/fontNames.h"
@@ -146,6 +147,8 @@ void fomMain::connectHandlers()
                     txtKanji_KeyDown(i, key, modifiers);
                 });
         connect(box, &KanjiTextBox::filesDropped, this, &fomMain::txtKanji_OLEDragDrop);
+        connect(box, &KanjiTextBox::inputMethodWanted, this,
+                [this, box] { m_platform.inputMethodSwitch().switchOn(box); });
     }
     connect(picStatus, &StatusStrip::codeEntryRequested, this, &fomMain::lblStatus_DblClick);
     connect(picStatus, &StatusStrip::popupRequested, this,

@@ -11,14 +11,15 @@
 #include <functional>
 #include <optional>
 
+class InputMethodSwitch;
 class QImage;
 class QWidget;
 
 // What the windows ask of the desktop: message boxes, the input prompt,
 // the beep, the clipboard, the file dialogs, opening a document with its
-// associated program, the screen and the program's own folder and
-// arguments. The program uses QtPlatform; tests answer through a scripted
-// fake, so no window of ours talks to these facilities directly.
+// associated program, the input method, the screen and the program's own
+// folder and arguments. The program uses QtPlatform; tests answer through
+// a scripted fake, so no window of ours talks to these facilities directly.
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Critical, Exclamation, Information };
@@ -73,6 +74,10 @@ public:
     // Opens a document with the program the desktop associates with it.
     // False when the desktop could not (no desktop, no such program).
     virtual bool openDocument(const QString& path) = 0;
+
+    // The switch that turns the desktop's Japanese input on for a text box
+    // that gets the keyboard focus.
+    virtual InputMethodSwitch& inputMethodSwitch() = 0;
 
     // The names of the fonts installed for the screen (each by its
     // Japanese name where it has one), and their number.

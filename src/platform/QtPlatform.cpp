@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "help/desktopOpener.h"
+#include "platform/DBusInputMethodSwitch.h"
 #include "platform/InputPrompt.h"
 #include "platform/appTitle.h"
 #include "platform/fontNames.h"
@@ -116,6 +117,10 @@ private:
 };
 
 } // namespace
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                                      MessageIcon icon, MessageAnswer defaultButton)
@@ -256,6 +261,13 @@ FileDialogAnswer QtPlatform::runFileDialog(QWidget* owner, const FileDialogReque
 bool QtPlatform::openDocument(const QString& path)
 {
     return desktopOpener::Open(QStringLiteral("xdg-open"), {path});
+}
+
+InputMethodSwitch& QtPlatform::inputMethodSwitch()
+{
+    if (!m_inputMethodSwitch)
+        m_inputMethodSwitch = std::make_unique<DBusInputMethodSwitch>();
+    return *m_inputMethodSwitch;
 }
 
 // Qt offers no count of its font families without building their list, so

@@ -4,11 +4,17 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
+
+class DBusInputMethodSwitch;
 
 // The desktop as Qt offers it.
 class QtPlatform : public Platform {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
+
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
                              MessageIcon icon, MessageAnswer defaultButton) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
@@ -22,6 +28,10 @@ public:
 
     FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) override;
     bool openDocument(const QString& path) override;
+
+    // Made at its first use, so that a program that never asks for it
+    // opens no connection.
+    InputMethodSwitch& inputMethodSwitch() override;
 
     int screenFontCount() override;
     QStringList screenFonts() override;
@@ -37,6 +47,8 @@ public:
 
 private:
     void watchFontDatabase();
+
+    std::unique_ptr<DBusInputMethodSwitch> m_inputMethodSwitch;
 
     // The number of font families Qt offers, counted when the list was last
     // read and forgotten whenever Qt reports that its font database changed.

@@ -36,6 +36,9 @@ from Xlib.protocol import event as xevent
 WINDOW_TIMEOUT = 10.0
 EXIT_TIMEOUT = 10.0
 
+# A session bus address that names nothing.
+NO_SESSION_BUS = "unix:path=/nonexistent/quorvin-e2e-session-bus"
+
 # The unprivileged user and group that permission cases run the program as
 # when the tests run as root (as CI does), for whom permission bits stop
 # nothing.
@@ -64,6 +67,18 @@ def wait_until(predicate, timeout, interval=0.05):
         if time.monotonic() >= deadline:
             return None
         time.sleep(interval)
+
+
+def stop_process(process):
+    """Ends a helper process the case started (None: none), killing it when
+    it does not end within five seconds of being asked."""
+    if process is not None and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 class XServer:
@@ -109,13 +124,7 @@ class XServer:
         if self.display is not None:
             self.display.close()
         for process in (self._wm, self._xvfb):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop_process(process)
         return False
 
     def _read_display_number(self, fd):
@@ -151,10 +160,14 @@ class XServer:
             self.display.sync()
 
     def environment(self):
-        """The environment for a program on this display."""
+        """The environment for a program on this display. It has no D-Bus
+        session bus (a case that wants one starts its own): a bus address
+        that names nothing keeps Qt from launching one on the display
+        through dbus-launch."""
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("QT_", "WAYLAND_"))}
-        env.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8")
+        env.update(DISPLAY=self.name, QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8",
+                   DBUS_SESSION_BUS_ADDRESS=NO_SESSION_BUS)
         return env
 
 
@@ -461,6 +474,63 @@ def top_level_windows(display):
     return found
 
 
+def settled_size(window, timeout=5.0, quiet=0.6):
+    """The window's size once it has stopped changing: the program fits its
+    client area to the window manager's frame for a moment after it
+    appears, so a size read at once may be gone by the time of a click."""
+    deadline = time.monotonic() + timeout
+    size = window.size()
+    while time.monotonic() < deadline:
+        time.sleep(quiet)
+        now = window.size()
+        if now == size:
+            return size
+        size = now
+    return size
+
+
+def find_popup(program):
+    """Whether a popup menu of the program is open (an override-redirect
+    window of its own that is viewable)."""
+    display = program.xserver.display
+    for window in top_level_windows(display):
+        try:
+            attributes = window.get_attributes()
+        except xerror.XError:
+            continue
+        if attributes.override_redirect and attributes.map_state == X.IsViewable \
+                and window_pid(display, window) == program.process.pid:
+            return True
+    return False
+
+
+# Where the Unicode label sits: the first row of the strip at the bottom of
+# the client area, just right of the narrow character label.
+UNICODE_LABEL_X = 80
+STRIP_ROW_FROM_BOTTOM = 8
+
+
+def unicode_caption(program, window):
+    """What the strip's Unicode label says ("UniCode:0xFF76"), as its popup
+    menu's Copy puts it on the clipboard; fails when the label has no popup
+    (the strip describes no character)."""
+    display = window.display
+    before = clipboard_contents(display, "UTF8_STRING")
+    _, height = settled_size(window)
+    window.click(UNICODE_LABEL_X, height - STRIP_ROW_FROM_BOTTOM, button=3)
+    menu = wait_until(lambda: find_popup(program), WINDOW_TIMEOUT)
+    check(menu, "the label's popup menu did not open: the strip describes no character")
+    window.send_keys("c")
+
+    def copied():
+        contents = clipboard_contents(display, "UTF8_STRING")
+        return contents if contents and contents != before else None
+
+    caption = wait_until(copied, WINDOW_TIMEOUT)
+    check(caption, "the popup menu's Copy put nothing new on the clipboard")
+    return caption.decode()
+
+
 class Program:
     """One run of the program copied into a ProgramFolder, on an XServer.
     stdout and stderr go to a log outside the folder, shown when a case
@@ -550,8 +620,32 @@ class Program:
         it to close, answers the question "変更を保存しますか？" (a box
         titled "Quorvin") with いいえ, and returns the exit status."""
         self.find_window(title).request_close()
-        self.find_window("Quorvin").send_keys("alt+n")
-        return self.wait_exit()
+        question = self.find_window("Quorvin")
+        # A key pressed the moment the box appears may still go to the main
+        # window (an input method hands keys back later): press it again
+        # while the program runs on.
+        deadline = time.monotonic() + EXIT_TIMEOUT
+        while True:
+            try:
+                question.send_keys("alt+n")
+            except xerror.XError:
+                pass  # the box has just gone: the program is ending
+            try:
+                self.returncode = self.process.wait(1.0)
+                return self.returncode
+            except subprocess.TimeoutExpired:
+                if time.monotonic() >= deadline:
+                    return self.wait_exit()
+
+    def wait_for_output(self, text, count=1, timeout=WINDOW_TIMEOUT):
+        """Waits until the program has written the line `text` count times
+        in all (its debug traces, say); fails when it has not in time."""
+        def written():
+            check(self.process.poll() is None,
+                  f"the program ended with status {self.process.returncode}")
+            return self.output().count(text) >= count
+        check(wait_until(written, timeout, interval=0.1),
+              f"the program did not write {text!r} {count} times within {timeout} s")
 
     def resident_megabytes(self):
         """The program's resident memory now, in megabytes."""

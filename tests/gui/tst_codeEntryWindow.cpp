@@ -117,6 +117,9 @@ void tst_codeEntryWindow::unicodeBeyondTheBmp_data()
     const QString yoshi = QString::fromUcs4(U"\U00020BB7");
     QTest::newRow("offered 0x20BB7") << QString() << yoshi + yoshi;
     QTest::newRow("134071 decimal") << "134071" << yoshi + yoshi;
+    QTest::newRow("u+20bb7 as code points are written") << "u+20bb7" << yoshi + yoshi;
+    QTest::newRow("Ｕ＋２０ＢＢ７ as the input method types it")
+        << "Ｕ＋２０ＢＢ７" << yoshi + yoshi;
     QTest::newRow("0xD800 surrogate") << "0xD800" << QString();
     QTest::newRow("0x110000 beyond Unicode") << "0x110000" << QString();
 }
@@ -155,6 +158,10 @@ void tst_codeEntryWindow::promptPreviewsTheLabelsKind()
     QCOMPARE(unicode(QStringLiteral("3042")), QStringLiteral("U+0BE2"));
     QCOMPARE(kuten(QStringLiteral("1601")), QStringLiteral("亜 U+4E9C"));
     QCOMPARE(kuten(QStringLiteral("0x3042")), QStringLiteral("（入力されません）"));
+    // What a Japanese input method types reads as its ASCII form.
+    QCOMPARE(unicode(QStringLiteral("Ｕ＋３０４２")), QStringLiteral("あ U+3042"));
+    QCOMPARE(kuten(QStringLiteral("１６０１")), QStringLiteral("亜 U+4E9C"));
+    QCOMPARE(kuten(QStringLiteral("U+3042")), QStringLiteral("（入力されません）"));
     QCOMPARE(f.textBox()->text(), QStringLiteral("あ"));
 }
 

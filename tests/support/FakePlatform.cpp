@@ -74,6 +74,11 @@ bool FakePlatform::openDocument(const QString& path)
     return openDocumentResult;
 }
 
+InputMethodSwitch& FakePlatform::inputMethodSwitch()
+{
+    return inputMethod;
+}
+
 int FakePlatform::screenFontCount()
 {
     return static_cast<int>(fonts.size());

@@ -1,15 +1,26 @@
 #pragma once
 
+#include "platform/InputMethodSwitch.h"
 #include "platform/QtPlatform.h"
 
 #include <QImage>
 #include <QList>
 #include <QQueue>
 
+// An input-method switch that records the boxes it was asked to switch on
+// for, in order, and talks to no framework.
+class ScriptedInputMethodSwitch : public InputMethodSwitch {
+public:
+    void switchOn(QWidget* box) override { requests.append(box); }
+
+    QList<QWidget*> requests;
+};
+
 // The desktop as tests script it. Every message box, prompt, beep,
-// clipboard call, file dialog and document opening is recorded, and the
-// answers come from queues the test fills beforehand. Screen metrics come
-// from Qt (the offscreen platform in tests) unless the test sets screens.
+// clipboard call, file dialog, document opening and input-method switch is
+// recorded, and the answers come from queues the test fills beforehand.
+// Screen metrics come from Qt (the offscreen platform in tests) unless the
+// test sets screens.
 class FakePlatform : public QtPlatform {
 public:
     struct Message {
@@ -38,6 +49,7 @@ public:
 
     FileDialogAnswer runFileDialog(QWidget* owner, const FileDialogRequest& request) override;
     bool openDocument(const QString& path) override;
+    InputMethodSwitch& inputMethodSwitch() override;
 
     int screenFontCount() override;
     QStringList screenFonts() override;
@@ -64,6 +76,7 @@ public:
     QList<Prompt> prompts;
     QList<FileDialogRequest> fileDialogRequests;
     QStringList openedDocuments;
+    ScriptedInputMethodSwitch inputMethod;
     int beeps = 0;
 
     // The fake clipboard. Set clipboardError to make every clipboard call fail.

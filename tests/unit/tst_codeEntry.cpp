@@ -141,7 +141,7 @@ void tst_codeEntry::parseCode_data()
         QStringLiteral(""),
         QStringLiteral("   "),
         // Leniency not granted: signs, fractions, separators, inner blanks,
-        // full-width digits, other prefixes, numbers beyond 32 bits.
+        // other prefixes, numbers beyond 32 bits.
         QStringLiteral("+65"),
         QStringLiteral("-0"),
         QStringLiteral("0x-41"),
@@ -152,8 +152,6 @@ void tst_codeEntry::parseCode_data()
         QStringLiteral("0x 41"),
         QStringLiteral("0 x41"),
         QStringLiteral("0xx41"),
-        QStringLiteral("６５"),
-        QStringLiteral("０x41"),
         QStringLiteral("&H41"),
         QStringLiteral("#41"),
         QStringLiteral("0b1"),
@@ -161,11 +159,60 @@ void tst_codeEntry::parseCode_data()
         QStringLiteral("1e2"),
         QStringLiteral("4294967361"),
         QStringLiteral("0x100000041"),
+        // Full-width forms fold into the same refused texts.
+        QStringLiteral("＋６５"),
+        QStringLiteral("６　５"),
+        QStringLiteral("０ｘ"),
+        QStringLiteral("＃４１"),
+        // Full-width forms beyond the fold stay what they are.
+        QStringLiteral("①"),
+        QStringLiteral("0x４１\uFF5F"),
     };
     for (int kind = 1; kind <= 5; ++kind) {
         for (const QString& text : refused)
             QTest::addRow("kind %d refuses \"%s\"", kind, qPrintable(text))
                 << text << kind << QString();
+    }
+
+    // What a Japanese input method types: full-width digits, letters, "ｘ"
+    // and "＋" count as their ASCII forms.
+    QTest::newRow("U ０ｘ３０４２") << "０ｘ３０４２" << 1 << Hiragana_A;
+    QTest::newRow("U ０Ｘ３０４２") << "０Ｘ３０４２" << 1 << Hiragana_A;
+    QTest::newRow("U １２３５４ decimal") << "１２３５４" << 1 << Hiragana_A;
+    QTest::newRow("U ３０４２ decimal, as before") << "３０４２" << 1 << unit(3042);
+    QTest::newRow("U mixed widths 0ｘ30４2") << "0ｘ30４2" << 1 << Hiragana_A;
+    QTest::newRow("SJ ０ｘ８２Ａ０") << "０ｘ８２Ａ０" << 2 << Hiragana_A;
+    QTest::newRow("SJ ０ｘ８２ａ０") << "０ｘ８２ａ０" << 2 << Hiragana_A;
+    QTest::newRow("SJ ８２Ａ０ without prefix is no decimal") << "８２Ａ０" << 2 << QString();
+    QTest::newRow("SJ ３３４４０ decimal") << "３３４４０" << 2 << Hiragana_A;
+    QTest::newRow("JIS ０ｘ２４２２") << "０ｘ２４２２" << 3 << Hiragana_A;
+    QTest::newRow("EUC ０ｘＡ４Ａ２") << "０ｘＡ４Ａ２" << 4 << Hiragana_A;
+    QTest::newRow("KT ４０２") << "４０２" << 5 << Hiragana_A;
+    QTest::newRow("full-width blanks around") << "\u3000０ｘ３０４２\u3000" << 1 << Hiragana_A;
+
+    // A Unicode code as code points are written: "U+" or "u+", hexadecimal.
+    QTest::newRow("U U+3042") << "U+3042" << 1 << Hiragana_A;
+    QTest::newRow("U u+3042") << "u+3042" << 1 << Hiragana_A;
+    QTest::newRow("U u+20bb7") << "u+20bb7" << 1 << codePoint(0x20BB7);
+    QTest::newRow("U U+20BB7") << "U+20BB7" << 1 << codePoint(0x20BB7);
+    QTest::newRow("U Ｕ＋３０４２ full-width") << "Ｕ＋３０４２" << 1 << Hiragana_A;
+    QTest::newRow("U ｕ＋３０４２ full-width") << "ｕ＋３０４２" << 1 << Hiragana_A;
+    QTest::newRow("U U+ blanks around") << " U+3042 " << 1 << Hiragana_A;
+    QTest::newRow("U U+10FFFF last") << "U+10FFFF" << 1 << codePoint(0x10FFFF);
+    QTest::newRow("U U+110000 beyond Unicode") << "U+110000" << 1 << QString();
+    QTest::newRow("U U+D800 lone surrogate") << "U+D800" << 1 << QString();
+    QTest::newRow("U U+ alone") << "U+" << 1 << QString();
+    QTest::newRow("U U+ then blank") << "U+ 3042" << 1 << QString();
+    QTest::newRow("U U+-1") << "U+-1" << 1 << QString();
+    QTest::newRow("U U+0x3042") << "U+0x3042" << 1 << QString();
+    QTest::newRow("U U3042 without plus") << "U3042" << 1 << QString();
+    QTest::newRow("U U-3042") << "U-3042" << 1 << QString();
+    QTest::newRow("U UU+3042") << "UU+3042" << 1 << QString();
+    // "U+" names a code point: the other kinds refuse it.
+    for (int kind = 2; kind <= 5; ++kind) {
+        for (const char* text : {"U+82A0", "u+2422", "Ｕ＋８２Ａ０"})
+            QTest::addRow("kind %d refuses \"%s\"", kind, text)
+                << QString::fromUtf8(text) << kind << QString();
     }
 
     // Blanks around the number are ignored.

@@ -1,0 +1,73 @@
+#include "platform/InputMethodBackEnd.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+
+Q_LOGGING_CATEGORY(inputMethodLog, "quorvin.inputmethod", QtWarningMsg)
+
+InputMethodBackEnd::InputMethodBackEnd(const QDBusConnection& connection,
+                                       FailureReport reportFailure, QObject* parent)
+    : QObject(parent)
+    , m_connection(connection)
+    , m_reportFailure(std::move(reportFailure))
+{
+}
+
+bool InputMethodBackEnd::talksOver(const QDBusConnection& connection) const
+{
+    return m_connection.isConnected() && m_connection.name() == connection.name() &&
+           m_connection.baseService() == connection.baseService();
+}
+
+quint64 InputMethodBackEnd::begin(QWidget* box)
+{
+    m_box = box;
+    return ++m_request;
+}
+
+bool InputMethodBackEnd::current(quint64 request) const
+{
+    return request == m_request && m_box && m_box->hasFocus();
+}
+
+void InputMethodBackEnd::send(const QDBusMessage& call, int timeoutMs,
+                              std::function<void(const QDBusMessage&)> done)
+{
+    // A framework that does not run is not started by the call (the
+    // session bus would start fcitx5 from its service file).
+    QDBusMessage message = call;
+    message.setAutoStartService(false);
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        done(watcher->reply());
+    });
+}
+
+void InputMethodBackEnd::fail(const QString& what) const
+{
+    if (m_reportFailure)
+        m_reportFailure(what);
+}
+
+namespace inputMethodCalls {
+
+QDBusMessage propertyGet(const QString& service, const QString& path, const QString& interface,
+                         const QString& property)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    call << interface << property;
+    return call;
+}
+
+QString errorOf(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return {};
+    const QString message = reply.errorMessage();
+    return message.isEmpty() ? reply.errorName()
+                             : reply.errorName() + QStringLiteral(": ") + message;
+}
+
+} // namespace inputMethodCalls
