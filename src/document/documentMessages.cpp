@@ -43,6 +43,11 @@ QString SaveChangesQuestion(const QString& documentPath)
     return quotedName(documentPath) + QStringLiteral(" への") + question;
 }
 
+QString WindowsFormsChoice()
+{
+    return QStringLiteral("互換文字に置き換えて保存");
+}
+
 QString OverwriteQuestion(const QString& path)
 {
     return quotedName(path) + QStringLiteral(" はすでに存在します。上書きしますか？");

@@ -33,6 +33,10 @@ QString ReadFailureMessage(const QString& path);
 // character the user typed.
 QString SaveQuestionText(const DocumentModel::SaveQuestion& question);
 
+// "互換文字に置き換えて保存": the lossy-save question's third way out for a
+// Shift-JIS document, saving the JIS forms as the forms Windows writes.
+QString WindowsFormsChoice();
+
 // How many lost characters the lossy-save question names one by one.
 inline constexpr qsizetype LostCharactersNamed = 5;
 

@@ -1,5 +1,6 @@
 #include "main/DocumentController.h"
 
+#include "check/documentFixes.h"
 #include "document/documentMessages.h"
 #include "main/EditorLines.h"
 #include "main/documentDialogs.h"
@@ -162,12 +163,40 @@ bool DocumentController::saveAs()
 bool DocumentController::SaveTextFile(const QString& path, const textDocument::EditorContent& text,
                                       bool overwriteAllowed)
 {
-    const auto ask = [this](const DocumentModel::SaveQuestion& question) {
-        return askSaveQuestion(question);
+    using Kind = DocumentModel::SaveQuestion::Kind;
+    // A question answered はい is not asked again when the save runs a
+    // second time, after the Windows forms replaced the JIS forms.
+    QList<Kind> answeredYes;
+    bool replace = false;
+    const auto ask = [&](const DocumentModel::SaveQuestion& question) {
+        if (question.kind != Kind::Lossy && answeredYes.contains(question.kind))
+            return true;
+        switch (askSaveQuestion(question)) {
+        case MessageAnswer::Yes:
+            answeredYes.append(question.kind);
+            return true;
+        case MessageAnswer::Third:
+            replace = true;
+            break;
+        case MessageAnswer::No:
+        case MessageAnswer::Cancel:
+        case MessageAnswer::Ok:
+            break;
+        }
+        return false;
     };
-    const DocumentModel::SaveOutcome outcome = overwriteAllowed && path == m_document.path()
-                                                   ? m_document.save(text, ask)
-                                                   : m_document.saveAs(path, text, ask);
+    const bool own = overwriteAllowed && path == m_document.path();
+    const auto write = [&](const textDocument::EditorContent& content) {
+        return own ? m_document.save(content, ask) : m_document.saveAs(path, content, ask);
+    };
+    DocumentModel::SaveOutcome outcome = write(text);
+    if (outcome == DocumentModel::SaveOutcome::Declined && replace) {
+        // 互換文字に置き換えて保存: the editor takes the Windows forms (one
+        // undo step), and what is still lacking is asked about again.
+        documentFixes::apply(m_text, characterCategories::Category::Cp932JisVariant,
+                             characterCategories::Target::Cp932);
+        outcome = write(editorText());
+    }
     switch (outcome) {
     case DocumentModel::SaveOutcome::Declined:
         return false;
@@ -187,15 +216,24 @@ bool DocumentController::SaveTextFile(const QString& path, const textDocument::E
     return true;
 }
 
-bool DocumentController::askSaveQuestion(const DocumentModel::SaveQuestion& question)
+MessageAnswer DocumentController::askSaveQuestion(const DocumentModel::SaveQuestion& question)
 {
     // Every question before a write has No preselected.
     const MessageIcon icon = question.kind == DocumentModel::SaveQuestion::Kind::Overwrite
                                  ? MessageIcon::Information
                                  : MessageIcon::Exclamation;
+    // Characters a Shift-JIS document lacks only in their JIS forms (〜 −
+    // ‖ ¢ £ ¬ —) can be saved as the forms Windows writes instead.
+    const bool replaceable =
+        question.kind == DocumentModel::SaveQuestion::Kind::Lossy &&
+        question.encoding == Encoding::ShiftJis &&
+        documentFixes::summarize(m_text, characterCategories::Category::Cp932JisVariant,
+                                 characterCategories::Target::Cp932)
+                .items > 0;
     return m_platform.messageBox(m_window, documentMessages::SaveQuestionText(question),
-                                 MessageButtons::YesNo, icon,
-                                 MessageAnswer::No) == MessageAnswer::Yes;
+                                 replaceable ? MessageButtons::YesNoThird : MessageButtons::YesNo,
+                                 icon, MessageAnswer::No,
+                                 replaceable ? documentMessages::WindowsFormsChoice() : QString());
 }
 
 bool DocumentController::confirmDiscard()
@@ -211,6 +249,7 @@ bool DocumentController::confirmDiscard()
         return true;
     case MessageAnswer::Cancel:
     case MessageAnswer::Ok:
+    case MessageAnswer::Third:
         break;
     }
     return false;

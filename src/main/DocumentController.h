@@ -10,6 +10,7 @@
 
 class EditorLines;
 class Platform;
+enum class MessageAnswer;
 class QTextDocument;
 class QWidget;
 class clsComDlg;
@@ -82,7 +83,7 @@ private:
     bool SaveTextFile(const QString& path, const textDocument::EditorContent& text,
                       bool overwriteAllowed);
     void openDocument(const QString& path, std::optional<Encoding> encoding = std::nullopt);
-    bool askSaveQuestion(const DocumentModel::SaveQuestion& question);
+    MessageAnswer askSaveQuestion(const DocumentModel::SaveQuestion& question);
     textDocument::EditorContent editorText() const;
     void replaceText(const QString& text);
 

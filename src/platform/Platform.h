@@ -21,9 +21,10 @@ class QWidget;
 // folder and arguments. The program uses QtPlatform; tests answer through
 // a scripted fake, so no window of ours talks to these facilities directly.
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// YesNoThird: はい, いいえ and a third button whose caption is given.
+enum class MessageButtons { Ok, YesNo, YesNoCancel, YesNoThird };
 enum class MessageIcon { None, Critical, Exclamation, Information };
-enum class MessageAnswer { Ok, Yes, No, Cancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel, Third };
 
 // What an input prompt shows under its field while the user types: the
 // text typed, turned into a line of its own (say, what it stands for).
@@ -52,10 +53,12 @@ public:
     virtual ~Platform() = default;
 
     // A modal message box titled "Quorvin". Returns the button chosen;
-    // closing the box without choosing answers No (Yes/No) or Cancel
-    // (Yes/No/Cancel).
+    // closing the box without choosing answers No (Yes/No, Yes/No/third) or
+    // Cancel (Yes/No/Cancel). `thirdButton` is the caption of the third
+    // button of YesNoThird.
     virtual MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
-                                     MessageIcon icon, MessageAnswer defaultButton) = 0;
+                                     MessageIcon icon, MessageAnswer defaultButton,
+                                     const QString& thirdButton = {}) = 0;
     // A modal input prompt. Returns the text typed, the empty text on Cancel.
     // With a preview, the line it gives for the text in the field is shown
     // under the field and follows every change.

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -123,7 +124,8 @@ QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
-                                     MessageIcon icon, MessageAnswer defaultButton)
+                                     MessageIcon icon, MessageAnswer defaultButton,
+                                     const QString& thirdButton)
 {
     QMessageBox box(toQtIcon(icon), appTitle(), displayText(text), QMessageBox::NoButton, owner);
     const auto standard = [](MessageAnswer answer) {
@@ -135,21 +137,26 @@ MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, Messag
         case MessageAnswer::Cancel:
             return QMessageBox::Cancel;
         case MessageAnswer::Ok:
+        case MessageAnswer::Third:
             break;
         }
         return QMessageBox::Ok;
     };
     MessageAnswer escape = MessageAnswer::Ok;
+    QAbstractButton* third = nullptr;
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
         defaultButton = MessageAnswer::Ok;
         break;
     case MessageButtons::YesNo:
+    case MessageButtons::YesNoThird:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         escape = MessageAnswer::No;
-        if (defaultButton != MessageAnswer::No)
+        if (defaultButton != MessageAnswer::No && defaultButton != MessageAnswer::Third)
             defaultButton = MessageAnswer::Yes;
+        if (buttons == MessageButtons::YesNoThird)
+            third = box.addButton(thirdButton, QMessageBox::AcceptRole);
         break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -158,9 +165,15 @@ MessageAnswer QtPlatform::messageBox(QWidget* owner, const QString& text, Messag
             defaultButton = MessageAnswer::Yes;
         break;
     }
-    box.setDefaultButton(standard(defaultButton));
+    if (third && defaultButton == MessageAnswer::Third)
+        box.setDefaultButton(qobject_cast<QPushButton*>(third));
+    else
+        box.setDefaultButton(standard(defaultButton));
     box.setEscapeButton(standard(escape));
-    switch (box.exec()) {
+    const int chosen = box.exec();
+    if (third && box.clickedButton() == third)
+        return MessageAnswer::Third;
+    switch (chosen) {
     case QMessageBox::Yes:
         return MessageAnswer::Yes;
     case QMessageBox::No:

@@ -16,7 +16,8 @@ public:
     ~QtPlatform() override;
 
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
-                             MessageIcon icon, MessageAnswer defaultButton) override;
+                             MessageIcon icon, MessageAnswer defaultButton,
+                             const QString& thirdButton = {}) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
                      const QString& defaultText, const InputPreview& preview = {}) override;
     void beep() override;

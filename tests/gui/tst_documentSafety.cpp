@@ -51,6 +51,8 @@ private slots:
     void titleMarksUnsavedChanges();
     void lossySaveAsks_data();
     void lossySaveAsks();
+    void windowsFormsReplaceTheJisForms_data();
+    void windowsFormsReplaceTheJisForms();
     void bytesThatDidNotDecodeAreNamedAsBytes();
     void fileChangedOnDiskAsks();
     void cutDocumentWarnsBeforeReplacingItsSource();
@@ -234,25 +236,27 @@ void tst_documentSafety::lossySaveAsks_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("named"); // how the question names the first character
     QTest::addColumn<QByteArray>("written");
+    // Whether 互換文字に置き換えて保存 is offered: a JIS form Windows writes otherwise.
+    QTest::addColumn<bool>("windowsForms");
     QTest::newRow("beyond U+FFFF")
         << QStringLiteral("𠮷野家") << QStringLiteral("𠮷 (U+20BB7, 2行目)")
-        << QByteArray::fromHex("3F96EC89C6");
+        << QByteArray::fromHex("3F96EC89C6") << false;
     QTest::newRow("emoji") << QStringLiteral("😀") << QStringLiteral("😀 (U+1F600, 2行目)")
-                           << QByteArray("?");
+                           << QByteArray("?") << false;
     QTest::newRow("é") << QStringLiteral("café") << QStringLiteral("é (U+00E9, 2行目)")
-                       << QByteArray("caf?");
+                       << QByteArray("caf?") << false;
     QTest::newRow("Hangul") << QStringLiteral("한") << QStringLiteral("한 (U+D55C, 2行目)")
-                            << QByteArray("?");
+                            << QByteArray("?") << false;
     QTest::newRow("wave dash") << QStringLiteral("〜") << QStringLiteral("〜 (U+301C, 2行目)")
-                               << QByteArray("?");
+                               << QByteArray("?") << true;
     QTest::newRow("minus sign") << QStringLiteral("−") << QStringLiteral("− (U+2212, 2行目)")
-                                << QByteArray("?");
+                                << QByteArray("?") << true;
     QTest::newRow("double vertical line")
-        << QStringLiteral("‖") << QStringLiteral("‖ (U+2016, 2行目)") << QByteArray("?");
+        << QStringLiteral("‖") << QStringLiteral("‖ (U+2016, 2行目)") << QByteArray("?") << true;
     QTest::newRow("em dash") << QStringLiteral("—") << QStringLiteral("— (U+2014, 2行目)")
-                             << QByteArray("?");
-    QTest::newRow("Latin-1 signs")
-        << QStringLiteral("¢£¬¥‾") << QStringLiteral("¢ (U+00A2, 2行目)") << QByteArray("?????");
+                             << QByteArray("?") << true;
+    QTest::newRow("Latin-1 signs") << QStringLiteral("¢£¬¥‾") << QStringLiteral("¢ (U+00A2, 2行目)")
+                                   << QByteArray("?????") << true;
 }
 
 void tst_documentSafety::lossySaveAsks()
@@ -260,6 +264,7 @@ void tst_documentSafety::lossySaveAsks()
     QFETCH(QString, typed);
     QFETCH(QString, named);
     QFETCH(QByteArray, written);
+    QFETCH(bool, windowsForms);
     MainWindowFixture f;
     TestFolder files;
     const QByteArray original("first\r\n");
@@ -274,7 +279,9 @@ void tst_documentSafety::lossySaveAsks()
     QVERIFY2(question.text.contains(named), qPrintable(question.text));
     QVERIFY(question.text.contains(QStringLiteral("UTF-8")));
     QCOMPARE(question.icon, MessageIcon::Exclamation);
-    QCOMPARE(question.buttons, MessageButtons::YesNo);
+    QCOMPARE(question.buttons, windowsForms ? MessageButtons::YesNoThird : MessageButtons::YesNo);
+    QCOMPARE(question.thirdButton,
+             windowsForms ? QStringLiteral("互換文字に置き換えて保存") : QString());
     QCOMPARE(question.defaultButton, MessageAnswer::No);
     QCOMPARE(TestFolder::contentOf(path), original);
     QVERIFY(f.window->isWindowModified());
@@ -283,6 +290,54 @@ void tst_documentSafety::lossySaveAsks()
     trigger(f, "mnuFileSave");
     QCOMPARE(TestFolder::contentOf(path), original + written);
     QVERIFY(!f.window->isWindowModified());
+}
+
+// 互換文字に置き換えて保存 writes the forms Windows writes, byte for byte, as
+// one undo step of the editor; what is still lacking is asked about again,
+// by how many remain.
+void tst_documentSafety::windowsFormsReplaceTheJisForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("replaced");  // the editor's last line afterwards
+    QTest::addColumn<QString>("remaining"); // what the second question says, empty: none
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("every JIS form")
+        << QStringLiteral("〜−‖¢£¬—") << QStringLiteral("～－∥￠￡￢―") << QString()
+        << QByteArray::fromHex("8160817C81618191819281CA815C");
+    QTest::newRow("one left lacking")
+        << QStringLiteral("a〜𠮷") << QStringLiteral("a～𠮷")
+        << QStringLiteral("1 文字が \"?\" に変わります") << QByteArray::fromHex("6181603F");
+}
+
+void tst_documentSafety::windowsFormsReplaceTheJisForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, replaced);
+    QFETCH(QString, remaining);
+    QFETCH(QByteArray, written);
+    MainWindowFixture f;
+    TestFolder files;
+    const QByteArray original("first\r\n");
+    const QString path = files.file(QStringLiteral("a.txt"), original);
+    openFile(f, path);
+    typeAtEnd(f, typed);
+
+    f.platform.messageAnswers.enqueue(MessageAnswer::Third);
+    f.platform.messageAnswers.enqueue(MessageAnswer::Yes);
+    trigger(f, "mnuFileSave");
+    QCOMPARE(f.platform.messages.size(), remaining.isEmpty() ? 1 : 2);
+    if (!remaining.isEmpty()) {
+        const FakePlatform::Message& again = f.platform.messages[1];
+        QVERIFY2(again.text.contains(remaining), qPrintable(again.text));
+        QCOMPARE(again.buttons, MessageButtons::YesNo);
+    }
+    QCOMPARE(TestFolder::contentOf(path), original + written);
+    QCOMPARE(f.textBox()->text(), QStringLiteral("first\n") + replaced);
+    QVERIFY(!f.window->isWindowModified());
+
+    // The replacement is one step back.
+    pressKey(f.textBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.textBox()->text(), QStringLiteral("first\n") + typed);
 }
 
 void tst_documentSafety::fileChangedOnDiskAsks()

@@ -1,9 +1,10 @@
 #include "support/FakePlatform.h"
 
 MessageAnswer FakePlatform::messageBox(QWidget*, const QString& text, MessageButtons buttons,
-                                       MessageIcon icon, MessageAnswer defaultButton)
+                                       MessageIcon icon, MessageAnswer defaultButton,
+                                       const QString& thirdButton)
 {
-    messages.append({text, buttons, icon, defaultButton});
+    messages.append({text, buttons, icon, defaultButton, thirdButton});
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : defaultButton;

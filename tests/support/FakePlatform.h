@@ -28,6 +28,7 @@ public:
         MessageButtons buttons;
         MessageIcon icon;
         MessageAnswer defaultButton;
+        QString thirdButton;
     };
     struct Prompt {
         QString prompt;
@@ -37,7 +38,8 @@ public:
     };
 
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
-                             MessageIcon icon, MessageAnswer defaultButton) override;
+                             MessageIcon icon, MessageAnswer defaultButton,
+                             const QString& thirdButton = {}) override;
     QString inputBox(QWidget* owner, const QString& prompt, const QString& title,
                      const QString& defaultText, const InputPreview& preview = {}) override;
     void beep() override;
