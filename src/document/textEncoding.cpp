@@ -1,6 +1,9 @@
 #include "document/textEncoding.h"
 
+#include "document/byteSyntax.h"
 #include "kanji/cp932.h"
+#include "kanji/eucJp.h"
+#include "kanji/iso2022Jp.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -28,6 +31,8 @@ QStringConverter::Encoding qtEncoding(Encoding encoding)
     case Encoding::Utf16Be:
         return QStringConverter::Utf16BE;
     case Encoding::ShiftJis:
+    case Encoding::EucJp:
+    case Encoding::Iso2022Jp:
     case Encoding::Utf8:
     case Encoding::Utf8Bom:
         break;
@@ -56,6 +61,12 @@ QList<EncodingInfo> makeTable()
     shiftJis.reopenEntry = menuEntry("Sjis", "Shift-JIS(&S)");
     shiftJis.saveEntry = menuEntry("Sjis", "Shift-JIS(&S)");
 
+    EncodingInfo eucJp = makeInfo(Encoding::EucJp, "EUC-JP");
+    eucJp.canLose = true;
+
+    EncodingInfo iso2022Jp = makeInfo(Encoding::Iso2022Jp, "ISO-2022-JP");
+    iso2022Jp.canLose = true;
+
     EncodingInfo utf8 = makeInfo(Encoding::Utf8, "UTF-8");
     utf8.reopenEntry = menuEntry("Utf8", "UTF-8(&U)");
     utf8.saveEntry = menuEntry("Utf8", "UTF-8(&U)");
@@ -76,66 +87,11 @@ QList<EncodingInfo> makeTable()
     utf16Be.unitBytes = 2;
     utf16Be.reopenEntry = menuEntry("Utf16be", "UTF-16 BE(&B)");
 
-    return {shiftJis, utf8, utf8Bom, utf16Le, utf16Be};
+    return {shiftJis, eucJp, iso2022Jp, utf8, utf8Bom, utf16Le, utf16Be};
 }
 
 // A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
 constexpr auto KeepMark = QStringConverter::Flag::ConvertInitialBom;
-
-struct Utf8Scan {
-    bool valid = true;
-    bool hasLongSequence = false;
-};
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-Utf8Scan scanUtf8(QByteArrayView bytes, bool whole)
-{
-    Utf8Scan scan;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char lead = data[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            scan.valid = false;
-            return scan;
-        }
-        for (int k = 1; k < length; ++k) {
-            if (i + k >= size) {
-                scan.valid = scan.valid && !whole;
-                return scan;
-            }
-            const unsigned char trail = data[i + k];
-            const unsigned char min = k == 1 ? low : 0x80;
-            const unsigned char max = k == 1 ? high : 0xBF;
-            if (trail < min || trail > max) {
-                scan.valid = false;
-                return scan;
-            }
-        }
-        if (length >= 3)
-            scan.hasLongSequence = true;
-        i += length;
-    }
-    return scan;
-}
 
 class StandardCodec final : public Codec { };
 
@@ -145,6 +101,10 @@ bool decodesBackTo(Encoding encoding, const QByteArray& encoded, const QString& 
     switch (encoding) {
     case Encoding::ShiftJis:
         return cp932::decode(encoded) == text;
+    case Encoding::EucJp:
+        return eucJp::decode(encoded) == text;
+    case Encoding::Iso2022Jp:
+        return iso2022Jp::decodeLine(encoded).text == text;
     case Encoding::Utf8:
     case Encoding::Utf8Bom:
     case Encoding::Utf16Le:
@@ -162,6 +122,10 @@ bool encodable(Encoding encoding, QStringView character)
     switch (encoding) {
     case Encoding::ShiftJis:
         return cp932::encodeCharacter(character.toString()).has_value();
+    case Encoding::EucJp:
+        return eucJp::encode(character).lost.isEmpty();
+    case Encoding::Iso2022Jp:
+        return iso2022Jp::encodeLine(character).lost.isEmpty();
     case Encoding::Utf8:
     case Encoding::Utf8Bom:
     case Encoding::Utf16Le:
@@ -227,8 +191,9 @@ Encoding Detect(QByteArrayView head, bool whole)
         return Encoding::Utf16Le;
     if (head.startsWith(Utf16BeMark))
         return Encoding::Utf16Be;
-    const Utf8Scan scan = scanUtf8(head, whole);
-    return scan.valid && scan.hasLongSequence ? Encoding::Utf8 : Encoding::ShiftJis;
+    byteSyntax::Utf8Check utf8;
+    utf8.add(head);
+    return utf8.valid(whole) && utf8.hasLongSequence() ? Encoding::Utf8 : Encoding::ShiftJis;
 }
 
 Encoding Chosen(Encoding choice, QByteArrayView head)

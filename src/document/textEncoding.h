@@ -15,11 +15,13 @@
 namespace textEncoding {
 
 enum class Encoding {
-    ShiftJis, // code page 932, no byte-order mark
-    Utf8,     // UTF-8 without a byte-order mark
-    Utf8Bom,  // UTF-8 beginning with EF BB BF
-    Utf16Le,  // UTF-16, little-endian, beginning with FF FE
-    Utf16Be,  // UTF-16, big-endian, beginning with FE FF
+    ShiftJis,  // code page 932, no byte-order mark
+    EucJp,     // EUC-JP, code page 932's sibling (kanji/eucJp)
+    Iso2022Jp, // ISO-2022-JP, the 7-bit encoding of mail (kanji/iso2022Jp)
+    Utf8,      // UTF-8 without a byte-order mark
+    Utf8Bom,   // UTF-8 beginning with EF BB BF
+    Utf16Le,   // UTF-16, little-endian, beginning with FF FE
+    Utf16Be,   // UTF-16, big-endian, beginning with FE FF
 };
 
 // An entry of one of the File menu's encoding submenus: the end of its
@@ -54,7 +56,8 @@ const EncodingInfo& Info(Encoding encoding);
 // Every encoding, in the order of the menus.
 const QList<EncodingInfo>& Encodings();
 
-// "Shift-JIS", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE", "UTF-16 BE".
+// "Shift-JIS", "EUC-JP", "ISO-2022-JP", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE",
+// "UTF-16 BE".
 QString EncodingName(Encoding encoding);
 
 // The byte-order mark the encoding writes first (empty for Shift-JIS and

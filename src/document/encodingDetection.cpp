@@ -1,0 +1,153 @@
+#include "document/encodingDetection.h"
+
+#include <unicode/ucsdet.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace encodingDetection {
+namespace {
+
+// ICU's detector gives this confidence to a charset the bytes merely do not
+// rule out; an answer must be surer than that to count.
+constexpr int NoEvidence = 10;
+
+constexpr qsizetype MarkBytes = 3;
+
+struct DetectorCloser {
+    void operator()(UCharsetDetector* detector) const { ucsdet_close(detector); }
+};
+
+// Bytes other than printable ASCII and the usual white space: they tell
+// encodings apart (ESC begins ISO-2022-JP's escapes, NUL marks UTF-16).
+bool tellsEncodingsApart(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return b >= 0x80 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f');
+}
+
+} // namespace
+
+QList<Guess> guesses(QByteArrayView bytes)
+{
+    QList<Guess> found;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UCharsetDetector, DetectorCloser> detector(ucsdet_open(&status));
+    if (U_FAILURE(status))
+        return found;
+    ucsdet_setText(detector.get(), bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    int32_t count = 0;
+    const UCharsetMatch** matches = ucsdet_detectAll(detector.get(), &count, &status);
+    if (U_FAILURE(status))
+        return found;
+    for (int32_t i = 0; i < count; ++i) {
+        const char* name = ucsdet_getName(matches[i], &status);
+        const int32_t confidence = ucsdet_getConfidence(matches[i], &status);
+        if (U_FAILURE(status))
+            break;
+        found.append({QString::fromLatin1(name), confidence});
+    }
+    return found;
+}
+
+std::optional<Encoding> encodingOfCharset(QStringView name)
+{
+    static const QList<std::pair<QLatin1String, Encoding>> charsets = {
+        {QLatin1String("Shift_JIS"), Encoding::ShiftJis},
+        {QLatin1String("EUC-JP"), Encoding::EucJp},
+        {QLatin1String("ISO-2022-JP"), Encoding::Iso2022Jp},
+        {QLatin1String("UTF-8"), Encoding::Utf8},
+        {QLatin1String("UTF-16LE"), Encoding::Utf16Le},
+        {QLatin1String("UTF-16BE"), Encoding::Utf16Be},
+    };
+    for (const auto& [charset, encoding] : charsets) {
+        if (name == charset)
+            return encoding;
+    }
+    return std::nullopt;
+}
+
+void Detector::add(QByteArrayView piece)
+{
+    if (m_head.size() < MarkBytes)
+        m_head.append(piece.first(std::min(MarkBytes - m_head.size(), piece.size())));
+    m_utf8.add(piece);
+    m_shiftJis.add(piece);
+    m_eucJp.add(piece);
+    m_sevenBit.add(piece);
+    gatherSample(piece);
+}
+
+void Detector::gatherSample(QByteArrayView piece)
+{
+    while (!piece.isEmpty() && m_sample.size() < SampleBytes) {
+        const qsizetype lineEnd = piece.indexOf('\n');
+        const qsizetype length = lineEnd < 0 ? piece.size() : lineEnd + 1;
+        const QByteArrayView part = piece.first(length);
+        m_lineCounts = m_lineCounts || std::any_of(part.begin(), part.end(), tellsEncodingsApart);
+        m_line.append(part.first(std::min(SampleBytes - m_line.size(), part.size())));
+        piece = piece.sliced(length);
+        if (lineEnd >= 0)
+            endLine();
+    }
+}
+
+void Detector::endLine()
+{
+    if (m_lineCounts)
+        m_sample.append(m_line.first(std::min(SampleBytes - m_sample.size(), m_line.size())));
+    m_line.clear();
+    m_lineCounts = false;
+}
+
+bool Detector::follows(Encoding encoding) const
+{
+    switch (encoding) {
+    case Encoding::ShiftJis:
+        return m_shiftJis.valid(true);
+    case Encoding::EucJp:
+        return m_eucJp.valid(true);
+    case Encoding::Iso2022Jp:
+        return m_sevenBit.valid();
+    case Encoding::Utf8:
+        return m_utf8.valid(true);
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        // Any bytes are UTF-16 code units; an odd last byte is kept as it is.
+        return true;
+    case Encoding::Utf8Bom:
+        break;
+    }
+    return false;
+}
+
+Encoding Detector::finish()
+{
+    if (m_head.startsWith("\xEF\xBB\xBF"))
+        return Encoding::Utf8Bom;
+    if (m_head.startsWith("\xFF\xFE"))
+        return Encoding::Utf16Le;
+    if (m_head.startsWith("\xFE\xFF"))
+        return Encoding::Utf16Be;
+    if (m_utf8.valid(true) && m_utf8.hasLongSequence())
+        return Encoding::Utf8;
+    endLine();
+    if (m_sample.isEmpty())
+        return Encoding::ShiftJis;
+    for (const Guess& guess : guesses(m_sample)) {
+        const std::optional<Encoding> encoding = encodingOfCharset(guess.name);
+        if (encoding && guess.confidence > NoEvidence && follows(*encoding))
+            return *encoding;
+    }
+    return !m_shiftJis.valid(true) && m_eucJp.valid(true) ? Encoding::EucJp
+                                                          : Encoding::ShiftJis;
+}
+
+Encoding detect(QByteArrayView bytes)
+{
+    Detector detector;
+    detector.add(bytes);
+    return detector.finish();
+}
+
+} // namespace encodingDetection
