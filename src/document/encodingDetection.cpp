@@ -123,6 +123,7 @@ bool Detector::follows(Encoding encoding) const
 
 Encoding Detector::finish()
 {
+    endLine();
     if (m_head.startsWith("\xEF\xBB\xBF"))
         return Encoding::Utf8Bom;
     if (m_head.startsWith("\xFF\xFE"))
@@ -131,7 +132,6 @@ Encoding Detector::finish()
         return Encoding::Utf16Be;
     if (m_utf8.valid(true) && m_utf8.hasLongSequence())
         return Encoding::Utf8;
-    endLine();
     if (m_sample.isEmpty())
         return Encoding::ShiftJis;
     for (const Guess& guess : guesses(m_sample)) {
