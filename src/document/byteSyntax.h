@@ -22,6 +22,9 @@ public:
     bool hasLongSequence() const { return m_longSequence; }
 
 private:
+    bool startSequence(unsigned char lead);
+    void continuation(unsigned char byte);
+
     bool m_valid = true;
     bool m_longSequence = false;
     int m_pending = 0;            // continuation bytes still expected
@@ -51,9 +54,44 @@ public:
 
 private:
     enum class State { Start, Trail, Katakana, Supplementary };
+    void step(unsigned char byte);
+
     bool m_valid = true;
     State m_state = State::Start;
 };
+
+// UTF-16, in both byte orders at once: in each, every high surrogate
+// followed by a low one and every low one after a high one; an odd last
+// byte is left aside. Counts each order's line ends (code units 000A and
+// 000D) up to where the bytes stop being UTF-16 in that order: text in a
+// byte encoding never holds the zero byte they need, so line ends in one
+// order and none in the other tell UTF-16 and its order.
+class Utf16Check {
+public:
+    void add(QByteArrayView bytes);
+    bool valid(bool bigEndian) const;
+    qsizetype lineEnds(bool bigEndian) const;
+
+private:
+    struct Order {
+        bool valid = true;
+        bool afterHighSurrogate = false;
+        qsizetype lineEnds = 0;
+
+        void unit(unsigned char high, unsigned char low);
+    };
+
+    Order m_little;
+    Order m_big;
+    int m_pendingByte = -1; // the first byte of a code unit cut between pieces
+};
+
+// Whether the bytes are ASCII from the space on and the usual white space
+// alone (tab, line feed, form feed, carriage return): bytes that every
+// encoding the program offers, UTF-16 aside, reads alike. Other control
+// codes count against it: ESC begins ISO-2022-JP's escapes, and zero bytes
+// mark UTF-16.
+bool isPlainAscii(QByteArrayView bytes);
 
 // Whether every byte is below 0x80, as in ISO-2022-JP.
 class SevenBitCheck {

@@ -12,19 +12,21 @@ namespace {
 // rule out; an answer must be surer than that to count.
 constexpr int NoEvidence = 10;
 
+// ICU judges UTF-16 without a mark from the first 15 code units alone,
+// adding 10 for each that is a Latin-1 character: a UTF-16 answer counts
+// from this confidence on (the line ends have spoken for the rest).
+constexpr int Utf16Evidence = 50;
+
 constexpr qsizetype MarkBytes = 3;
+
+// UTF-16 line ends needed to tell UTF-16 without a mark: one CR LF, or two
+// LF, so that a stray zero byte beside a line end of a byte encoding does
+// not count.
+constexpr qsizetype MinUtf16LineEnds = 2;
 
 struct DetectorCloser {
     void operator()(UCharsetDetector* detector) const { ucsdet_close(detector); }
 };
-
-// Bytes other than printable ASCII and the usual white space: they tell
-// encodings apart (ESC begins ISO-2022-JP's escapes, NUL marks UTF-16).
-bool tellsEncodingsApart(char byte)
-{
-    const auto b = static_cast<unsigned char>(byte);
-    return b >= 0x80 || (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f');
-}
 
 } // namespace
 
@@ -75,6 +77,7 @@ void Detector::add(QByteArrayView piece)
     m_shiftJis.add(piece);
     m_eucJp.add(piece);
     m_sevenBit.add(piece);
+    m_utf16.add(piece);
     gatherSample(piece);
 }
 
@@ -84,7 +87,7 @@ void Detector::gatherSample(QByteArrayView piece)
         const qsizetype lineEnd = piece.indexOf('\n');
         const qsizetype length = lineEnd < 0 ? piece.size() : lineEnd + 1;
         const QByteArrayView part = piece.first(length);
-        m_lineCounts = m_lineCounts || std::any_of(part.begin(), part.end(), tellsEncodingsApart);
+        m_lineCounts = m_lineCounts || !byteSyntax::isPlainAscii(part);
         m_line.append(part.first(std::min(SampleBytes - m_line.size(), part.size())));
         piece = piece.sliced(length);
         if (lineEnd >= 0)
@@ -112,9 +115,9 @@ bool Detector::follows(Encoding encoding) const
     case Encoding::Utf8:
         return m_utf8.valid(true);
     case Encoding::Utf16Le:
+        return m_utf16.valid(false);
     case Encoding::Utf16Be:
-        // Any bytes are UTF-16 code units; an odd last byte is kept as it is.
-        return true;
+        return m_utf16.valid(true);
     case Encoding::Utf8Bom:
         break;
     }
@@ -130,13 +133,23 @@ Encoding Detector::finish()
         return Encoding::Utf16Le;
     if (m_head.startsWith("\xFE\xFF"))
         return Encoding::Utf16Be;
+    for (const bool bigEndian : {false, true}) {
+        if (m_utf16.valid(bigEndian) && m_utf16.lineEnds(bigEndian) >= MinUtf16LineEnds &&
+            m_utf16.lineEnds(!bigEndian) == 0)
+            return bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+    }
     if (m_utf8.valid(true) && m_utf8.hasLongSequence())
         return Encoding::Utf8;
     if (m_sample.isEmpty())
         return Encoding::ShiftJis;
     for (const Guess& guess : guesses(m_sample)) {
         const std::optional<Encoding> encoding = encodingOfCharset(guess.name);
-        if (encoding && guess.confidence > NoEvidence && follows(*encoding))
+        if (!encoding)
+            continue;
+        const bool utf16 = *encoding == Encoding::Utf16Le || *encoding == Encoding::Utf16Be;
+        const bool sure =
+            utf16 ? guess.confidence >= Utf16Evidence : guess.confidence > NoEvidence;
+        if (sure && follows(*encoding))
             return *encoding;
     }
     return !m_shiftJis.valid(true) && m_eucJp.valid(true) ? Encoding::EucJp

@@ -13,21 +13,26 @@
 
 // How the encoding of a file is recognised, from all of its bytes:
 //  1. a byte-order mark: UTF-8, UTF-16 LE or UTF-16 BE;
-//  2. bytes that are strict UTF-8 throughout and hold a character of three
+//  2. line ends that are UTF-16 code units (0D 00 0A 00 or 00 0D 00 0A),
+//     at least two, in one byte order and none in the other, in bytes that
+//     are well-formed UTF-16 in that order: UTF-16 without a mark. A byte
+//     encoding never writes the zero bytes these need;
+//  3. bytes that are strict UTF-8 throughout and hold a character of three
 //     or more bytes (every kana and kanji): UTF-8. Two-byte sequences
 //     alone do not count, since a few half-width katakana of code page 932
 //     look like them;
-//  3. bytes that are all printable ASCII: Shift-JIS, the program's own
+//  4. bytes that are all printable ASCII: Shift-JIS, the program's own
 //     encoding (every encoding offered reads ASCII alike);
-//  4. ICU's charset detector, which knows Japanese, judges a sample: the
+//  5. ICU's charset detector, which knows Japanese, judges a sample: the
 //     lines that hold anything but printable ASCII, up to 64 KiB, so that a
 //     Japanese word late in a long English text still counts and a large
 //     file costs no more than a small one. Its answers are taken best
 //     first; an answer counts when it is an encoding the program offers,
-//     the detector is more than barely sure of it, and the whole file
+//     the detector is more than barely sure of it (for UTF-16, which it
+//     judges from the first 15 code units, fairly sure), and the whole file
 //     follows that encoding's byte syntax (a file that is UTF-8 for its
 //     first 64 KiB and not later is not UTF-8);
-//  5. when the detector knows nothing that counts: EUC-JP when the bytes
+//  6. when the detector knows nothing that counts: EUC-JP when the bytes
 //     cannot be Shift-JIS and can be EUC-JP (a few EUC-JP kanji), else
 //     Shift-JIS, whose documents keep every byte they are read from.
 namespace encodingDetection {
@@ -73,6 +78,7 @@ private:
     byteSyntax::ShiftJisCheck m_shiftJis;
     byteSyntax::EucJpCheck m_eucJp;
     byteSyntax::SevenBitCheck m_sevenBit;
+    byteSyntax::Utf16Check m_utf16;
     QByteArray m_sample;
     QByteArray m_line; // the line being read, up to SampleBytes of it
     bool m_lineCounts = false;

@@ -65,20 +65,23 @@ void appendCode(QByteArray& bytes, const jisCharacters::Code& code)
 
 QString decode(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // Every character takes at least one byte.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* const first = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = first;
     qsizetype i = 0;
     while (i < bytes.size()) {
         const unsigned char byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0x80) {
-            text.append(QChar(char16_t(byte)));
+            *out++ = byte;
             ++i;
             continue;
         }
         const Read read = readCode(bytes, i).value_or(Read{});
-        text.append(QChar(read.character));
+        *out++ = read.character;
         i += read.length;
     }
+    text.truncate(out - first);
     return text;
 }
 

@@ -41,6 +41,10 @@ class tst_byteSyntax : public QObject {
 private slots:
     void verdicts_data();
     void verdicts();
+    void utf16_data();
+    void utf16();
+    void plainAscii_data();
+    void plainAscii();
 };
 
 void tst_byteSyntax::verdicts_data()
@@ -101,6 +105,83 @@ void tst_byteSyntax::verdicts()
         const Verdicts found = check(bytes, pieceSize, ended);
         QVERIFY2(found == expected, qPrintable(QStringLiteral("pieces of %1").arg(pieceSize)));
     }
+}
+
+void tst_byteSyntax::utf16_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("littleValid");
+    QTest::addColumn<qsizetype>("littleLineEnds");
+    QTest::addColumn<bool>("bigValid");
+    QTest::addColumn<qsizetype>("bigLineEnds");
+
+    const auto row = [](const char* name, const char* hex) -> QTestData& {
+        return QTest::newRow(name) << QByteArray::fromHex(hex);
+    };
+    row("little-endian CR LF", "42300D000A00") << true << qsizetype(2) << true << qsizetype(0);
+    row("big-endian LF", "3042000A3042000A") << true << qsizetype(0) << true << qsizetype(2);
+    // Each pair reads as two ordinary units in the other order.
+    row("surrogate pair, little-endian", "42D8B7DF") << true << qsizetype(0) << true
+                                                    << qsizetype(0);
+    row("surrogate pair, big-endian", "D842DFB7") << true << qsizetype(0) << true << qsizetype(0);
+    row("high surrogate at the end", "3042D842") << true << qsizetype(0) << false << qsizetype(0);
+    row("low surrogate alone", "DC003042") << true << qsizetype(0) << false << qsizetype(0);
+    row("high surrogate before a letter", "D8424100") << true << qsizetype(0) << false
+                                                      << qsizetype(0);
+    row("odd last byte left aside", "0A0041") << true << qsizetype(1) << true << qsizetype(0);
+    row("no zero bytes", "82A00D0A") << true << qsizetype(0) << true << qsizetype(0);
+    // Runs of eight bytes with nothing that matters are passed over: the
+    // units after them still count.
+    row("line ends after plain runs", "41424344454647480D000A004142434445464748")
+        << true << qsizetype(2) << true << qsizetype(0);
+    row("high surrogate before a plain run", "41424344D8004142434445464748")
+        << true << qsizetype(0) << false << qsizetype(0);
+    row("low surrogate after a plain run", "414243444546474841DC")
+        << false << qsizetype(0) << true << qsizetype(0);
+    row("line ends stop counting where UTF-16 stops", "0D0000DC0A00")
+        << false << qsizetype(1) << true << qsizetype(0);
+}
+
+void tst_byteSyntax::utf16()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, littleValid);
+    QFETCH(qsizetype, littleLineEnds);
+    QFETCH(bool, bigValid);
+    QFETCH(qsizetype, bigLineEnds);
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(3), bytes.size() + 1}) {
+        byteSyntax::Utf16Check check;
+        for (qsizetype i = 0; i < bytes.size(); i += pieceSize)
+            check.add(QByteArrayView(bytes).sliced(i).first(std::min(pieceSize, bytes.size() - i)));
+        QCOMPARE(check.valid(false), littleValid);
+        QCOMPARE(check.lineEnds(false), littleLineEnds);
+        QCOMPARE(check.valid(true), bigValid);
+        QCOMPARE(check.lineEnds(true), bigLineEnds);
+    }
+}
+
+void tst_byteSyntax::plainAscii_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("plain");
+
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("letters and white space") << QByteArray("a b\tc\r\nd\fe ~") << true;
+    QTest::newRow("long plain text") << QByteArray("The quick brown fox jumps.\r\n").repeated(9)
+                                     << true;
+    QTest::newRow("byte beyond ASCII late in a long text")
+        << QByteArray("The quick brown fox jumps.\r\n").repeated(9) + '\xA0' << false;
+    QTest::newRow("escape inside a word of eight") << QByteArray("abc\x1B$Bdefgh") << false;
+    QTest::newRow("zero byte") << QByteArray("abcdefgh\0", 9) << false;
+    QTest::newRow("bell at the end") << QByteArray("abcdefghi\a") << false;
+    QTest::newRow("DEL counts as ASCII") << QByteArray("abcdefgh\x7F") << true;
+}
+
+void tst_byteSyntax::plainAscii()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, plain);
+    QCOMPARE(byteSyntax::isPlainAscii(bytes), plain);
 }
 
 QTEST_GUILESS_MAIN(tst_byteSyntax)

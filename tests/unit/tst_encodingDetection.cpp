@@ -34,6 +34,20 @@ QString describe(const QList<encodingDetection::Guess>& guesses)
     return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
 }
 
+// The text in UTF-16 without a mark, `times` times.
+QByteArray utf16(const QString& text, int times, bool bigEndian)
+{
+    QByteArray bytes;
+    for (int i = 0; i < times; ++i) {
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+    }
+    return bytes;
+}
+
 QByteArray repeated(const QByteArray& line, qsizetype bytes)
 {
     QByteArray out;
@@ -140,6 +154,24 @@ void tst_encodingDetection::bytesOpenAs_data()
     QTest::newRow("UTF-16 BE without a mark, Latin text")
         << repeated(QByteArray("\0H\0e\0l\0l\0o\0,\0 \0w\0o\0r\0l\0d\0\r\0\n", 28), 2000)
         << Encoding::Utf16Be;
+    QTest::newRow("UTF-16 LE without a mark, Japanese from the start")
+        << utf16(QStringLiteral("日本語の文章です。\r\n"), 300, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 BE without a mark, Japanese from the start")
+        << utf16(QStringLiteral("日本語の文章です。\r\n"), 300, true) << Encoding::Utf16Be;
+    // U+3000 and U+4E00 put zero bytes in the other half of their units.
+    QTest::newRow("UTF-16 LE without a mark, full-width spaces and 一")
+        << utf16(QStringLiteral("　　　　一\n"), 50, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 LE without a mark, one line end")
+        << utf16(QStringLiteral("日本\r\n"), 1, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 LE without a mark, one Latin line without a line end")
+        << utf16(QStringLiteral("Quorvin opens this file"), 1, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 BE without a mark, one Latin line without a line end")
+        << utf16(QStringLiteral("Quorvin opens this file"), 1, true) << Encoding::Utf16Be;
+    QTest::newRow("UTF-16 LE without a mark, a lone surrogate")
+        << utf16(QStringLiteral("日本\r\n"), 3, false) + QByteArray::fromHex("00D8410D000A00")
+        << Encoding::ShiftJis;
+    QTest::newRow("Shift-JIS with a stray zero byte before a line end")
+        << QByteArray::fromHex("82A0 00 0D0A 82A2") << Encoding::ShiftJis;
     QTest::newRow("ISO-2022-JP escapes with a byte beyond seven bits")
         << repeated(QByteArray("\x1B$B4A;z\x1B(B\r\n"), 400) + QByteArray::fromHex("82A0")
         << Encoding::ShiftJis;
