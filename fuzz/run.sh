@@ -15,6 +15,8 @@ targets=(
     "fuzz_settings 15"
     "fuzz_textDocument 15"
     "fuzz_documentSave 20"
+    "fuzz_jisCodecs 15"
+    "fuzz_encodingDetection 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
