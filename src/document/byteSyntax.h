@@ -27,9 +27,9 @@ private:
 
     bool m_valid = true;
     bool m_longSequence = false;
-    int m_pending = 0;            // continuation bytes still expected
-    bool m_long = false;          // the sequence under way has three or more bytes
-    unsigned char m_low = 0x80;   // range of the next continuation byte
+    int m_pending = 0;          // continuation bytes still expected
+    bool m_long = false;        // the sequence under way has three or more bytes
+    unsigned char m_low = 0x80; // range of the next continuation byte
     unsigned char m_high = 0xBF;
 };
 

@@ -147,13 +147,11 @@ Encoding Detector::finish()
         if (!encoding)
             continue;
         const bool utf16 = *encoding == Encoding::Utf16Le || *encoding == Encoding::Utf16Be;
-        const bool sure =
-            utf16 ? guess.confidence >= Utf16Evidence : guess.confidence > NoEvidence;
+        const bool sure = utf16 ? guess.confidence >= Utf16Evidence : guess.confidence > NoEvidence;
         if (sure && follows(*encoding))
             return *encoding;
     }
-    return !m_shiftJis.valid(true) && m_eucJp.valid(true) ? Encoding::EucJp
-                                                          : Encoding::ShiftJis;
+    return !m_shiftJis.valid(true) && m_eucJp.valid(true) ? Encoding::EucJp : Encoding::ShiftJis;
 }
 
 Encoding detect(QByteArrayView bytes)

@@ -57,7 +57,8 @@ QChar singleCharacter(Charset charset, unsigned char byte)
     case Charset::Ascii:
         return QChar(char16_t(byte));
     case Charset::Katakana:
-        return QChar(jisCharacters::characterAt(Set::Katakana, byte).value_or(Replacement.unicode()));
+        return QChar(
+            jisCharacters::characterAt(Set::Katakana, byte).value_or(Replacement.unicode()));
     case Charset::OtherSingle:
     case Charset::Jis0208:
     case Charset::Jis0212:
@@ -95,7 +96,8 @@ std::optional<State> State::fromEscape(QByteArrayView escape)
             return State(Charset::OtherSingle, escape.toByteArray());
         }
     }
-    if (escape.size() == 3 && escape.startsWith("\x1B$") && escape[2] >= 0x40 && escape[2] <= 0x42) {
+    if (escape.size() == 3 && escape.startsWith("\x1B$") && escape[2] >= 0x40 &&
+        escape[2] <= 0x42) {
         if (escape[2] == 'A')
             return State(Charset::OtherDouble, escape.toByteArray());
         return jis0208();

@@ -84,7 +84,6 @@ DecodedLine decodeLine(QByteArrayView bytes, const State& start = {});
 // write (half-width katakana, characters outside JIS X 0208 and ASCII,
 // and the control codes ESC, SO and SI, which would change the set)
 // becomes "?" and is listed as lost.
-jisCharacters::Encoded encodeLine(QStringView text, const State& start = {},
-                                  const State& end = {});
+jisCharacters::Encoded encodeLine(QStringView text, const State& start = {}, const State& end = {});
 
 } // namespace iso2022Jp

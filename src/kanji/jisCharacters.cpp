@@ -98,8 +98,7 @@ Tables readTables()
 {
     Tables t;
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UConverter, ConverterCloser> converter(
-        ucnv_open(ConverterName, &status));
+    const std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open(ConverterName, &status));
     if (U_FAILURE(status))
         return t;
     ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr,

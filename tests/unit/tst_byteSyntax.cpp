@@ -22,8 +22,8 @@ Verdicts check(const QByteArray& bytes, qsizetype pieceSize, bool ended)
     byteSyntax::EucJpCheck eucJp;
     byteSyntax::SevenBitCheck sevenBit;
     for (qsizetype i = 0; i < bytes.size(); i += pieceSize) {
-        const QByteArrayView piece = QByteArrayView(bytes).sliced(i).first(
-            std::min(pieceSize, bytes.size() - i));
+        const QByteArrayView piece =
+            QByteArrayView(bytes).sliced(i).first(std::min(pieceSize, bytes.size() - i));
         utf8.add(piece);
         shiftJis.add(piece);
         eucJp.add(piece);
@@ -121,13 +121,13 @@ void tst_byteSyntax::utf16_data()
     row("little-endian CR LF", "42300D000A00") << true << qsizetype(2) << true << qsizetype(0);
     row("big-endian LF", "3042000A3042000A") << true << qsizetype(0) << true << qsizetype(2);
     // Each pair reads as two ordinary units in the other order.
-    row("surrogate pair, little-endian", "42D8B7DF") << true << qsizetype(0) << true
-                                                    << qsizetype(0);
+    row("surrogate pair, little-endian", "42D8B7DF")
+        << true << qsizetype(0) << true << qsizetype(0);
     row("surrogate pair, big-endian", "D842DFB7") << true << qsizetype(0) << true << qsizetype(0);
     row("high surrogate at the end", "3042D842") << true << qsizetype(0) << false << qsizetype(0);
     row("low surrogate alone", "DC003042") << true << qsizetype(0) << false << qsizetype(0);
-    row("high surrogate before a letter", "D8424100") << true << qsizetype(0) << false
-                                                      << qsizetype(0);
+    row("high surrogate before a letter", "D8424100")
+        << true << qsizetype(0) << false << qsizetype(0);
     row("odd last byte left aside", "0A0041") << true << qsizetype(1) << true << qsizetype(0);
     row("no zero bytes", "82A00D0A") << true << qsizetype(0) << true << qsizetype(0);
     // Runs of eight bytes with nothing that matters are passed over: the
@@ -167,8 +167,8 @@ void tst_byteSyntax::plainAscii_data()
 
     QTest::newRow("empty") << QByteArray() << true;
     QTest::newRow("letters and white space") << QByteArray("a b\tc\r\nd\fe ~") << true;
-    QTest::newRow("long plain text") << QByteArray("The quick brown fox jumps.\r\n").repeated(9)
-                                     << true;
+    QTest::newRow("long plain text")
+        << QByteArray("The quick brown fox jumps.\r\n").repeated(9) << true;
     QTest::newRow("byte beyond ASCII late in a long text")
         << QByteArray("The quick brown fox jumps.\r\n").repeated(9) + '\xA0' << false;
     QTest::newRow("escape inside a word of eight") << QByteArray("abc\x1B$Bdefgh") << false;

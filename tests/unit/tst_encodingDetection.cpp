@@ -29,7 +29,8 @@ Encoding detectInPieces(QByteArrayView bytes, qsizetype pieceSize)
 QString describe(const QList<encodingDetection::Guess>& guesses)
 {
     QStringList parts;
-    for (const encodingDetection::Guess& guess : guesses.first(std::min(qsizetype(3), guesses.size())))
+    for (const encodingDetection::Guess& guess :
+         guesses.first(std::min(qsizetype(3), guesses.size())))
         parts.append(guess.name + QStringLiteral(" (") + QString::number(guess.confidence) + u')');
     return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
 }
@@ -211,7 +212,8 @@ void tst_encodingDetection::charsetNames_data()
 
     QTest::newRow("Shift_JIS") << QStringLiteral("Shift_JIS") << std::optional(Encoding::ShiftJis);
     QTest::newRow("EUC-JP") << QStringLiteral("EUC-JP") << std::optional(Encoding::EucJp);
-    QTest::newRow("ISO-2022-JP") << QStringLiteral("ISO-2022-JP") << std::optional(Encoding::Iso2022Jp);
+    QTest::newRow("ISO-2022-JP") << QStringLiteral("ISO-2022-JP")
+                                 << std::optional(Encoding::Iso2022Jp);
     QTest::newRow("UTF-8") << QStringLiteral("UTF-8") << std::optional(Encoding::Utf8);
     QTest::newRow("UTF-16LE") << QStringLiteral("UTF-16LE") << std::optional(Encoding::Utf16Le);
     QTest::newRow("UTF-16BE") << QStringLiteral("UTF-16BE") << std::optional(Encoding::Utf16Be);

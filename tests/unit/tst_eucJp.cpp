@@ -89,7 +89,8 @@ void tst_eucJp::charactersBothWays_data()
     QTest::newRow("control codes as themselves")
         << QStringLiteral("\u0000\u001A\u001C\u007F\t") << hex("001A1C7F09");
     QTest::newRow("hiragana and kanji") << QStringLiteral("あ亜漢字") << hex("A4A2B0A1B4C1BBFA");
-    QTest::newRow("full-width space and letters") << QStringLiteral("　ＡＢ１") << hex("A1A1A3C1A3C2A3B1");
+    QTest::newRow("full-width space and letters")
+        << QStringLiteral("　ＡＢ１") << hex("A1A1A3C1A3C2A3B1");
     QTest::newRow("half-width katakana") << QStringLiteral("ｶﾞ｡") << hex("8EB68EDE8EA1");
     QTest::newRow("NEC row 13") << QStringLiteral("①㈱Ⅰ") << hex("ADA1ADEAADB5");
     QTest::newRow("NEC-selected IBM kanji") << QStringLiteral("髙ⅰ") << hex("FCE2FCF1");
@@ -141,8 +142,10 @@ void tst_eucJp::charactersEucJpLacks_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<LostList>("lost");
 
-    QTest::newRow("JIS wave dash") << QStringLiteral("〜") << QByteArray("?") << LostList{{0x301C, 0}};
-    QTest::newRow("minus sign") << QStringLiteral("a−") << QByteArray("a?") << LostList{{0x2212, 1}};
+    QTest::newRow("JIS wave dash")
+        << QStringLiteral("〜") << QByteArray("?") << LostList{{0x301C, 0}};
+    QTest::newRow("minus sign") << QStringLiteral("a−") << QByteArray("a?")
+                                << LostList{{0x2212, 1}};
     QTest::newRow("double vertical line")
         << QStringLiteral("‖") << QByteArray("?") << LostList{{0x2016, 0}};
     QTest::newRow("cent sign") << QStringLiteral("¢") << QByteArray("?") << LostList{{0xA2, 0}};
@@ -154,8 +157,8 @@ void tst_eucJp::charactersEucJpLacks_data()
         << QStringLiteral("\uF86F") << QByteArray("?") << LostList{{0xF86F, 0}};
     QTest::newRow("beyond U+FFFF, one ? per character")
         << QStringLiteral("𠮷漢") << hex("3FB4C1") << LostList{{0x20BB7, 0}};
-    QTest::newRow("lone surrogate") << QString(QChar(0xD842)) + u'a' << QByteArray("?a")
-                                    << LostList{{0xD842, 0}};
+    QTest::newRow("lone surrogate")
+        << QString(QChar(0xD842)) + u'a' << QByteArray("?a") << LostList{{0xD842, 0}};
     QTest::newRow("U+FFFD stands for bytes that did not decode")
         << QStringLiteral("亜\uFFFD") << hex("B0A13F") << LostList{{0xFFFD, 1}};
     QTest::newRow("euro sign") << QStringLiteral("€1") << QByteArray("?1") << LostList{{0x20AC, 0}};

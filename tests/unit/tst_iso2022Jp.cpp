@@ -85,8 +85,8 @@ void tst_iso2022Jp::escapeSequencesChooseSets_data()
         << hex("1B2441") << true << Charset::OtherDouble << hex("1B2441");
     QTest::newRow("KS C 5601 is kept as written")
         << hex("1B242843") << true << Charset::OtherDouble << hex("1B242843");
-    QTest::newRow("another one-byte set") << hex("1B2848") << true << Charset::OtherSingle
-                                          << hex("1B2848");
+    QTest::newRow("another one-byte set")
+        << hex("1B2848") << true << Charset::OtherSingle << hex("1B2848");
     QTest::newRow("cut short") << hex("1B28") << false << Charset::Ascii << QByteArray();
     QTest::newRow("no set") << hex("1B2E41") << false << Charset::Ascii << QByteArray();
     QTest::newRow("not an escape") << hex("412842") << false << Charset::Ascii << QByteArray();
@@ -127,8 +127,8 @@ void tst_iso2022Jp::decodesLines_data()
         << ascii << hex("1B2442 3441") << QStringLiteral("漢") << kanji;
     QTest::newRow("line that starts in kanji")
         << kanji << hex("3B7A 1B2842 21") << QStringLiteral("字!") << ascii;
-    QTest::newRow("the same bytes from ASCII") << ascii << hex("3B7A 1B2842 21")
-                                               << QStringLiteral(";z!") << ascii;
+    QTest::newRow("the same bytes from ASCII")
+        << ascii << hex("3B7A 1B2842 21") << QStringLiteral(";z!") << ascii;
     QTest::newRow("older JIS X 0208 and JIS Roman")
         << ascii << hex("1B2440 3441 1B284A 5C7E") << QStringLiteral("漢\\~") << ascii;
     QTest::newRow("revision announcer gives nothing")
@@ -151,7 +151,8 @@ void tst_iso2022Jp::decodesLines_data()
         << ascii << hex("1B2441 3021 1B2842 41") << QStringLiteral("\uFFFDA") << ascii;
     QTest::newRow("a one-byte set the program cannot show")
         << ascii << hex("1B2848 4142") << QStringLiteral("\uFFFD\uFFFD") << stateOf("1B2848");
-    QTest::newRow("unknown escape") << ascii << hex("1B41 42") << QStringLiteral("\uFFFDAB") << ascii;
+    QTest::newRow("unknown escape")
+        << ascii << hex("1B41 42") << QStringLiteral("\uFFFDAB") << ascii;
     QTest::newRow("escape cut at the end")
         << kanji << hex("3441 1B24") << QStringLiteral("漢\uFFFD\uFFFD") << kanji;
     QTest::newRow("bytes with the high bit")
@@ -187,9 +188,8 @@ void tst_iso2022Jp::encodesLines_data()
         << QStringLiteral("漢字") << ascii << ascii << hex("1B2442 3441 3B7A 1B2842");
     QTest::newRow("ASCII around kanji")
         << QStringLiteral("a漢b") << ascii << ascii << hex("61 1B2442 3441 1B2842 62");
-    QTest::newRow("a space goes back to ASCII")
-        << QStringLiteral("漢 字") << ascii << ascii
-        << hex("1B2442 3441 1B2842 20 1B2442 3B7A 1B2842");
+    QTest::newRow("a space goes back to ASCII") << QStringLiteral("漢 字") << ascii << ascii
+                                                << hex("1B2442 3441 1B2842 20 1B2442 3B7A 1B2842");
     QTest::newRow("full-width forms and vendor rows")
         << QStringLiteral("ＡＢ①～") << ascii << ascii << hex("1B2442 2341 2342 2D21 2141 1B2842");
     QTest::newRow("starting in kanji")
@@ -226,25 +226,25 @@ void tst_iso2022Jp::charactersItCannotWrite_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<LostList>("lost");
 
-    QTest::newRow("half-width katakana") << QStringLiteral("ｶ") << QByteArray("?")
-                                         << LostList{{0xFF76, 0}};
+    QTest::newRow("half-width katakana")
+        << QStringLiteral("ｶ") << QByteArray("?") << LostList{{0xFF76, 0}};
     QTest::newRow("half-width katakana between kanji")
         << QStringLiteral("漢ｶ字") << hex("1B2442 3441 1B2842 3F 1B2442 3B7A 1B2842")
         << LostList{{0xFF76, 1}};
-    QTest::newRow("JIS X 0212 kanji") << QStringLiteral("丂") << QByteArray("?")
-                                      << LostList{{0x4E02, 0}};
-    QTest::newRow("JIS wave dash") << QStringLiteral("〜") << QByteArray("?")
-                                   << LostList{{0x301C, 0}};
+    QTest::newRow("JIS X 0212 kanji")
+        << QStringLiteral("丂") << QByteArray("?") << LostList{{0x4E02, 0}};
+    QTest::newRow("JIS wave dash")
+        << QStringLiteral("〜") << QByteArray("?") << LostList{{0x301C, 0}};
     QTest::newRow("user-defined character")
         << QStringLiteral("\uE000") << QByteArray("?") << LostList{{0xE000, 0}};
     QTest::newRow("escape, shift out, shift in")
         << QStringLiteral("\u001B\u000E\u000Fa") << QByteArray("???a")
         << LostList{{0x1B, 0}, {0x0E, 1}, {0x0F, 2}};
-    QTest::newRow("beyond U+FFFF") << QStringLiteral("𠮷a") << QByteArray("?a")
-                                   << LostList{{0x20BB7, 0}};
+    QTest::newRow("beyond U+FFFF")
+        << QStringLiteral("𠮷a") << QByteArray("?a") << LostList{{0x20BB7, 0}};
     QTest::newRow("U+FFFD") << QStringLiteral("\uFFFD") << QByteArray("?") << LostList{{0xFFFD, 0}};
-    QTest::newRow("Latin-1 letter") << QStringLiteral("café") << QByteArray("caf?")
-                                    << LostList{{0xE9, 3}};
+    QTest::newRow("Latin-1 letter")
+        << QStringLiteral("café") << QByteArray("caf?") << LostList{{0xE9, 3}};
 }
 
 void tst_iso2022Jp::charactersItCannotWrite()
