@@ -95,7 +95,7 @@ void setThroughput(benchmark::State& state, const QByteArray& bytes)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
 }
 
-void detectFile(benchmark::State& state, File which, Encoding expected)
+void BM_Detect(benchmark::State& state, File which, Encoding expected)
 {
     const QByteArray& bytes = file(which);
     for (auto _ : state) {
@@ -105,36 +105,6 @@ void detectFile(benchmark::State& state, File which, Encoding expected)
         benchmark::DoNotOptimize(found);
     }
     setThroughput(state, bytes);
-}
-
-void BM_DetectShiftJis(benchmark::State& state)
-{
-    detectFile(state, ShiftJisProse, Encoding::ShiftJis);
-}
-
-void BM_DetectEucJp(benchmark::State& state)
-{
-    detectFile(state, EucJpProse, Encoding::EucJp);
-}
-
-void BM_DetectIso2022Jp(benchmark::State& state)
-{
-    detectFile(state, Iso2022JpProse, Encoding::Iso2022Jp);
-}
-
-void BM_DetectUtf8(benchmark::State& state)
-{
-    detectFile(state, Utf8Prose, Encoding::Utf8);
-}
-
-void BM_DetectUtf16LeWithoutMark(benchmark::State& state)
-{
-    detectFile(state, Utf16LeProse, Encoding::Utf16Le);
-}
-
-void BM_DetectAsciiWithEucJpTail(benchmark::State& state)
-{
-    detectFile(state, AsciiTail, Encoding::EucJp);
 }
 
 // ICU's detector over all 16 MB, as if the whole file were its sample.
@@ -183,12 +153,16 @@ void BM_DecodeShiftJis(benchmark::State& state)
     setThroughput(state, bytes);
 }
 
-BENCHMARK(BM_DetectShiftJis)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetectEucJp)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetectIso2022Jp)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetectUtf8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetectUtf16LeWithoutMark)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DetectAsciiWithEucJpTail)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, ShiftJis, ShiftJisProse, Encoding::ShiftJis)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, EucJp, EucJpProse, Encoding::EucJp)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, Iso2022Jp, Iso2022JpProse, Encoding::Iso2022Jp)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, Utf8, Utf8Prose, Encoding::Utf8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, Utf16LeWithoutMark, Utf16LeProse, Encoding::Utf16Le)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, AsciiWithEucJpTail, AsciiTail, Encoding::EucJp)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IcuDetectorWholeShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeEucJp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeIso2022JpLines)->Unit(benchmark::kMillisecond);
@@ -201,7 +175,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_IcuDetectorWholeShiftJis", "BM_DetectShiftJis"},
+    reporter.printRatios({{"BM_IcuDetectorWholeShiftJis", "BM_Detect/ShiftJis"},
                           {"BM_DecodeEucJp", "BM_DecodeShiftJis"},
                           {"BM_DecodeIso2022JpLines", "BM_DecodeShiftJis"}},
                          "Ratios of CPU time in this run");

@@ -1,20 +1,12 @@
 #include "document/encodingDetection.h"
+#include "support/corpusFiles.h"
 
-#include <QFile>
 #include <QTest>
 
 using encodingDetection::Detector;
 using textEncoding::Encoding;
 
 namespace {
-
-QByteArray readCorpus(const QString& name)
-{
-    QFile file(QStringLiteral(QUORVIN_CORPUS_DIR "/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 // The encoding found for the bytes given to the detector in pieces of the
 // size given.
@@ -114,7 +106,7 @@ void tst_encodingDetection::corpusFileOpensAs()
 {
     QFETCH(QString, file);
     QFETCH(Encoding, encoding);
-    const QByteArray bytes = readCorpus(file);
+    const QByteArray bytes = corpusFiles::read(file);
     QVERIFY2(!bytes.isEmpty(), qPrintable(file));
 
     Detector detector;

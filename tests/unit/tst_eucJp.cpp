@@ -1,8 +1,8 @@
 #include "kanji/cp932.h"
 #include "kanji/eucJp.h"
 #include "kanji/modKanji.h"
+#include "support/corpusFiles.h"
 
-#include <QFile>
 #include <QTest>
 
 namespace {
@@ -10,14 +10,6 @@ namespace {
 QByteArray hex(const char* digits)
 {
     return QByteArray::fromHex(digits);
-}
-
-QByteArray readCorpus(const char* name)
-{
-    QFile file(QStringLiteral(QUORVIN_CORPUS_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 // The EUC-JP code the status strip shows for a character: its code page
@@ -261,8 +253,8 @@ void tst_eucJp::everyWrittenCharacterReadsBack()
 
 void tst_eucJp::corpusProseBothWays()
 {
-    const QByteArray euc = readCorpus("prose.eucjp.txt");
-    const QString text = QString::fromUtf8(readCorpus("prose.utf8.txt"));
+    const QByteArray euc = corpusFiles::read(QStringLiteral("prose.eucjp.txt"));
+    const QString text = QString::fromUtf8(corpusFiles::read(QStringLiteral("prose.utf8.txt")));
     QVERIFY(!euc.isEmpty());
     QVERIFY(!text.isEmpty());
     QCOMPARE(eucJp::decode(euc), text);

@@ -1,7 +1,7 @@
 #include "kanji/eucJp.h"
 #include "kanji/iso2022Jp.h"
+#include "support/corpusFiles.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -20,14 +20,6 @@ QByteArray hex(const char* digits)
 State stateOf(const char* escapeHex)
 {
     return State::fromEscape(hex(escapeHex)).value_or(State());
-}
-
-QByteArray readCorpus(const char* name)
-{
-    QFile file(QStringLiteral(QUORVIN_CORPUS_DIR "/") + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
 }
 
 // Mail cannot hold half-width katakana: the corpus writes them full-width.
@@ -310,9 +302,12 @@ void tst_iso2022Jp::everyJisX0208CharacterIsWrittenWithItsEucJpCode()
 
 void tst_iso2022Jp::corpusMailBothWays()
 {
-    const QList<QByteArray> lines = readCorpus("prose.iso2022jp.txt").split('\n');
+    const QList<QByteArray> lines =
+        corpusFiles::read(QStringLiteral("prose.iso2022jp.txt")).split('\n');
     const QStringList texts =
-        withFullWidthKatakana(QString::fromUtf8(readCorpus("prose.utf8.txt"))).split(u'\n');
+        withFullWidthKatakana(
+            QString::fromUtf8(corpusFiles::read(QStringLiteral("prose.utf8.txt"))))
+            .split(u'\n');
     QVERIFY(lines.size() > 10);
     QCOMPARE(lines.size(), texts.size());
     State state;
