@@ -41,31 +41,33 @@ Escape readEscape(QByteArrayView bytes)
     return {};
 }
 
-// The character of a two-byte code in the set, or U+FFFD.
-QChar pairCharacter(Charset charset, unsigned char first, unsigned char second)
-{
-    const Set set = charset == Charset::Jis0212 ? Set::Jis0212 : Set::Jis0208;
-    if (charset == Charset::OtherDouble)
-        return Replacement;
-    return QChar(jisCharacters::characterAt(set, first, second).value_or(Replacement.unicode()));
-}
-
-// The character of a graphic byte in a one-byte set, or U+FFFD.
-QChar singleCharacter(Charset charset, unsigned char byte)
+// The set of the character table a charset reads, if any.
+std::optional<Set> tableSet(Charset charset)
 {
     switch (charset) {
-    case Charset::Ascii:
-        return QChar(char16_t(byte));
-    case Charset::Katakana:
-        return QChar(
-            jisCharacters::characterAt(Set::Katakana, byte).value_or(Replacement.unicode()));
-    case Charset::OtherSingle:
     case Charset::Jis0208:
+        return Set::Jis0208;
     case Charset::Jis0212:
+        return Set::Jis0212;
+    case Charset::Katakana:
+        return Set::Katakana;
+    case Charset::Ascii:
+    case Charset::OtherSingle:
     case Charset::OtherDouble:
         break;
     }
-    return Replacement;
+    return std::nullopt;
+}
+
+// The character of a code (a graphic byte, or two) in the charset, or U+FFFD.
+QChar characterOf(Charset charset, unsigned char first, unsigned char second = 0)
+{
+    if (charset == Charset::Ascii)
+        return QChar(char16_t(first));
+    const std::optional<Set> set = tableSet(charset);
+    if (!set)
+        return Replacement;
+    return QChar(jisCharacters::characterAt(*set, first, second).value_or(Replacement.unicode()));
 }
 
 bool isTwoByte(Charset charset)
@@ -172,7 +174,7 @@ DecodedLine decodeLine(QByteArrayView bytes, const State& start)
         }
         const Charset charset = line.end.charset();
         if (!isTwoByte(charset)) {
-            text.append(singleCharacter(charset, byte));
+            text.append(characterOf(charset, byte));
             ++i;
             continue;
         }
@@ -183,7 +185,7 @@ DecodedLine decodeLine(QByteArrayView bytes, const State& start)
             ++i;
             continue;
         }
-        text.append(pairCharacter(charset, byte, second));
+        text.append(characterOf(charset, byte, second));
         i += 2;
     }
     return line;

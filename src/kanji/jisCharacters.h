@@ -16,8 +16,8 @@
 //  - the half-width katakana of JIS X 0201.
 // The characters come from ICU's converter "euc-jp-2007", read once per
 // process. Each character is written with one code: the first that holds
-// it, JIS X 0208 before JIS X 0212, low rows before high ones (which is
-// also the code code page 932 prefers). A character is writable exactly
+// it, JIS X 0208 before JIS X 0212, low rows before high ones, which is
+// also the code that code page 932 prefers. A character is writable exactly
 // when a code holds it, so what is written always reads back as itself.
 namespace jisCharacters {
 
