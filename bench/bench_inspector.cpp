@@ -1,10 +1,12 @@
 // One keystroke in the main window: key press (the key handler), the text
 // change and the key release each recompute the status strip. Measured at
 // the end of a small and of a large document (the cost must not grow with
-// the document), and with the magnifier shown, which redraws the character
-// on every recomputation. The character details of the tooltip are built
+// the document), with the magnifier shown, which redraws the character
+// on every recomputation, and with the character check on (for mail), whose
+// highlighter checks the changed line again. The character details of the tooltip are built
 // only when a tooltip is asked for; the time to build one is measured too.
 #include "benchRatios.h"
+#include "main/EditorLines.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
@@ -30,22 +32,35 @@ void sendKey(QWidget* target, int key, const QString& text)
     QApplication::sendEvent(target, &release);
 }
 
+void setSwitch(const char* name, bool on)
+{
+    QAction* entry = g_window->findChild<QAction*>(QLatin1String(name));
+    if (entry->isChecked() != on)
+        entry->trigger();
+}
+
 void setMagnifierShown(bool shown)
 {
-    QAction* big = g_window->findChild<QAction*>(QStringLiteral("mnuViewBig"));
-    if (big->isChecked() != shown)
-        big->trigger();
+    setSwitch("mnuViewBig", shown);
+}
+
+// The check for mail, whose line below holds characters it flags.
+void setCheckOn(bool on)
+{
+    g_window->findChild<QAction*>(QStringLiteral("mnuToolTarget(2)"))->trigger();
+    setSwitch("mnuToolCheck", on);
 }
 
 void BM_Keystroke(benchmark::State& state)
 {
     const auto characters = static_cast<int>(state.range(0));
     setMagnifierShown(state.range(1) != 0);
+    setCheckOn(state.range(2) != 0);
     KanjiTextBox* box = g_window->visibleTextBox();
     QString text;
     text.reserve(characters);
     const QString line =
-        QStringLiteral("漢字とかなとASCIIの混じった一行のテキストです。") + QLatin1Char('\n');
+        QStringLiteral("漢字とかなとASCIIの混じった一行のテキストです。①ｶﾞ") + QLatin1Char('\n');
     while (text.size() < characters)
         text += line;
     text.truncate(characters);
@@ -65,7 +80,30 @@ void BM_Keystroke(benchmark::State& state)
                            benchmark::Counter::OneK::kIs1000);
     box->clear();
     setMagnifierShown(false);
+    setCheckOn(false);
 }
+
+// Marking a whole document of 16 383 characters (the most the editor shows
+// of a file) afresh, as choosing another target does with the check on:
+// each iteration switches between the targets mail and JIS X 0208.
+void BM_MarkDocument(benchmark::State& state)
+{
+    KanjiTextBox* box = g_window->visibleTextBox();
+    const QString line =
+        QStringLiteral("件名：打ち合わせの件、ASCII text and 漢字かな交じり文。①ｶﾞｲﾄﾞ髙橋〜\n");
+    box->setPlainText(line.repeated(16383 / line.size() + 1).left(16383));
+    setCheckOn(true);
+    QAction* mail = g_window->findChild<QAction*>(QStringLiteral("mnuToolTarget(2)"));
+    QAction* jis = g_window->findChild<QAction*>(QStringLiteral("mnuToolTarget(1)"));
+    bool toMail = false;
+    for (auto _ : state) {
+        (toMail ? mail : jis)->trigger();
+        toMail = !toMail;
+    }
+    setCheckOn(false);
+    box->clear();
+}
+BENCHMARK(BM_MarkDocument)->Unit(benchmark::kMillisecond);
 
 // Building the tooltip of the character label once, for a kanji, a
 // character beyond code page 932 that a fallback font draws, a kanji with a
@@ -87,11 +125,39 @@ void BM_CharacterToolTip(benchmark::State& state)
 }
 BENCHMARK(BM_CharacterToolTip)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// Arguments: document length in characters, magnifier shown (1) or not.
+// What a save takes from the text box of a document of 16 383 characters
+// (348 lines): its whole text (0, as the save took it before the editor
+// handed over its lines) or its lines, each with the loaded line it still
+// is (1).
+void BM_SaveTakesTheText(benchmark::State& state)
+{
+    KanjiTextBox* box = g_window->visibleTextBox();
+    const QString line =
+        QStringLiteral("あいうえおあいうえおあいうえおあいうえおLine of text, ASCII half.");
+    QString text;
+    while (text.size() + line.size() + 1 <= 16383)
+        text += line + QLatin1Char('\n');
+    text += QString(16383 - text.size(), u'x');
+    box->setPlainText(text);
+    const EditorLines* lines = EditorLines::of(box->document());
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(box->text());
+        else
+            benchmark::DoNotOptimize(lines->lines());
+    }
+    box->clear();
+}
+BENCHMARK(BM_SaveTakesTheText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Arguments: document length in characters, magnifier shown (1) or not,
+// character check on (1) or off.
 BENCHMARK(BM_Keystroke)
-    ->Args({1'000, 0})
-    ->Args({1'000'000, 0})
-    ->Args({1'000, 1})
+    ->Args({1'000, 0, 0})
+    ->Args({1'000'000, 0, 0})
+    ->Args({1'000, 1, 0})
+    ->Args({1'000, 0, 1})
+    ->Args({1'000'000, 0, 1})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
@@ -111,10 +177,15 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_Keystroke/1000000/0", "BM_Keystroke/1000/0"}},
+    reporter.printRatios({{"BM_Keystroke/1000000/0/0", "BM_Keystroke/1000/0/0"}},
                          "Keystroke at the end of 1 000 000 characters over 1 000 characters");
-    reporter.printRatios({{"BM_Keystroke/1000/1", "BM_Keystroke/1000/0"}},
+    reporter.printRatios({{"BM_Keystroke/1000/1/0", "BM_Keystroke/1000/0/0"}},
                          "Keystroke with the magnifier shown over without it");
+    reporter.printRatios({{"BM_SaveTakesTheText/1", "BM_SaveTakesTheText/0"}},
+                         "The editor's lines over its whole text");
+    reporter.printRatios({{"BM_Keystroke/1000/0/1", "BM_Keystroke/1000/0/0"},
+                          {"BM_Keystroke/1000000/0/1", "BM_Keystroke/1000000/0/0"}},
+                         "Keystroke with the character check on over off");
     benchmark::Shutdown();
     return 0;
 }

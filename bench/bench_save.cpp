@@ -1,10 +1,10 @@
 // Saving a document of 16 383 characters (the most the editor shows of a
-// file) after a one-character edit, against saving it unchanged. The
-// unchanged document writes back the bytes it was loaded from; the edited
-// one finds its changed line by a line diff, keeps the bytes of every other
-// line and encodes only that line afresh. Measured both for building the
-// bytes alone (BytesToSave) and for the whole save through the document
-// model, which also writes the file.
+// file) after a one-character edit, against saving it unchanged. The editor
+// tells which loaded line each of its lines still is: every line still
+// holding its loaded text is written from its bytes, the edited one is
+// encoded afresh. Measured both for building the bytes alone (BytesToSave)
+// and for the whole save through the document model, which also checks
+// that the file on disk is the one read and writes the file.
 #include "benchRatios.h"
 #include "document/DocumentModel.h"
 #include "document/textDocument.h"
@@ -41,15 +41,19 @@ struct Fixture {
         loaded = textDocument::LoadDocument(path);
         if (loaded.shownPercent || loaded.editorText.size() < 16000)
             qFatal("the benchmark document is not 16 383 characters");
-        // One character changed in the middle of the text.
-        edited = loaded.editorText;
-        edited[edited.size() / 2] = u'＊';
+        // One character changed in the middle of the text, as the editor
+        // hands the lines over: the edited line is still its loaded line.
+        unchanged = loaded.file.editorLines();
+        edited = unchanged;
+        QString& middle = edited[edited.size() / 2].text;
+        middle[middle.size() / 2] = u'＊';
     }
 
     QTemporaryDir folder;
     QString path;
     textDocument::LoadedDocument loaded;
-    QString edited;
+    QList<textDocument::EditorLine> unchanged;
+    QList<textDocument::EditorLine> edited;
 };
 
 Fixture& fixture()
@@ -58,18 +62,18 @@ Fixture& fixture()
     return f;
 }
 
-void bytesToSave(benchmark::State& state, const QString& text)
+void bytesToSave(benchmark::State& state, const QList<textDocument::EditorLine>& lines)
 {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        const textDocument::SaveBytes saved = textDocument::BytesToSave(text, f.loaded.file);
+        const textDocument::SaveBytes saved = textDocument::BytesToSave(lines, f.loaded.file);
         benchmark::DoNotOptimize(saved.bytes.constData());
     }
 }
 
 void BM_BytesUnchanged(benchmark::State& state)
 {
-    bytesToSave(state, fixture().loaded.editorText);
+    bytesToSave(state, fixture().unchanged);
 }
 
 void BM_BytesOneCharEdited(benchmark::State& state)
@@ -77,8 +81,9 @@ void BM_BytesOneCharEdited(benchmark::State& state)
     bytesToSave(state, fixture().edited);
 }
 
-// The whole save through the model: plan, write a new file, replace the old.
-void saveThroughTheModel(benchmark::State& state, const QString& text)
+// The whole save through the model: check the file on disk, plan, write a
+// new file, replace the old.
+void saveThroughTheModel(benchmark::State& state, const QList<textDocument::EditorLine>& lines)
 {
     const Fixture& f = fixture();
     const auto yes = [](const DocumentModel::SaveQuestion&) { return true; };
@@ -87,7 +92,8 @@ void saveThroughTheModel(benchmark::State& state, const QString& text)
         DocumentModel document;
         document.open(f.path);
         state.ResumeTiming();
-        if (document.save(text, yes) != DocumentModel::SaveOutcome::Saved)
+        const textDocument::EditorContent content{lines, document.fileVersion()};
+        if (document.save(content, yes) != DocumentModel::SaveOutcome::Saved)
             state.SkipWithError("the save failed");
         state.PauseTiming();
         QFile file(f.path); // the file back as it was for the next round
@@ -99,7 +105,7 @@ void saveThroughTheModel(benchmark::State& state, const QString& text)
 
 void BM_SaveUnchanged(benchmark::State& state)
 {
-    saveThroughTheModel(state, fixture().loaded.editorText);
+    saveThroughTheModel(state, fixture().unchanged);
 }
 
 void BM_SaveOneCharEdited(benchmark::State& state)

@@ -2,8 +2,9 @@
 # program that needs Qt Core and ICU alone, no Qt Gui or Widgets: the code
 # conversions, the code page 932, EUC-JP and ISO-2022-JP codecs, the
 # settings record and file, the text document model and the recognition of
-# encodings, code entry, the status captions, the label-flow rule and the
-# plain file, path and process routines. The program's windows
+# encodings, code entry, the status captions, the character check and its
+# command line, the label-flow rule and the plain file, path and process
+# routines. The program's windows
 # (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
 #
 # Included by the top-level CMakeLists.txt and by fuzz/CMakeLists.txt, which
@@ -22,8 +23,11 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/kanji/cp932.h
     ${quorvin_src}/kanji/eucJp.cpp
     ${quorvin_src}/kanji/eucJp.h
+    ${quorvin_src}/kanji/iconvConverter.h
     ${quorvin_src}/kanji/iso2022Jp.cpp
     ${quorvin_src}/kanji/iso2022Jp.h
+    ${quorvin_src}/kanji/jisCharacterSets.cpp
+    ${quorvin_src}/kanji/jisCharacterSets.h
     ${quorvin_src}/kanji/jisCharacters.cpp
     ${quorvin_src}/kanji/jisCharacters.h
     ${quorvin_src}/kanji/jisX0213.cpp
@@ -33,12 +37,23 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/inspector/caretStep.cpp
     ${quorvin_src}/inspector/caretStep.h
+    ${quorvin_src}/inspector/characterCategories.cpp
+    ${quorvin_src}/inspector/characterCategories.h
     ${quorvin_src}/inspector/characterDetails.cpp
     ${quorvin_src}/inspector/characterDetails.h
+    ${quorvin_src}/inspector/characterFixes.cpp
+    ${quorvin_src}/inspector/characterFixes.h
     ${quorvin_src}/inspector/codeEntry.cpp
     ${quorvin_src}/inspector/codeEntry.h
     ${quorvin_src}/inspector/statusCaptions.cpp
     ${quorvin_src}/inspector/statusCaptions.h
+    ${quorvin_src}/inspector/textCheck.cpp
+    ${quorvin_src}/inspector/textCheck.h
+
+    ${quorvin_src}/check/checkCommand.cpp
+    ${quorvin_src}/check/checkCommand.h
+    ${quorvin_src}/check/checkResults.cpp
+    ${quorvin_src}/check/checkResults.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h
@@ -46,10 +61,10 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/byteSyntax.h
     ${quorvin_src}/document/documentMessages.cpp
     ${quorvin_src}/document/documentMessages.h
+    ${quorvin_src}/document/diskStamp.cpp
+    ${quorvin_src}/document/diskStamp.h
     ${quorvin_src}/document/encodingDetection.cpp
     ${quorvin_src}/document/encodingDetection.h
-    ${quorvin_src}/document/lineDiff.cpp
-    ${quorvin_src}/document/lineDiff.h
     ${quorvin_src}/document/textDocument.cpp
     ${quorvin_src}/document/textDocument.h
     ${quorvin_src}/document/textEncoding.cpp

@@ -1,105 +1,273 @@
 // Arbitrary file bytes, read as a document in the encoding they show (or
-// one the input chooses), with one line replaced, inserted or removed by
-// arbitrary text, then saved: nothing may crash, and every line the edit
-// did not touch must come back with its very bytes and line end.
+// one the input chooses), shown in a text document watched by EditorLines
+// as the editor does, edited by arbitrary steps (typing, Enter, deleting
+// lines, joining, pasting lines, undoing) and saved (in its own encoding or
+// one the input chooses). Nothing may crash, and:
+// - unless the save lists lost characters, the saved bytes, decoded whole
+//   in one go, read as the edited text (line ends and the box's block
+//   breaks counting alike);
+// - every loaded line the steps left untouched, all its parts in order,
+//   is in the saved bytes with its very bytes, in order (while the save
+//   keeps the encoding's line bytes);
+// - with no step, or every step undone, the saved bytes are the file's.
 #include "document/textDocument.h"
+#include "kanji/cp932.h"
+#include "main/EditorLines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QString>
-#include <QStringList>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 namespace {
 
-void require(bool condition)
+using textEncoding::Encoding;
+
+// Stops the run at a failed check, naming its line.
+void requireAt(bool condition, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz_documentSave.cpp:%d: check failed\n", line);
+    std::abort();
+}
+#define require(condition) requireAt((condition), __LINE__)
+
+// The text of whole file bytes decoded in one go, with every line end and
+// every block break as "\n": what reading the file shows, found without
+// the line splitting under test.
+QString readWhole(QByteArray bytes, Encoding encoding)
+{
+    const QByteArray mark = textEncoding::ByteOrderMark(encoding);
+    if (bytes.startsWith(mark))
+        bytes.remove(0, mark.size());
+    QString text;
+    if (encoding == Encoding::ShiftJis) {
+        text = cp932::decode(bytes);
+    } else {
+        const bool wide = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+        const bool loneByte = wide && bytes.size() % 2 != 0;
+        QStringDecoder decoder(encoding == Encoding::Utf16Le   ? QStringConverter::Utf16LE
+                               : encoding == Encoding::Utf16Be ? QStringConverter::Utf16BE
+                                                               : QStringConverter::Utf8,
+                               QStringConverter::Flag::Stateless |
+                                   QStringConverter::Flag::ConvertInitialBom);
+        text = decoder.decode(loneByte ? bytes.chopped(1) : bytes);
+        if (loneByte)
+            text += QChar(QChar::ReplacementCharacter);
+    }
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar& c : text) {
+        if (c == u'\r' || textEncoding::IsBlockBreak(c))
+            c = u'\n';
+    }
+    return text;
 }
 
-using textDocument::DocumentFile;
+// A document layout that lays nothing out: Qt reports a document's changes
+// only while it has a layout, and this one needs no fonts.
+class NoLayout final : public QAbstractTextDocumentLayout {
+public:
+    using QAbstractTextDocumentLayout::QAbstractTextDocumentLayout;
+    void draw(QPainter*, const PaintContext&) override { }
+    int hitTest(const QPointF&, Qt::HitTestAccuracy) const override { return -1; }
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override { return {}; }
+    QRectF frameBoundingRect(QTextFrame*) const override { return {}; }
+    QRectF blockBoundingRect(const QTextBlock&) const override { return {}; }
 
-// The bytes of lines [from, to) of the file, each with its line end.
-QByteArray linesBytes(const DocumentFile& file, qsizetype from, qsizetype to)
+protected:
+    void documentChanged(int, int, int) override { }
+};
+
+// What the steps did to each block: the index of the loaded block it
+// still is untouched, or -1.
+using Origins = QList<qsizetype>;
+
+// Characters typed; none of them breaks a line.
+const QStringList Typed = {QStringLiteral("x"),      QStringLiteral("あ"),
+                           QStringLiteral("纊"),     QStringLiteral("é"),
+                           QStringLiteral("\uFFFD"), QStringLiteral("\u00A0"),
+                           QStringLiteral("≒"),      QString::fromUcs4(U"\U00020BB7")};
+
+// Runs one step on the document, keeping the origins up to date.
+void step(QTextDocument& document, Origins& origins, const Origins& loaded, std::uint8_t kind,
+          std::uint8_t where, std::uint8_t what)
 {
-    QByteArray bytes;
-    for (qsizetype i = from; i < to; ++i)
-        bytes += file.lines[i].content + file.lines[i].end;
-    return bytes;
+    const qsizetype count = document.blockCount();
+    const int index = where % count;
+    const QTextBlock block = document.findBlockByNumber(index);
+    const int length = block.length() - 1;
+    const int offset = what % (length + 1);
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position() + offset);
+    switch (kind % 8) {
+    case 0: // typed within the line
+        cursor.insertText(Typed.at(what % Typed.size()));
+        origins[index] = -1;
+        break;
+    case 1: // Enter
+        cursor.insertBlock();
+        if (offset == 0) {
+            origins.insert(index, -1);
+        } else if (offset == length) {
+            origins.insert(index + 1, -1);
+        } else {
+            origins[index] = -1;
+            origins.insert(index + 1, -1);
+        }
+        break;
+    case 2: // the whole line deleted
+        if (index + 1 < count) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+        } else if (index > 0) {
+            cursor.setPosition(block.position() - 1);
+            cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        } else {
+            cursor.setPosition(block.position());
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            if (cursor.hasSelection())
+                origins[index] = -1;
+            cursor.removeSelectedText();
+            break;
+        }
+        cursor.removeSelectedText();
+        origins.removeAt(index);
+        break;
+    case 3: // joined with the next line
+        if (index + 1 == count)
+            break;
+        cursor.setPosition(block.position() + length);
+        cursor.deleteChar();
+        origins[index] = -1;
+        origins.removeAt(index + 1);
+        break;
+    case 4: // part of the line deleted
+        if (offset == length)
+            break;
+        cursor.setPosition(block.position() + offset + 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        origins[index] = -1;
+        break;
+    case 5: // two lines pasted at its start
+        cursor.setPosition(block.position());
+        cursor.insertText(QStringLiteral("p\nq\n"));
+        origins.insert(index, -1);
+        origins.insert(index, -1);
+        break;
+    case 6: // one step undone: which lines it touched is not known here
+        document.undo();
+        origins = Origins(document.blockCount(), -1);
+        break;
+    default: // everything undone: the loaded text again
+        while (document.isUndoAvailable())
+            document.undo();
+        origins = loaded;
+        break;
+    }
 }
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_documentSave";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size < 4)
+    // Byte 0: the encoding read in (0 the one the bytes show); byte 1: the
+    // encoding saved in (0 the document's own); byte 2: the number of
+    // steps, three bytes each (kind, line, where or what); then the file.
+    if (size < 3)
         return 0;
-    // Byte 0: the line; byte 1: the edit (low two bits) and the encoding
-    // (the rest: 0 the one the bytes show, else one chosen); byte 2: the
-    // length of the edit's text, which follows as UTF-8; then the file.
-    const std::uint8_t kind = data[1] & 3; // 0 replaced, 1 inserted, 2 and 3 removed
-    const bool removed = kind >= 2;
-    const std::uint8_t choice = (data[1] >> 2) % 6;
-    const std::size_t textLength = std::min<std::size_t>(data[2], size - 3);
-    const QString typed = QString::fromUtf8(reinterpret_cast<const char*>(data + 3),
-                                            static_cast<qsizetype>(textLength))
-                              .remove(u'\n');
-    const QByteArray bytes(reinterpret_cast<const char*>(data + 3 + textLength),
-                           static_cast<qsizetype>(size - 3 - textLength));
+    const std::uint8_t readIn = data[0] % 6;
+    const std::uint8_t saveIn = data[1] % 6;
+    const std::size_t steps = data[2] % 8;
+    if (size < 3 + 3 * steps)
+        return 0;
+    const std::uint8_t* script = data + 3;
+    const QByteArray bytes(reinterpret_cast<const char*>(script + 3 * steps),
+                           static_cast<qsizetype>(size - 3 - 3 * steps));
 
-    std::optional<textEncoding::Encoding> encoding;
-    if (choice > 0)
-        encoding = static_cast<textEncoding::Encoding>(choice - 1);
-    const std::optional<DocumentFile> file = textDocument::ReadBytes(bytes, encoding);
+    std::optional<Encoding> encoding;
+    if (readIn > 0)
+        encoding = static_cast<Encoding>(readIn - 1);
+    std::optional<textDocument::DocumentFile> file = textDocument::ReadBytes(bytes, encoding);
     require(file.has_value());
 
-    // Unchanged, the document gives back the file exactly.
-    const textDocument::SaveBytes unchanged = textDocument::BytesToSave(file->shownText(), *file);
-    require(!unchanged.failed && unchanged.bytes == bytes);
+    QTextDocument document;
+    document.setDocumentLayout(new NoLayout(&document));
+    auto* editor = new EditorLines(&document);
+    document.setPlainText(file->shownText());
+    const QList<textDocument::EditorLine> loadedLines = file->editorLines();
+    editor->attach({loadedLines, 1});
+    Origins loaded;
+    for (qsizetype i = 0; i < loadedLines.size(); ++i)
+        loaded.append(i);
+    require(document.blockCount() == loaded.size());
+    Origins origins = loaded;
+    for (std::size_t i = 0; i < steps; ++i)
+        step(document, origins, loaded, script[3 * i], script[3 * i + 1], script[3 * i + 2]);
+    require(origins.size() == document.blockCount());
 
-    const qsizetype count = file->lines.size();
-    const qsizetype line = data[0] % count;
-    QStringList lines = file->shownText().split(u'\n');
-    require(lines.size() == count);
-    qsizetype keptAfter = line + 1; // the first line after the edit kept as it was
-    switch (kind) {
-    case 0: // replaced
-        lines[line] = typed;
-        break;
-    case 1: // inserted before
-        lines.insert(line, typed);
-        keptAfter = line;
-        break;
-    default: // removed
-        if (count == 1)
-            return 0;
-        lines.removeAt(line);
-        break;
-    }
-    const textDocument::SaveBytes saved = textDocument::BytesToSave(lines.join(u'\n'), *file);
+    if (saveIn > 0)
+        file->encoding = static_cast<Encoding>(saveIn - 1);
+    const textDocument::EditorContent shown = editor->lines();
+    const textDocument::SaveBytes saved = textDocument::BytesToSave(shown.lines, *file);
     require(!saved.failed);
 
-    // Everything before the edited line and everything after it, with the
-    // line end of the line before the edit, comes back as it was.
-    // A line removed or inserted next to an equal one could be either of
-    // the two: nothing to check.
-    const QStringList& before = file->shownText().split(u'\n');
-    const QString& changed = removed ? before[line] : typed;
-    if (kind != 0 && ((line > 0 && before[line - 1] == changed) ||
-                      (line + 1 < count && before[line + 1] == changed) ||
-                      (kind == 1 && before[line] == changed)))
+    // Read back, the file is what the editor shows.
+    QStringList texts;
+    for (const textDocument::EditorLine& line : shown.lines)
+        texts.append(line.text);
+    if (saved.lost.isEmpty())
+        require(readWhole(saved.bytes, file->encoding) == texts.join(u'\n'));
+
+    // Unchanged, the document gives back the file exactly.
+    if (origins == loaded && file->encoding == file->bytesEncoding)
+        require(saved.bytes == bytes);
+
+    // Every untouched loaded line, all its parts in order, keeps its bytes.
+    if (!textEncoding::SameLineBytes(file->encoding, file->bytesEncoding))
         return 0;
-    const QByteArray mark = bytes.left(bytes.size() - linesBytes(*file, 0, count).size());
-    QByteArray head = mark + linesBytes(*file, 0, line);
-    if (removed && line == count - 1)
-        head.chop(file->lines[line - 1].end.size()); // the new last line has no line end
-    const QByteArray tail = linesBytes(*file, keptAfter, count);
-    require(saved.bytes.startsWith(head));
-    require(saved.bytes.endsWith(tail));
+    const qsizetype unit = textEncoding::Info(file->encoding).unitBytes;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < origins.size();) {
+        const qsizetype origin = origins[i];
+        if (origin < 0 || loadedLines[origin].part != 0) {
+            ++i;
+            continue;
+        }
+        const qsizetype source = loadedLines[origin].source;
+        const textDocument::SourceLine& line = file->lines[source];
+        const qsizetype parts = textDocument::EditorParts(line.text).size();
+        qsizetype k = 1;
+        while (k < parts && i + k < origins.size() && origins[i + k] == origin + k)
+            ++k;
+        const bool last = i + k == origins.size();
+        if (k == parts && (line.content.size() % unit == 0 || last)) {
+            const qsizetype at = saved.bytes.indexOf(line.content, from);
+            require(at >= 0);
+            from = at + line.content.size();
+        }
+        i += k;
+    }
     return 0;
 }

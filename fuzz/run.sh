@@ -14,7 +14,8 @@ targets=(
     "fuzz_parseCode 15"
     "fuzz_settings 15"
     "fuzz_textDocument 15"
-    "fuzz_documentSave 20"
+    "fuzz_documentSave 45"
+    "fuzz_textCheck 15"
     "fuzz_jisCodecs 15"
     "fuzz_encodingDetection 15"
 )

@@ -1,3 +1,4 @@
+#include "check/checkCommand.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
 #include "platform/fontSubstitutes.h"
@@ -6,9 +7,29 @@
 #include "settings/SettingsRecord.h"
 
 #include <QApplication>
+#include <QFile>
+
+namespace {
+
+// `quorvin --check …`: the character check of files, for scripts. It needs
+// no display: no window is made and no settings file is read or written.
+int runCheck(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QFile out;
+    QFile err;
+    if (!out.open(stdout, QIODevice::WriteOnly) ||
+        !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return checkCommand::Trouble;
+    return checkCommand::run(QCoreApplication::arguments().mid(2), out, err);
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc >= 2 && qstrcmp(argv[1], checkCommand::Option) == 0)
+        return runCheck(argc, argv);
     processSignals::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     // Names the user's configuration folder (~/.config/quorvin) and ties

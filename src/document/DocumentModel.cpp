@@ -14,6 +14,20 @@ Question questionOf(Question::Kind kind, const QString& path)
     return question;
 }
 
+// The editor's lines with their sources when they refer to this version of
+// the document's lines, else without: a line is never written from the
+// bytes of another version's line.
+QList<textDocument::EditorLine> linesFor(const textDocument::EditorContent& editor,
+                                         quint64 fileVersion)
+{
+    QList<textDocument::EditorLine> lines = editor.lines;
+    if (editor.fileVersion != fileVersion) {
+        for (textDocument::EditorLine& line : lines)
+            line.source = -1;
+    }
+    return lines;
+}
+
 } // namespace
 
 DocumentModel::DocumentModel(const textEncoding::Codec& codec)
@@ -21,16 +35,22 @@ DocumentModel::DocumentModel(const textEncoding::Codec& codec)
 {
 }
 
-bool DocumentModel::hasUnsavedChanges(const QString& editorText) const
+textDocument::EditorContent DocumentModel::editorContent() const
+{
+    return {m_file.editorLines(), m_fileVersion};
+}
+
+bool DocumentModel::hasUnsavedChanges(const QList<textDocument::EditorLine>& lines) const
 {
     const bool newEncoding = m_file.encoding != m_file.bytesEncoding && !m_path.isEmpty();
-    return newEncoding || editorText != m_file.shownText();
+    return newEncoding || !m_file.shows(lines);
 }
 
 void DocumentModel::clear()
 {
     m_path.clear();
     m_file = {};
+    ++m_fileVersion;
     m_shownPercent.reset();
     m_stamp.reset();
 }
@@ -44,40 +64,63 @@ DocumentModel::OpenOutcome DocumentModel::open(const QString& path,
         return outcome;
     m_path = path;
     m_file = std::move(loaded.file);
+    ++m_fileVersion;
     m_shownPercent = loaded.shownPercent;
-    m_stamp = stampOf(path);
+    m_stamp = diskStamp::stampOf(path);
     return outcome;
 }
 
-DocumentModel::SaveOutcome DocumentModel::save(const QString& editorText, const Asker& ask)
+DocumentModel::SaveOutcome DocumentModel::save(const textDocument::EditorContent& editor,
+                                               const Asker& ask)
 {
-    if (stampOf(m_path) != m_stamp && modStdLib::IsFile(m_path) &&
-        !ask(questionOf(Question::Kind::ChangedOnDisk, m_path)))
+    if (isCut() && modStdLib::IsFile(m_path) && !askCutSource(m_path, ask))
         return SaveOutcome::Declined;
-    return write(m_path, editorText, ask);
+    if (changedOnDisk() && !ask(questionOf(Question::Kind::ChangedOnDisk, m_path)))
+        return SaveOutcome::Declined;
+    return write(m_path, editor, ask);
 }
 
-DocumentModel::SaveOutcome DocumentModel::saveAs(const QString& path, const QString& editorText,
+DocumentModel::SaveOutcome DocumentModel::saveAs(const QString& path,
+                                                 const textDocument::EditorContent& editor,
                                                  const Asker& ask)
 {
-    const bool ontoSource =
-        isCut() && modStdLib::IsFile(path) &&
-        QFileInfo(path).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath();
-    if (ontoSource) {
-        Question question = questionOf(Question::Kind::CutSource, path);
-        question.lostPercent = 100 - *m_shownPercent;
-        if (!ask(question))
-            return SaveOutcome::Declined;
-    }
+    if (isCut() && modStdLib::IsFile(path) && isOwnFile(path) && !askCutSource(path, ask))
+        return SaveOutcome::Declined;
     if (modStdLib::IsFile(path) && !ask(questionOf(Question::Kind::Overwrite, path)))
         return SaveOutcome::Declined;
-    return write(path, editorText, ask);
+    return write(path, editor, ask);
 }
 
-DocumentModel::SaveOutcome DocumentModel::write(const QString& path, const QString& editorText,
+bool DocumentModel::changedOnDisk() const
+{
+    // Nothing stands there now: nothing to overwrite.
+    if (!modStdLib::IsFile(m_path))
+        return false;
+    if (!m_stamp || diskStamp::stampOf(m_path) != m_stamp)
+        return true;
+    // A cut document never read its whole file; the stamp must do.
+    return !isCut() && !diskStamp::holds(m_path, m_file.bytes());
+}
+
+bool DocumentModel::isOwnFile(const QString& path) const
+{
+    return !m_path.isEmpty() &&
+           QFileInfo(path).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath();
+}
+
+bool DocumentModel::askCutSource(const QString& path, const Asker& ask) const
+{
+    Question question = questionOf(Question::Kind::CutSource, path);
+    question.lostPercent = 100 - *m_shownPercent;
+    return ask(question);
+}
+
+DocumentModel::SaveOutcome DocumentModel::write(const QString& path,
+                                                const textDocument::EditorContent& editor,
                                                 const Asker& ask)
 {
-    textDocument::SaveBytes planned = textDocument::BytesToSave(editorText, m_file, m_codec);
+    textDocument::SaveBytes planned =
+        textDocument::BytesToSave(linesFor(editor, m_fileVersion), m_file, m_codec);
     if (planned.failed)
         return SaveOutcome::Failed;
     if (!planned.lost.isEmpty()) {
@@ -87,25 +130,16 @@ DocumentModel::SaveOutcome DocumentModel::write(const QString& path, const QStri
         if (!ask(question))
             return SaveOutcome::Declined;
     }
-    if (modStdLib::WriteFileBytes(path, planned.bytes) < 0)
+    if (modStdLib::WriteFileBytes(path, planned.bytes, modStdLib::WriteFallback::InPlace) < 0)
         return SaveOutcome::Failed;
-    // The file now holds this text: saving it unchanged again writes the
-    // same bytes, and the document is whole.
+    // The file now holds these lines: saving them unchanged again writes
+    // the same bytes, and the document is whole.
     m_path = path;
     m_file.mark = std::move(planned.mark);
     m_file.lines = std::move(planned.lines);
     m_file.bytesEncoding = m_file.encoding;
+    ++m_fileVersion;
     m_shownPercent.reset();
-    m_stamp = stampOf(path);
+    m_stamp = diskStamp::stampOf(path);
     return SaveOutcome::Saved;
-}
-
-std::optional<DocumentModel::DiskStamp> DocumentModel::stampOf(const QString& path)
-{
-    if (path.isEmpty())
-        return std::nullopt;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    return DiskStamp{info.size(), info.lastModified()};
 }

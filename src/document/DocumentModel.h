@@ -1,9 +1,9 @@
 #pragma once
 
+#include "document/diskStamp.h"
 #include "document/textDocument.h"
 #include "document/textEncoding.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -11,9 +11,14 @@
 
 // The document the editor works on: its file's path and encoding, the
 // bytes it was loaded from with their line-end style, and whether loading
-// cut it. Whether the editor's text was edited is the editor's to know. Opening and saving return
-// an outcome for the window to show; nothing here shows anything. The path changes only when a file
-// was read or written, so a declined or failed save leaves the document as it was.
+// cut it. Whether the editor's text was edited is the editor's to know.
+// Opening and saving return an outcome for the window to show; nothing
+// here shows anything. The path changes only when a file was read or
+// written, so a declined or failed save leaves the document as it was.
+//
+// The editor hands over its lines (textDocument::EditorLine), each with
+// the loaded line it still is; the lines it is to show after an open or a
+// save, with their sources, come from editorContent().
 class DocumentModel {
 public:
     using Encoding = textEncoding::Encoding;
@@ -29,9 +34,16 @@ public:
     bool isCut() const { return m_shownPercent.has_value(); }
     std::optional<int> shownPercent() const { return m_shownPercent; }
 
-    // True when saving would change the file: the text is not the file's,
-    // or the file is to be written in another encoding.
-    bool hasUnsavedChanges(const QString& editorText) const;
+    // The version of the document's lines that editor lines' sources refer
+    // to: a new one after every open, save and clear.
+    quint64 fileVersion() const { return m_fileVersion; }
+    // What the editor is to hold after an open, a save or a clear: every
+    // part of every line, each with its source, and the version.
+    textDocument::EditorContent editorContent() const;
+
+    // True when saving would change the file: the editor's lines are not
+    // the file's, or the file is to be written in another encoding.
+    bool hasUnsavedChanges(const QList<textDocument::EditorLine>& lines) const;
 
     // A new, empty document: no path, Shift-JIS, CR LF.
     void clear();
@@ -49,7 +61,7 @@ public:
     // What saving asks before it writes; the answer true goes on.
     struct SaveQuestion {
         enum class Kind {
-            CutSource,     // Save As over the file a cut document came from
+            CutSource,     // writing a cut document over the file it came from
             Overwrite,     // Save As onto an existing file
             ChangedOnDisk, // the file changed since it was read or written
             Lossy,         // changed lines hold characters the encoding lacks
@@ -63,27 +75,27 @@ public:
     using Asker = std::function<bool(const SaveQuestion&)>;
 
     enum class SaveOutcome { Saved, Declined, Failed };
-    // Writes the text to the document's own file (the path must be set).
-    SaveOutcome save(const QString& editorText, const Asker& ask);
-    // Writes the text to the path given, which becomes the document's path
-    // once the write succeeded.
-    SaveOutcome saveAs(const QString& path, const QString& editorText, const Asker& ask);
+    // Writes the editor's lines to the document's own file (the path must
+    // be set). A cut document asks first, as its file holds more than it.
+    SaveOutcome save(const textDocument::EditorContent& editor, const Asker& ask);
+    // Writes the editor's lines to the path given, which becomes the
+    // document's path once the write succeeded.
+    SaveOutcome saveAs(const QString& path, const textDocument::EditorContent& editor,
+                       const Asker& ask);
 
 private:
-    struct DiskStamp {
-        qint64 size = -1;
-        QDateTime modified;
-        bool operator==(const DiskStamp&) const = default;
-    };
-    static std::optional<DiskStamp> stampOf(const QString& path);
-
-    SaveOutcome write(const QString& path, const QString& editorText, const Asker& ask);
+    bool changedOnDisk() const;
+    bool isOwnFile(const QString& path) const;
+    bool askCutSource(const QString& path, const Asker& ask) const;
+    SaveOutcome write(const QString& path, const textDocument::EditorContent& editor,
+                      const Asker& ask);
 
     const textEncoding::Codec& m_codec;
     QString m_path;
     textDocument::DocumentFile m_file;
+    quint64 m_fileVersion = 0;
     std::optional<int> m_shownPercent;
     // The file as it was when last read or written; nothing when no file
     // stood at the path.
-    std::optional<DiskStamp> m_stamp;
+    std::optional<diskStamp::Stamp> m_stamp;
 };

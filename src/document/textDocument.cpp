@@ -1,9 +1,11 @@
 #include "document/textDocument.h"
 
-#include "document/lineDiff.h"
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace textDocument {
 namespace {
@@ -19,7 +21,8 @@ constexpr qsizetype PercentZeroFrom = 3276700 / 2 + 1;
 // unit (UTF-8), after a byte-order mark of at most three bytes.
 constexpr qsizetype MaxUncutBytes = 3 * MaxShownCharacters + 3;
 
-constexpr qsizetype ReadChunkBytes = 64 * 1024;
+// The first piece tells the encoding.
+constexpr qsizetype ReadChunkBytes = textEncoding::DetectionBytes;
 
 LineEnds lineEndsOf(Encoding encoding, QByteArrayView end)
 {
@@ -57,27 +60,258 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
     return file;
 }
 
+// A loaded line as the editor shows it: its parts and the block breaks
+// between them (breaks[k] stands between texts[k] and texts[k + 1]).
+struct LineParts {
+    QStringList texts;
+    QString breaks;
+};
+
+LineParts partsOf(const QString& text)
+{
+    LineParts parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (textEncoding::IsBlockBreak(text.at(i))) {
+            parts.texts.append(text.sliced(start, i - start));
+            parts.breaks.append(text.at(i));
+            start = i + 1;
+        }
+    }
+    parts.texts.append(start == 0 ? text : text.sliced(start));
+    return parts;
+}
+
+bool holdsBlockBreak(const QString& text)
+{
+    // Three quick searches for one character each beat one slow search
+    // for any of three.
+    return text.contains(QChar(0x2029)) || text.contains(QChar(0xFDD0)) ||
+           text.contains(QChar(0xFDD1));
+}
+
+// The parts of the file's lines, worked out when first asked for; a line
+// without block breaks (nearly every line) is its one part.
+class FileParts {
+public:
+    explicit FileParts(const DocumentFile& file)
+        : m_file(file)
+        , m_split(static_cast<std::size_t>(file.lines.size()), Split::Unknown)
+    {
+    }
+
+    qsizetype count(qsizetype source) { return split(source) ? m_parts[source].texts.size() : 1; }
+    const QString& text(qsizetype source, qsizetype part)
+    {
+        return split(source) ? m_parts[source].texts.at(part) : m_file.lines[source].text;
+    }
+    const QString& wholeText(qsizetype source) const { return m_file.lines[source].text; }
+    // The block break after the part (there must be a part after it).
+    QChar breakAfter(qsizetype source, qsizetype part) { return m_parts[source].breaks.at(part); }
+
+    // True when the editor's line names a part of a loaded line that has bytes.
+    bool isLoaded(const EditorLine& line)
+    {
+        return line.source >= 0 && line.source < m_file.lines.size() &&
+               m_file.lines[line.source].hasBytes && line.part >= 0 &&
+               (line.part == 0 || line.part < count(line.source));
+    }
+
+private:
+    enum class Split : char { Unknown, Whole, Parts };
+
+    bool split(qsizetype source)
+    {
+        Split& state = m_split[static_cast<std::size_t>(source)];
+        if (state == Split::Unknown) {
+            const QString& text = m_file.lines[source].text;
+            state = holdsBlockBreak(text) ? Split::Parts : Split::Whole;
+            if (state == Split::Parts)
+                m_parts.insert(source, partsOf(text));
+        }
+        return state == Split::Parts;
+    }
+
+    const DocumentFile& m_file;
+    std::vector<Split> m_split;
+    QHash<qsizetype, LineParts> m_parts;
+};
+
+// How many editor lines from `first` on show a whole loaded line: all its
+// parts, in order, with their loaded texts. 0 when they do not.
+qsizetype wholeLineAt(const QList<EditorLine>& lines, qsizetype first, FileParts& parts)
+{
+    const EditorLine& start = lines[first];
+    if (!parts.isLoaded(start) || start.part != 0)
+        return 0;
+    // Nearly always the editor's line holds the loaded line's whole text;
+    // only when it does not are the loaded line's parts worked out.
+    if (start.text == parts.wholeText(start.source))
+        return 1;
+    const qsizetype count = parts.count(start.source);
+    if (first + count > lines.size())
+        return 0;
+    for (qsizetype k = 0; k < count; ++k) {
+        const EditorLine& line = lines[first + k];
+        if (line.source != start.source || line.part != k ||
+            line.text != parts.text(start.source, k))
+            return 0;
+    }
+    return count;
+}
+
+// One piece of the new file: a whole loaded line written from its bytes,
+// or one editor line encoded afresh, with the line end or block break
+// that follows it.
+struct Piece {
+    QString text;
+    QByteArray content;
+    qsizetype lastLine = 0; // the editor line it ends with
+    const SourceLine* loaded = nullptr;
+    QByteArray end;
+    QChar blockBreak; // set when `end` is a block break, not a line end
+};
+
+// The line's text encoded afresh; what the encoding cannot write back is
+// listed in `lost`. In code page 932 it becomes "?", also where the codec
+// would write a look-alike (U+F86F as 87 82, "№").
+std::optional<QByteArray> encodeLine(const QString& text, qsizetype lineNumber, Encoding encoding,
+                                     const textEncoding::Codec& codec, QList<LostCharacter>& lost)
+{
+    std::optional<QByteArray> encoded = codec.encode(encoding, text);
+    if (!encoded)
+        return encoded;
+    const QList<textEncoding::Unrepresentable> lacking =
+        textEncoding::FindUnrepresentable(encoding, text, *encoded);
+    if (lacking.isEmpty())
+        return encoded;
+    QString marked;
+    qsizetype from = 0;
+    for (const textEncoding::Unrepresentable& character : lacking) {
+        lost.append({character.codePoint, lineNumber});
+        marked += QStringView(text).sliced(from, character.position - from);
+        marked += u'?';
+        from = character.position + (character.codePoint > 0xFFFF ? 2 : 1);
+    }
+    marked += QStringView(text).sliced(from);
+    return encoding == Encoding::ShiftJis ? codec.encode(encoding, marked) : encoded;
+}
+
+// The text of a line end in the encoding: "\r\n", "\n" or "\r".
+QString endText(Encoding encoding, QByteArrayView end)
+{
+    return LineEndText(lineEndsOf(encoding, end));
+}
+
+// Line units a file's text counts: its lines' characters and line ends.
+qsizetype fileTextLength(const DocumentFile& file)
+{
+    const qsizetype unit = textEncoding::Info(file.bytesEncoding).unitBytes;
+    qsizetype length = 0;
+    for (const SourceLine& line : file.lines)
+        length += line.text.size() + line.end.size() / unit;
+    return length;
+}
+
+// Keeps the first MaxShownCharacters characters of the file's text, as the
+// file holds them (a CR LF is two), with the bytes they came from.
+void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
+{
+    const qsizetype unit = textEncoding::Info(file.bytesEncoding).unitBytes;
+    qsizetype used = 0;
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        SourceLine& line = file.lines[i];
+        if (used + line.text.size() >= MaxShownCharacters) {
+            // The limit falls in the line's text (or right after it).
+            const qsizetype keep = MaxShownCharacters - used;
+            if (keep < line.text.size()) {
+                line.text.truncate(keep);
+                const std::optional<qsizetype> bytes =
+                    textEncoding::PrefixBytes(file.bytesEncoding, line.content, line.text, codec);
+                line.content.truncate(bytes.value_or(0));
+                line.hasBytes = bytes.has_value();
+            }
+            line.end.clear();
+            file.lines.resize(i + 1);
+            return;
+        }
+        used += line.text.size();
+        if (used + line.end.size() / unit >= MaxShownCharacters) {
+            // The limit falls in the line's end: an empty line follows it.
+            file.lines.resize(i + 1);
+            file.lines.append(SourceLine{});
+            return;
+        }
+        used += line.end.size() / unit;
+    }
+}
+
 } // namespace
 
-QStringList DocumentFile::lineTexts() const
+QStringList EditorParts(const QString& lineText)
+{
+    return partsOf(lineText).texts;
+}
+
+QList<EditorLine> LinesOf(const QString& text)
+{
+    QList<EditorLine> lines;
+    for (const QString& line : text.split(u'\n'))
+        lines.append(EditorLine{line});
+    return lines;
+}
+
+QString DocumentFile::shownText() const
 {
     QStringList texts;
     texts.reserve(lines.size());
     for (const SourceLine& line : lines)
         texts.append(line.text);
-    return texts;
+    return texts.join(u'\n');
 }
 
-QString DocumentFile::shownText() const
+QList<EditorLine> DocumentFile::editorLines() const
 {
-    return lineTexts().join(u'\n');
+    QList<EditorLine> shown;
+    shown.reserve(lines.size());
+    for (qsizetype source = 0; source < lines.size(); ++source) {
+        const QStringList parts = EditorParts(lines[source].text);
+        for (qsizetype part = 0; part < parts.size(); ++part)
+            shown.append({parts[part], lines[source].hasBytes ? source : -1, part});
+    }
+    if (shown.isEmpty())
+        shown.append(EditorLine{});
+    return shown;
+}
+
+bool DocumentFile::shows(const QList<EditorLine>& editor) const
+{
+    qsizetype next = 0;
+    for (const SourceLine& line : lines) {
+        for (const QString& part : EditorParts(line.text)) {
+            if (next == editor.size() || editor[next].text != part)
+                return false;
+            ++next;
+        }
+    }
+    // A document without lines shows one empty line.
+    if (lines.isEmpty())
+        return editor.size() == 1 && editor[0].text.isEmpty();
+    return next == editor.size();
 }
 
 QByteArray DocumentFile::bytes() const
 {
-    QByteArray all = mark;
+    qsizetype size = mark.size();
     for (const SourceLine& line : lines)
-        all += line.content + line.end;
+        size += line.content.size() + line.end.size();
+    QByteArray all;
+    all.reserve(size);
+    all += mark;
+    for (const SourceLine& line : lines) {
+        all += line.content;
+        all += line.end;
+    }
     return all;
 }
 
@@ -144,47 +378,121 @@ std::optional<DocumentFile> ReadBytes(const QByteArray& bytes, std::optional<Enc
     return readWhole(bytes, bytes.startsWith(mark) ? mark.size() : 0, found, codec);
 }
 
-SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
+SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
                       const textEncoding::Codec& codec)
 {
     SaveBytes out;
-    const bool sameEncoding = file.encoding == file.bytesEncoding;
-    out.mark = sameEncoding ? file.mark : ByteOrderMark(file.encoding);
-    if (sameEncoding && editorText == file.shownText()) {
-        out.bytes = file.bytes();
-        out.lines = file.lines;
-        return out;
-    }
-    const QStringList after = editorText.split(u'\n');
-    QList<qsizetype> kept(after.size(), -1);
-    if (textEncoding::SameLineBytes(file.bytesEncoding, file.encoding))
-        kept = lineDiff::MatchLines(file.lineTexts(), after);
-    const QByteArray styleEnd = LineEndBytes(file.encoding, LineEndText(file.lineEnds));
-    out.bytes = out.mark;
-    out.lines.reserve(after.size());
-    for (qsizetype i = 0; i < after.size(); ++i) {
-        const SourceLine* source = kept[i] >= 0 ? &file.lines[kept[i]] : nullptr;
-        SourceLine line;
-        line.text = after[i];
-        if (source) {
-            line.content = source->content;
-        } else {
-            std::optional<QByteArray> encoded = codec.encode(file.encoding, line.text);
-            if (!encoded) {
-                out.failed = true;
-                return out;
-            }
-            line.content = std::move(*encoded);
-            const auto lacking =
-                textEncoding::FindUnrepresentable(file.encoding, line.text, line.content);
-            for (const textEncoding::Unrepresentable& character : lacking)
-                out.lost.append({character.codePoint, i + 1});
+    const Encoding encoding = file.encoding;
+    out.mark = encoding == file.bytesEncoding ? file.mark : ByteOrderMark(encoding);
+    const bool keepBytes = textEncoding::SameLineBytes(file.bytesEncoding, encoding);
+    const qsizetype unit = textEncoding::Info(encoding).unitBytes;
+    FileParts parts(file);
+
+    // The pieces: whole loaded lines from their bytes, other lines afresh.
+    QList<Piece> pieces;
+    pieces.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size();) {
+        qsizetype whole = keepBytes ? wholeLineAt(lines, i, parts) : 0;
+        // An odd last byte of UTF-16 would put every later unit out of step.
+        const bool last = i + whole == lines.size();
+        if (whole > 0 && file.lines[lines[i].source].content.size() % unit != 0 && !last)
+            whole = 0;
+        if (whole > 0) {
+            const SourceLine& loaded = file.lines[lines[i].source];
+            pieces.append({loaded.text, loaded.content, i + whole - 1, &loaded, {}, {}});
+            i += whole;
+            continue;
         }
-        if (i + 1 < after.size())
-            line.end = source && !source->end.isEmpty() ? source->end : styleEnd;
-        out.bytes += line.content;
-        out.bytes += line.end;
-        out.lines.append(std::move(line));
+        const QString& text = lines[i].text;
+        std::optional<QByteArray> encoded = encodeLine(text, i + 1, encoding, codec, out.lost);
+        if (!encoded) {
+            out.failed = true;
+            return out;
+        }
+        pieces.append({text, std::move(*encoded), i, nullptr, {}, {}});
+        ++i;
+    }
+
+    // What follows each piece but the last. A loaded line keeps its own
+    // line end; a part is followed by its block break, and so is the line
+    // before a part that lost the one before it, so no break is lost where
+    // the encoding can write it.
+    const QByteArray styleEnd = LineEndBytes(encoding, LineEndText(file.lineEnds));
+    const auto loadedAt = [&](qsizetype line) -> const EditorLine* {
+        return line < lines.size() && parts.isLoaded(lines[line]) ? &lines[line] : nullptr;
+    };
+    for (qsizetype p = 0; p + 1 < pieces.size(); ++p) {
+        Piece& piece = pieces[p];
+        if (piece.loaded) {
+            piece.end = piece.loaded->end.isEmpty() ? styleEnd : piece.loaded->end;
+            continue;
+        }
+        const EditorLine* self = loadedAt(piece.lastLine);
+        const EditorLine* next = loadedAt(piece.lastLine + 1);
+        const bool lastPart = self && self->part + 1 == parts.count(self->source);
+        QChar blockBreak;
+        if (self && !lastPart)
+            blockBreak = parts.breakAfter(self->source, self->part);
+        else if (next && next->part > 0)
+            blockBreak = parts.breakAfter(next->source, next->part - 1);
+        if (!blockBreak.isNull()) {
+            if (encoding != Encoding::ShiftJis) {
+                piece.blockBreak = blockBreak;
+                piece.end = codec.encode(encoding, QString(blockBreak)).value_or(QByteArray());
+                continue;
+            }
+            // Code page 932 has no such character: a line end stands for it.
+            out.lost.append({blockBreak.unicode(), piece.lastLine + 1});
+        }
+        const SourceLine* source = self ? &file.lines[self->source] : nullptr;
+        const bool ownEnd = lastPart && !source->end.isEmpty() && blockBreak.isNull();
+        piece.end =
+            ownEnd ? LineEndBytes(encoding, endText(file.bytesEncoding, source->end)) : styleEnd;
+    }
+
+    // A lone CR right before an LF would read as one line end with it.
+    const QByteArray cr = LineEndBytes(encoding, u"\r");
+    const QByteArray lf = LineEndBytes(encoding, u"\n");
+    for (qsizetype p = 0; p + 1 < pieces.size(); ++p) {
+        const Piece& next = pieces[p + 1];
+        const QByteArray& following = next.content.isEmpty() ? next.end : next.content;
+        if (pieces[p].end == cr && following.startsWith(lf))
+            pieces[p].end = cr + lf;
+    }
+    std::stable_sort(
+        out.lost.begin(), out.lost.end(),
+        [](const LostCharacter& a, const LostCharacter& b) { return a.line < b.line; });
+
+    // The new file, and its lines: a block break joins two pieces into one.
+    qsizetype size = out.mark.size();
+    for (const Piece& piece : pieces)
+        size += piece.content.size() + piece.end.size();
+    out.bytes.resize(size);
+    char* next = out.bytes.data();
+    const auto put = [&next](const QByteArray& bytes) {
+        std::copy(bytes.cbegin(), bytes.cend(), next);
+        next += bytes.size();
+    };
+    put(out.mark);
+    out.lines.reserve(pieces.size());
+    SourceLine joined;
+    for (Piece& piece : pieces) {
+        put(piece.content);
+        put(piece.end);
+        const bool joining = !joined.text.isEmpty() || !joined.content.isEmpty();
+        if (!piece.blockBreak.isNull() || joining) {
+            joined.text += piece.text;
+            joined.content += piece.content;
+            if (!piece.blockBreak.isNull()) {
+                joined.text += piece.blockBreak;
+                joined.content += piece.end;
+                continue;
+            }
+            joined.end = piece.end;
+            out.lines.append(std::exchange(joined, SourceLine{}));
+            continue;
+        }
+        out.lines.append({std::move(piece.text), std::move(piece.content), std::move(piece.end)});
     }
     return out;
 }
@@ -211,7 +519,7 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
                 const QByteArray mark = ByteOrderMark(found);
                 markBytes = piece.startsWith(mark) ? mark.size() : 0;
                 piece = piece.sliced(markBytes);
-                decoder = std::make_unique<textEncoding::StreamDecoder>(found, MaxShownCharacters);
+                decoder = std::make_unique<textEncoding::StreamDecoder>(found, 0);
             }
             decoded = decoder->decode(piece, last);
             return decoded && decoder->length() < PercentZeroFrom;
@@ -223,35 +531,22 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
         return loaded;
     }
 
-    const bool cut = decoder->length() > MaxShownCharacters;
-    if (!cut && bytesRead == head.size()) {
-        std::optional<DocumentFile> file = readWhole(head, markBytes, found, codec);
-        if (!file) {
-            loaded.status = modStdLib::ReadStatus::Unreadable;
-            return loaded;
-        }
-        loaded.file = std::move(*file);
-        loaded.editorText = loaded.file.shownText();
-        return loaded;
-    }
-
-    // A cut text keeps its first characters; its bytes are those characters
-    // encoded again, in the file's encoding and first line-end style.
-    DocumentFile file;
-    file.encoding = found;
-    file.bytesEncoding = found;
-    file.lineEnds = DetectLineEnds(decoder->text());
-    file.mark = head.left(markBytes);
-    loaded.editorText = EditorText(decoder->text());
-    // With no lines yet, every line of the (never empty) cut text is new.
-    SaveBytes bytes = BytesToSave(loaded.editorText, file, codec);
-    if (bytes.failed) {
+    // Every line is decoded on its own from the bytes it came from, cut or
+    // not: the head holds the whole shown text (each code unit comes from
+    // at most three bytes).
+    std::optional<DocumentFile> file = readWhole(head, markBytes, found, codec);
+    if (!file) {
         loaded.status = modStdLib::ReadStatus::Unreadable;
         return loaded;
     }
-    file.lines = std::move(bytes.lines);
-    loaded.file = std::move(file);
-    loaded.shownPercent = ShownPercent(decoder->length());
+    const bool whole = bytesRead == head.size();
+    const qsizetype length = whole ? fileTextLength(*file) : decoder->length();
+    if (!whole || length > MaxShownCharacters) {
+        cutToLimit(*file, codec);
+        loaded.shownPercent = ShownPercent(length);
+    }
+    loaded.file = std::move(*file);
+    loaded.editorText = loaded.file.shownText();
     return loaded;
 }
 

@@ -13,13 +13,17 @@
 // A text document between its file and the editor.
 //
 // The file holds its text in one of the encodings of textEncoding, with
-// CR LF, LF or CR line ends; the editor (QPlainTextEdit) holds its lines
-// separated by "\n". A loaded document remembers each line's bytes and
-// line end, so that saving gives back the bytes of every line the user did
-// not change (undecodable bytes, duplicate codes and mixed line ends
-// included); changed and new lines are encoded afresh with the style of the
-// file's first line end. A new document uses CR LF. Saving a document whose
-// text is unchanged writes back the very bytes it was loaded from.
+// CR LF, LF or CR line ends; the editor (QPlainTextEdit) holds it as lines
+// (text blocks). A loaded document remembers each line's bytes and line
+// end. The editor tells, for each of its lines, which loaded line it still
+// is (EditorLine::source), as its own change notifications show it; saving
+// writes every such line that still holds its loaded text from its loaded
+// bytes (undecodable bytes, duplicate codes and mixed line ends included)
+// and encodes only the others afresh, with the style of the file's first
+// line end. Nothing compares texts to guess which lines changed, so lines
+// with equal texts never trade bytes. A new document uses CR LF. Saving a
+// document whose lines are all still the loaded ones writes back the very
+// bytes it was loaded from.
 //
 // The text box shows at most MaxShownCharacters characters of a file,
 // counted as the file holds them (a CR LF is two). A longer text is cut,
@@ -53,13 +57,46 @@ QString TooLargeMessage(int percent);
 
 // ---- Loading and saving ----
 
-// One line of the file: its text as the editor shows it, and the bytes it
-// came from, without and with its line end (none for the last line).
+// One line of the file: its text, and the bytes it came from, without and
+// with its line end (none for the last line). The editor shows the text as
+// one line, or as several where it holds a block break (IsBlockBreak):
+// those are the line's parts.
 struct SourceLine {
     QString text;
     QByteArray content;
     QByteArray end;
+    // False for the line a cut ends in when no bytes decode to exactly what
+    // is shown of it (the cut went through a character): it has no bytes
+    // to keep, and the editor's line is a new one.
+    bool hasBytes = true;
 };
+
+// The parts the editor shows a line's text as: the text split at every
+// block break (the breaks themselves left out). Always at least one part.
+QStringList EditorParts(const QString& lineText);
+
+// One line of the editor (a text block), as the document sees it: its
+// text, and the loaded line it still is, if any, as the editor's change
+// notifications tell: `source` is the index of that line in
+// DocumentFile::lines and `part` which of its EditorParts it shows; -1 for
+// a line the editor made (typed, split, joined or pasted).
+struct EditorLine {
+    QString text;
+    qsizetype source = -1;
+    qsizetype part = 0;
+};
+
+// The editor's lines, and which version of the document's lines their
+// sources refer to (DocumentModel::fileVersion): sources of another
+// version are ignored.
+struct EditorContent {
+    QList<EditorLine> lines;
+    quint64 fileVersion = 0;
+};
+
+// Editor lines without sources, one per line of the text ("\n" separates
+// lines): what a text typed into a new editor gives.
+QList<EditorLine> LinesOf(const QString& text);
 
 // What a document remembers of its file, so that saving gives it back.
 // A new document is DocumentFile{}: Shift-JIS, CR LF, nothing shown, no bytes.
@@ -70,15 +107,21 @@ struct DocumentFile {
     QByteArray mark;         // the byte-order mark the file begins with, if any
     QList<SourceLine> lines; // the file's lines with their bytes
 
-    // The lines' texts, and the editor's text as loading or saving left it
-    // (those texts joined by "\n").
-    QStringList lineTexts() const;
+    // The editor's text as loading or saving left it: the lines' texts
+    // joined by "\n".
     QString shownText() const;
+    // The editor's lines as loading or saving left them: every part of
+    // every line, each with its source. A document without lines shows
+    // one empty line without a source.
+    QList<EditorLine> editorLines() const;
+    // True when the editor's lines hold the texts loading or saving left.
+    bool shows(const QList<EditorLine>& lines) const;
     // The file bytes that text stands for: the mark, then every line's bytes.
     QByteArray bytes() const;
 };
 
-// A character of a changed line that the encoding cannot write as it is.
+// A character of a changed line that the encoding cannot write as it is
+// (or a block break it must write as a line end).
 struct LostCharacter {
     char32_t codePoint = 0;
     qsizetype line = 0; // 1-based
@@ -92,13 +135,19 @@ struct SaveBytes {
     QList<LostCharacter> lost; // in order of their place in the text
 };
 
-// The bytes to write for the editor's text in file.encoding (with the
-// file's own byte-order mark, or none, while the encoding is the file's): the
-// remembered bytes when the text is still the one loaded; else the
-// remembered bytes of every unchanged line and the changed or new lines
-// encoded afresh (a character the encoding lacks becomes "?" and is listed
-// in `lost`).
-SaveBytes BytesToSave(const QString& editorText, const DocumentFile& file,
+// The bytes to write for the editor's lines in file.encoding (with the
+// file's own byte-order mark, or none, while the encoding is the file's).
+// A loaded line is written from its remembered bytes when the editor still
+// shows all its parts, one after the other, in order and with their loaded
+// texts; an odd last byte of UTF-16 stays only while its line stays last.
+// Every other line is encoded afresh: a character the encoding lacks
+// becomes "?" (U+FFFD in UTF-8) and is listed in `lost`, and so is a
+// U+FFFD that stands for bytes that did not decode. Line ends: a loaded
+// line keeps its own, a part its block break, other lines take the style
+// of the file's first line end; a lone CR is never written just before an
+// LF (the two would read as one line end), it becomes CR LF there.
+// Sources out of range count as none.
+SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
                       const textEncoding::Codec& codec = textEncoding::Standard());
 
 // A whole file's bytes as a document, in the encoding given or the one the
@@ -120,9 +169,12 @@ struct LoadedDocument {
 };
 
 // Reads the file as the editor shows it: decoded in the encoding its bytes
-// show (or the one given) and cut to the text limit. Only as much of the
-// file is read as the limit and N need (N is 0 for any text of 1 638 351
-// characters or more), so even a very large file loads at once.
+// show (or the one given), each line on its own, and cut to the text limit.
+// Only as much of the file is read as the limit and N need (N is 0 for any
+// text of 1 638 351 characters or more), so even a very large file loads at
+// once. The lines of a cut document keep their bytes like any other; the
+// line the limit cuts keeps the bytes of what is shown of it, where whole
+// characters end there.
 LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encoding = std::nullopt,
                             const textEncoding::Codec& codec = textEncoding::Standard());
 

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <utility>
 
 namespace textEncoding {
 namespace {
@@ -92,6 +93,10 @@ QList<EncodingInfo> makeTable()
 
 // A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
 constexpr auto KeepMark = QStringConverter::Flag::ConvertInitialBom;
+// Each piece on its own: a sequence cut off at its end becomes U+FFFD
+// instead of waiting, unseen, for bytes that never come.
+constexpr auto OnItsOwn =
+    QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 
 class StandardCodec final : public Codec { };
 
@@ -116,12 +121,16 @@ bool decodesBackTo(Encoding encoding, const QByteArray& encoded, const QString& 
     return true;
 }
 
-// Whether the encoding can write the character (one code point) as it is.
+// Whether the encoding can write the character (one code point) as it is:
+// its bytes decode back to it. Some characters code page 932 lacks still
+// encode, to the bytes of a look-alike (U+F86F to 87 82, "№").
 bool encodable(Encoding encoding, QStringView character)
 {
     switch (encoding) {
-    case Encoding::ShiftJis:
-        return cp932::encodeCharacter(character.toString()).has_value();
+    case Encoding::ShiftJis: {
+        const std::optional<QByteArray> bytes = cp932::encodeCharacter(character.toString());
+        return bytes && cp932::decode(*bytes) == character;
+    }
     case Encoding::EucJp:
         return eucJp::encode(character).lost.isEmpty();
     case Encoding::Iso2022Jp:
@@ -277,6 +286,13 @@ const QString& StreamDecoder::text() const
     return m_state->encoding == Encoding::ShiftJis ? m_state->shiftJis.text() : m_state->text;
 }
 
+QString StreamDecoder::takeText()
+{
+    if (m_state->encoding == Encoding::ShiftJis)
+        return m_state->shiftJis.takeText();
+    return std::exchange(m_state->text, QString());
+}
+
 qsizetype StreamDecoder::length() const
 {
     return m_state->encoding == Encoding::ShiftJis ? m_state->shiftJis.length() : m_state->length;
@@ -299,9 +315,10 @@ std::optional<QStringList> Codec::decodePieces(Encoding encoding,
         return texts;
     }
     for (const QByteArrayView piece : pieces) {
-        // A lone last byte of UTF-16 forms no character.
+        // A lone last byte of UTF-16 forms no character: U+FFFD too (Qt's
+        // decoder drops it when it is all there is).
         const bool loneByte = isUtf16(encoding) && piece.size() % 2 != 0;
-        QStringDecoder decoder(qtEncoding(encoding), KeepMark);
+        QStringDecoder decoder(qtEncoding(encoding), OnItsOwn);
         QString text = decoder.decode(loneByte ? piece.chopped(1) : piece);
         if (loneByte)
             text.append(QChar(QChar::ReplacementCharacter));
@@ -321,7 +338,8 @@ std::optional<QByteArray> Codec::encode(Encoding encoding, const QString& text) 
             return std::nullopt;
         return bytes;
     }
-    QStringEncoder encoder(qtEncoding(encoding), KeepMark);
+    // On its own too: a lone surrogate at the end is written, not held back.
+    QStringEncoder encoder(qtEncoding(encoding), OnItsOwn);
     return QByteArray(encoder.encode(text));
 }
 
@@ -336,10 +354,12 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
 {
     QList<Unrepresentable> found;
     const bool mayLack = Info(encoding).canLose && !decodesBackTo(encoding, encoded, text);
+    // UTF-16 writes a lone surrogate as it is; the others cannot.
+    const bool holdsSurrogates = isUtf16(encoding);
     if (!mayLack && !text.contains(QChar(QChar::ReplacementCharacter))) {
-        bool loneSurrogate = false;
-        for (const QChar c : text)
-            loneSurrogate = loneSurrogate || c.isSurrogate();
+        const bool loneSurrogate =
+            !holdsSurrogates &&
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); });
         if (!loneSurrogate)
             return found;
     }
@@ -348,20 +368,48 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
         const QChar c = text.at(i);
         qsizetype length = 1;
         char32_t codePoint = c.unicode();
-        bool lacking = codePoint == QChar::ReplacementCharacter;
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             length = 2;
             codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
-        } else if (c.isSurrogate()) {
-            lacking = true;
         }
-        if (!lacking && mayLack && codePoint >= 0x80)
-            lacking = !encodable(encoding, text.sliced(i, length));
+        bool lacking = codePoint == QChar::ReplacementCharacter;
+        if (c.isSurrogate() && length == 1)
+            lacking = !holdsSurrogates;
+        else if (!lacking && mayLack && codePoint >= 0x80)
+            lacking = !encodable(encoding, QStringView(text).sliced(i, length));
         if (lacking)
             found.append({codePoint, i});
         i += length;
     }
     return found;
+}
+
+std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, const QString& prefix,
+                                     const Codec& codec)
+{
+    // The code units of the whole characters among the first n bytes never
+    // fall as n grows, so the first n that reaches the prefix's length is
+    // found by halving; the bytes up to it must then decode to the prefix.
+    const auto wholeUnits = [&](qsizetype n) {
+        StreamDecoder decoder(encoding, 0);
+        decoder.decode(bytes.first(n), false);
+        return decoder.length();
+    };
+    qsizetype low = 0;
+    qsizetype high = bytes.size();
+    if (wholeUnits(high) < prefix.size())
+        return std::nullopt;
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (wholeUnits(middle) >= prefix.size())
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const std::optional<QStringList> texts = codec.decodePieces(encoding, {bytes.first(low)});
+    if (!texts || texts->constFirst() != prefix)
+        return std::nullopt;
+    return low;
 }
 
 } // namespace textEncoding

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,10 @@ QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd);
 // at most in the byte-order mark).
 bool SameLineBytes(Encoding a, Encoding b);
 
+// How many of a file's first bytes tell its encoding: the editor and the
+// command-line check both look at this much (or the whole of a shorter file).
+inline constexpr qsizetype DetectionBytes = 64 * 1024;
+
 // The encoding of a file from its first bytes: a byte-order mark selects
 // UTF-8 or UTF-16; else bytes that are valid UTF-8 and hold at least one
 // sequence of three or more bytes are UTF-8; everything else is code page
@@ -94,6 +99,16 @@ struct ByteLine {
 };
 QList<ByteLine> SplitLines(Encoding encoding, QByteArrayView bytes);
 
+// The characters at which the editor's text box breaks a line into blocks
+// of its own, as it does at a line end: U+2029 PARAGRAPH SEPARATOR and the
+// two noncharacters U+FDD0 and U+FDD1, which Qt's text document uses as
+// frame marks. A line that holds them shows as several lines in the box.
+inline bool IsBlockBreak(QChar character)
+{
+    const char16_t unit = character.unicode();
+    return unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1;
+}
+
 // Decodes a byte stream (without its byte-order mark) that arrives in
 // pieces, keeping only the first keepUnits UTF-16 code units of the text
 // but counting them all, so a large file can be measured without holding
@@ -110,6 +125,11 @@ public:
     bool decode(QByteArrayView bytes, bool last);
     const QString& text() const;
     qsizetype length() const;
+    // Hands over the text kept so far and keeps afresh from here on, so a
+    // stream decoded with keepUnits = KeepAll is taken piece by piece.
+    QString takeText();
+
+    static constexpr qsizetype KeepAll = std::numeric_limits<qsizetype>::max();
 
 private:
     struct State;
@@ -122,8 +142,9 @@ class Codec {
 public:
     virtual ~Codec() = default;
 
-    // Each piece decoded on its own. Bytes that form no character become
-    // U+FFFD. Nothing when the converter cannot be used.
+    // Each piece decoded on its own, as if it were a whole file: bytes that
+    // form no character, a sequence cut off at the piece's end included,
+    // become U+FFFD. Nothing when the converter cannot be used.
     virtual std::optional<QStringList> decodePieces(Encoding encoding,
                                                     const QList<QByteArrayView>& pieces) const;
     // The text encoded without a byte-order mark. A character the encoding
@@ -140,10 +161,19 @@ struct Unrepresentable {
 };
 
 // The characters of the text that the encoding cannot write back as they
-// are: those the code page lacks, lone surrogates, and U+FFFD (it stands
-// for bytes that did not decode). `encoded` is the text encoded by the
-// codec; the check is quick when it decodes back to the text.
+// are: those whose bytes do not decode back to the character itself (the
+// code page lacks them, or maps them to another character on the way
+// there), lone surrogates (but in UTF-16, which holds them), and U+FFFD (it
+// stands for bytes that did not decode). `encoded` is the text encoded by
+// the codec; the check is quick when it decodes back to the text.
 QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& text,
                                            const QByteArray& encoded);
+
+// How many bytes at the start of `bytes` (a line without its line end)
+// decode, on their own, to exactly `prefix`; nothing when no such count
+// exists (the prefix ends inside a character, or does not start the
+// bytes' text). Used to keep the bytes of a line that the text limit cut.
+std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, const QString& prefix,
+                                     const Codec& codec = Standard());
 
 } // namespace textEncoding

@@ -365,6 +365,8 @@ QStringList ToolTipLines(const Details& details, const QString& drawnBy)
           << QStringLiteral("コードページ932: ") + details.cp932;
     if (!details.jisX0213.isEmpty())
         lines << QStringLiteral("JIS X 0213: ") + details.jisX0213;
+    if (!details.check.isEmpty())
+        lines << QStringLiteral("文字チェック: ") + details.check;
     if (!drawnBy.isEmpty())
         lines << QStringLiteral("描画フォント: ") + drawnBy;
     return lines;

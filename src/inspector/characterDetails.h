@@ -29,6 +29,7 @@ struct Details {
     QString utf16;     // "3042", "D842 DFB7"
     QString cp932;     // "JIS X 0208 4区2点", "IBM拡張文字", "含まれない" ...
     QString jisX0213;  // "1面4区2点"; empty when JIS X 0213 lacks it
+    QString check;     // what the character check says of it; set by the window
 };
 
 // "U+3042", "U+20BB7": at least four upper-case hexadecimal digits.

@@ -191,21 +191,41 @@ bool Decoder::decode(QByteArrayView bytes, bool last)
     }
 }
 
-std::optional<QByteArray> encodeCharacter(const QString& original)
+std::optional<QByteArray> encodeCharacter(const QString& character)
 {
-    if (original.isEmpty())
-        return std::nullopt;
-    const QString character = forIcuEncoder(original);
-    const Converter converter = openConverter();
-    if (!converter)
-        return std::nullopt;
+    return CharacterEncoder().encode(character);
+}
+
+CharacterEncoder::CharacterEncoder()
+    : m_converter(openConverter())
+{
+    if (!m_converter)
+        return;
     UErrorCode status = U_ZERO_ERROR;
-    ucnv_setFromUCallBack(converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
+    ucnv_setFromUCallBack(m_converter.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr,
                           &status);
+    if (U_FAILURE(status))
+        m_converter.reset();
+}
+
+CharacterEncoder::~CharacterEncoder() = default;
+
+std::optional<QByteArray> CharacterEncoder::encode(QStringView character)
+{
+    // One code point: one UTF-16 unit, or a surrogate pair.
+    const bool onePoint =
+        character.size() == 1 ||
+        (character.size() == 2 && character[0].isHighSurrogate() && character[1].isLowSurrogate());
+    if (!m_converter || !onePoint)
+        return std::nullopt;
+    std::array<UChar, 2> units{};
+    for (qsizetype i = 0; i < character.size(); ++i)
+        units[i] = controlCodeForIcu(character[i].unicode());
+    ucnv_resetFromUnicode(m_converter.get());
+    UErrorCode status = U_ZERO_ERROR;
     char buffer[8] = {};
-    const int32_t length =
-        ucnv_fromUChars(converter.get(), buffer, sizeof buffer, unitsOf(character),
-                        static_cast<int32_t>(character.size()), &status);
+    const int32_t length = ucnv_fromUChars(m_converter.get(), buffer, sizeof buffer, units.data(),
+                                           static_cast<int32_t>(character.size()), &status);
     if (U_FAILURE(status) || length <= 0)
         return std::nullopt;
     return QByteArray(buffer, length);

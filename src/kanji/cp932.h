@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct UConverter;
 
@@ -42,6 +44,9 @@ public:
 
     // The first keepUnits code units of the text decoded so far.
     const QString& text() const { return m_text; }
+    // Hands over the text kept so far and keeps afresh from here on: with
+    // KeepAll, a long stream is so taken piece by piece as it is decoded.
+    QString takeText() { return std::exchange(m_text, QString()); }
     // The length of the whole text decoded so far, in UTF-16 code units.
     qsizetype length() const { return m_length; }
 
@@ -60,5 +65,21 @@ private:
 // One character (one code point, a surrogate pair included) to its bytes,
 // or nothing when the code page cannot encode it. Never substitutes.
 std::optional<QByteArray> encodeCharacter(const QString& character);
+
+// Encodes characters one at a time, as encodeCharacter does, with one
+// converter for them all: for callers that encode a great many, such as a
+// table of the whole code page.
+class CharacterEncoder {
+public:
+    CharacterEncoder();
+    ~CharacterEncoder();
+    CharacterEncoder(const CharacterEncoder&) = delete;
+    CharacterEncoder& operator=(const CharacterEncoder&) = delete;
+
+    std::optional<QByteArray> encode(QStringView character);
+
+private:
+    std::unique_ptr<UConverter, Decoder::Closer> m_converter;
+};
 
 } // namespace cp932

@@ -1,32 +1,16 @@
 #include "kanji/jisX0213.h"
 
+#include "kanji/iconvConverter.h"
+
 #include <QString>
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
-#include <memory>
-#include <type_traits>
 
 namespace jisX0213 {
 namespace {
 
 constexpr unsigned char EucOffset = 0xA0;
 constexpr unsigned char PlaneTwoPrefix = 0x8F;
-
-struct IconvCloser {
-    void operator()(std::remove_pointer_t<iconv_t>* converter) const { iconv_close(converter); }
-};
-using Converter = std::unique_ptr<std::remove_pointer_t<iconv_t>, IconvCloser>;
-
-Converter openConverter()
-{
-    iconv_t converter = iconv_open("EUC-JISX0213", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return {};
-    return Converter(converter);
-}
 
 bool isEucByte(unsigned char byte)
 {
@@ -50,7 +34,7 @@ std::optional<Code> CodeOf(char32_t codePoint)
 {
     if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
         return std::nullopt;
-    const Converter converter = openConverter();
+    const iconvConverter::Converter converter = iconvConverter::open("EUC-JISX0213", "UTF-8");
     if (!converter)
         return std::nullopt;
 

@@ -1,7 +1,7 @@
 #include "main/DocumentController.h"
 
 #include "document/documentMessages.h"
-#include "main/caretCharacter.h"
+#include "main/EditorLines.h"
 #include "main/documentDialogs.h"
 #include "platform/Platform.h"
 #include "platform/clsComDlg.h"
@@ -18,6 +18,7 @@ DocumentController::DocumentController(Platform& platform, SettingsRecord& setti
     , m_platform(platform)
     , m_settings(settings)
     , m_text(text)
+    , m_lines(new EditorLines(&text))
     , m_window(window)
     , m_comDlg(std::make_unique<clsComDlg>(platform))
 {
@@ -35,15 +36,17 @@ QString DocumentController::title() const
     return documentMessages::WindowTitle(path(), encoding());
 }
 
-QString DocumentController::editorText() const
+textDocument::EditorContent DocumentController::editorText() const
 {
-    return PlainLines(m_text.toRawText());
+    return m_lines->lines();
 }
 
 void DocumentController::replaceText(const QString& text)
 {
     m_text.setPlainText(text);
-    m_text.setModified(false);
+    // Its lines are the document's loaded lines; attaching them marks the
+    // text unmodified.
+    m_lines->attach(m_document.editorContent());
     emit textReplaced();
 }
 
@@ -156,7 +159,7 @@ bool DocumentController::saveAs()
     return SaveTextFile(documentDialogs::WithTxtExtension(chosen), editorText(), false);
 }
 
-bool DocumentController::SaveTextFile(const QString& path, const QString& text,
+bool DocumentController::SaveTextFile(const QString& path, const textDocument::EditorContent& text,
                                       bool overwriteAllowed)
 {
     const auto ask = [this](const DocumentModel::SaveQuestion& question) {
@@ -176,9 +179,10 @@ bool DocumentController::SaveTextFile(const QString& path, const QString& text,
         break;
     }
     // Only a file written takes the document's name. The text is the file's
-    // now; typing on is a new undo step.
+    // now, its lines the file's lines (attaching them marks it unmodified);
+    // typing on is a new undo step.
     StoreFileName(m_settings, path);
-    m_text.setModified(false);
+    m_lines->attach(m_document.editorContent());
     emit documentChanged();
     return true;
 }
@@ -196,7 +200,7 @@ bool DocumentController::askSaveQuestion(const DocumentModel::SaveQuestion& ques
 
 bool DocumentController::confirmDiscard()
 {
-    if (!isModified() || !m_document.hasUnsavedChanges(editorText()))
+    if (!isModified() || !m_document.hasUnsavedChanges(editorText().lines))
         return true;
     switch (m_platform.messageBox(m_window, documentMessages::SaveChangesQuestion(),
                                   MessageButtons::YesNoCancel, MessageIcon::Exclamation,

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class EditorLines;
 class Platform;
 class QTextDocument;
 class QWidget;
@@ -20,7 +21,9 @@ struct SettingsRecord;
 // document model and the file dialogs and borrows the platform, the
 // settings record and the editor's text (a QTextDocument, whose modified
 // state is the document's: it follows every edit and comes back to clean
-// when the user undoes back to the text last loaded or saved).
+// when the user undoes back to the text last loaded or saved). The text's
+// EditorLines, made here, tells the model which loaded line each line of
+// the text still is.
 class DocumentController : public QObject {
     Q_OBJECT
 
@@ -75,16 +78,18 @@ private:
     // the messages of reading; nothing when it could not be read.
     std::optional<QString> LoadTextFile(const QString& path,
                                         std::optional<Encoding> encoding = std::nullopt);
-    // Writes the editor's text to the path; true when the file was written.
-    bool SaveTextFile(const QString& path, const QString& text, bool overwriteAllowed);
+    // Writes the editor's lines to the path; true when the file was written.
+    bool SaveTextFile(const QString& path, const textDocument::EditorContent& text,
+                      bool overwriteAllowed);
     void openDocument(const QString& path, std::optional<Encoding> encoding = std::nullopt);
     bool askSaveQuestion(const DocumentModel::SaveQuestion& question);
-    QString editorText() const;
+    textDocument::EditorContent editorText() const;
     void replaceText(const QString& text);
 
     Platform& m_platform;
     SettingsRecord& m_settings;
     QTextDocument& m_text;
+    EditorLines* m_lines;
     QWidget* m_window;
     DocumentModel m_document;
     std::unique_ptr<clsComDlg> m_comDlg;

@@ -1,5 +1,6 @@
 #include "main/fomMain.h"
 
+#include "check/CheckController.h"
 #include "fontset/fomFontSet.h"
 #include "help/fomVersion.h"
 #include "help/modShellEx.h"
@@ -127,6 +128,8 @@ void fomMain::buildControls()
     m_view = new fomView(m_platform, m_settings, this);
     m_documents = new DocumentController(m_platform, m_settings, *m_text, this);
     m_frameKeeper = new FrameKeeper(this);
+    m_check = new CheckController(
+        m_platform, this, [this] { return visibleTextBox(); }, [this] { UpdateStatus(); });
 }
 
 void fomMain::connectHandlers()
@@ -194,6 +197,7 @@ void fomMain::connectHandlers()
     connect(m.mnuHelpVersion, &QAction::triggered, this, &fomMain::mnuHelpVersion_Click);
 
     connect(m_view, &fomView::userClosed, this, &fomMain::mnuViewBig_Click);
+    m_check->connectMenu(m.tool);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,6 +227,7 @@ void fomMain::Form_Load()
         mnuViewFont_Click();
     if (m_settings.ViewBigFlg)
         mnuViewBig_Click();
+    m_check->start(m_settings.CheckFlg, m_settings.CheckTarget);
 
     refreshWindow(Fonts::Changed);
 
@@ -277,6 +282,8 @@ void fomMain::Form_QueryUnload()
     m_settings.ViewCodeFlg = m_menu.mnuViewCode->isChecked();
     m_settings.ViewFontFlg = m_menu.mnuViewFont->isChecked();
     m_settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
+    m_settings.CheckFlg = m_check->isOn();
+    m_settings.CheckTarget = m_check->targetIdentifier();
 
     // From here on nothing may stop the window from closing: a magnifier
     // that cannot close or a settings file that cannot be written loses
@@ -316,7 +323,8 @@ QString fomMain::characterToolTip() const
         CharacterAroundCursor(visibleTextBox()->textCursor(), MarkReach);
     if (around.character.isEmpty())
         return {};
-    const characterDetails::Details details = characterDetails::Describe(around);
+    characterDetails::Details details = characterDetails::Describe(around);
+    details.check = m_check->toolTipLine(around);
     const QString drawnBy =
         drawingFont::FallbackFamilies(around.character, picChar->font(), m_settings.FontName);
     return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+class CheckController;
 class DocumentController;
 class FrameKeeper;
 class KanjiTextBox;
@@ -57,6 +58,7 @@ public:
     StatusStrip& statusStrip() const { return *picStatus; }
     DocumentController& documents() const { return *m_documents; }
     fomView& magnifier() const { return *m_view; }
+    CheckController& check() const { return *m_check; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +145,8 @@ private:
     FrameKeeper* m_frameKeeper = nullptr;
     // Created at its first use; it keeps the list of screen fonts for the run.
     fomFontSet* m_fontSet = nullptr;
+    // The character check (the ツール menu).
+    CheckController* m_check = nullptr;
 
     // Form-level values.
     int TextIndex = 0;

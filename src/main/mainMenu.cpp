@@ -88,6 +88,8 @@ MainMenu BuildMainMenu(QMainWindow* window)
                                         QStringLiteral("登録%1(&%1)  Ctrl+%1").arg(i + 1));
     }
 
+    m.tool = buildToolMenu(window);
+
     m.mnuHelp = addMenu(window, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
     m.mnuHelpHelp = addEntry(m.mnuHelp, "mnuHelpHelp", QStringLiteral("Quorvinのヘルプ(&H)"),
                              QKeySequence(Qt::Key_F1));

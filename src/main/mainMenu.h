@@ -1,5 +1,7 @@
 #pragma once
 
+#include "check/toolMenu.h"
+
 #include <array>
 
 class QAction;
@@ -34,6 +36,8 @@ struct MainMenu {
     QAction* mnuViewFont = nullptr;
     QAction* mnuViewBig = nullptr;
     std::array<QAction*, 5> mnuViewShortCut{};
+
+    ToolMenu tool; // ツール, before ヘルプ
 
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpHelp = nullptr;

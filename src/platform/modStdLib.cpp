@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -99,6 +100,62 @@ void keepOwner([[maybe_unused]] const QSaveFile& file, [[maybe_unused]] const QF
 #endif
 }
 
+// Writes what the device buffers and waits until the file system has it on
+// the disk.
+bool syncToDisk(QFileDevice& file)
+{
+    if (!file.flush())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+// Copies the first `size` bytes of one file over the start of another and
+// cuts the other to that size.
+bool copyBytes(QFileDevice& from, QFileDevice& to, qint64 size)
+{
+    constexpr qint64 ChunkBytes = 1 << 20;
+    if (!from.seek(0) || !to.seek(0))
+        return false;
+    for (qint64 copied = 0; copied < size;) {
+        const QByteArray chunk = from.read(std::min(ChunkBytes, size - copied));
+        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+            return false;
+        copied += chunk.size();
+    }
+    return to.resize(size);
+}
+
+// Writes the bytes into the file itself, where no new file can be made
+// beside it. First a whole copy of its old bytes goes to the temporary
+// folder and onto the disk; a write that fails half way puts them back.
+qint64 writeInPlace(const QString& target, const QByteArray& bytes)
+{
+    // Unbuffered: a failed write shows at once and leaves nothing behind
+    // in a buffer to be written later.
+    constexpr QIODevice::OpenMode Mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
+    QFile file(target);
+    if (!file.open(Mode))
+        return -1;
+    const qint64 oldSize = file.size();
+    QTemporaryFile backup(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvin-backup-XXXXXX")));
+    if (!backup.open() || !copyBytes(file, backup, oldSize) || !syncToDisk(backup))
+        return -1;
+    if (file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) &&
+        syncToDisk(file))
+        return bytes.size();
+    file.close();
+    QFile again(target);
+    const bool restored =
+        again.open(Mode) && copyBytes(backup, again, oldSize) && syncToDisk(again);
+    // Should even that fail, the copy stays where it is for the user.
+    backup.setAutoRemove(restored);
+    return -1;
+}
+
 } // namespace
 
 QString PathRoot(const QString& path)
@@ -172,7 +229,7 @@ QString ReadFileText(const QString& path, const QString& fallback, ReadStatus* s
     return read == ReadStatus::Read ? decoder.text() : fallback;
 }
 
-qint64 WriteFileBytes(const QString& path, const QByteArray& bytes)
+qint64 WriteFileBytes(const QString& path, const QByteArray& bytes, WriteFallback fallback)
 {
     if (path.isEmpty())
         return -1;
@@ -181,12 +238,16 @@ qint64 WriteFileBytes(const QString& path, const QByteArray& bytes)
     if (existing.exists() && !(existing.isFile() && grantsWrite(existing)))
         return -1;
     // The new content goes to a temporary file in the same folder that
-    // replaces the old file only once it is complete. No direct writing into
-    // the old file as a fallback: that could leave it half written.
+    // replaces the old file only once it is complete. Qt's own fallback of
+    // writing straight into the old file could leave it half written; ours
+    // keeps a copy of the old bytes first.
     QSaveFile file(target);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
+    if (!file.open(QIODevice::WriteOnly)) {
+        // No new file beside the old one (a read-only folder).
+        const bool inPlace = fallback == WriteFallback::InPlace && existing.exists();
+        return inPlace ? writeInPlace(target, bytes) : -1;
+    }
     if (existing.exists())
         keepOwner(file, existing);
     // commit() does not report a failure of the final flush of the write

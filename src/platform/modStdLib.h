@@ -65,6 +65,16 @@ ReadStatus ReadFileChunks(const QString& path, qsizetype chunkBytes,
 // unreadable the result is `fallback`; *status (when given) tells which.
 QString ReadFileText(const QString& path, const QString& fallback, ReadStatus* status = nullptr);
 
+// What WriteFileBytes may do when no new file can be made beside the old
+// one (the folder is read-only, but the file is writable).
+enum class WriteFallback {
+    None,    // fail; the old file stays as it is
+    InPlace, // write into the old file itself, after a complete copy of its
+             // bytes is safely on disk in the temporary folder; a failed
+             // write puts the old bytes back from it (and keeps the copy,
+             // "quorvin-backup-*", when even that fails)
+};
+
 // Replaces the file's content with the bytes, safely: they go to a new
 // file beside it, which then takes the old one's place, so a failure at any
 // step leaves the old file exactly as it was. Returns the count of bytes
@@ -74,7 +84,8 @@ QString ReadFileText(const QString& path, const QString& fallback, ReadStatus* s
 // root). A symbolic link is followed: the file it points to is written and
 // the link stays. The old file's permissions are kept, and so are its owner
 // and group as far as the user may set them (root always).
-qint64 WriteFileBytes(const QString& path, const QByteArray& bytes);
+qint64 WriteFileBytes(const QString& path, const QByteArray& bytes,
+                      WriteFallback fallback = WriteFallback::None);
 
 // The text encoded in code page 932 (a character the code page lacks
 // becomes "?") and written with WriteFileBytes. Returns the count of bytes

@@ -27,6 +27,8 @@ void SetDefaults(SettingsRecord& record)
     record.BigTop = -1;
     record.BigWidth = -1;
     record.BigHeight = -1;
+    record.CheckFlg = false;
+    record.CheckTarget = QStringLiteral("cp932");
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
         record.FontName_F[slot].clear();
         record.FontSize_F[slot] = 0;

@@ -41,6 +41,10 @@ struct SettingsRecord {
     std::int16_t BigTop = 0;
     std::int16_t BigWidth = 0;
     std::int16_t BigHeight = 0;
+    // The character check: on or off, and its target's identifier ("cp932",
+    // "mail", …). Written after the preset slots, at the end of the file.
+    bool CheckFlg = false;
+    QString CheckTarget;
 
     bool operator==(const SettingsRecord&) const = default;
 };

@@ -33,7 +33,8 @@ struct SettingsField {
 
 // Every key in the order in which the reader tries them and the writer
 // writes them: the plain fields, then the three keys of each preset slot
-// with the suffix slot + 1.
+// with the suffix slot + 1, then the keys added later, so that a file
+// written before them gets them appended.
 std::vector<SettingsField> fieldsOf(SettingsRecord& r)
 {
     std::vector<SettingsField> fields = {
@@ -66,6 +67,8 @@ std::vector<SettingsField> fieldsOf(SettingsRecord& r)
         fields.push_back({QStringLiteral("FontSize_F%1=").arg(n), &r.FontSize_F[slot], slot});
         fields.push_back({QStringLiteral("StFontSize_F%1=").arg(n), &r.StFontSize_F[slot], slot});
     }
+    fields.push_back({QStringLiteral("CheckFlg="), &r.CheckFlg});
+    fields.push_back({QStringLiteral("CheckTarget="), &r.CheckTarget});
     return fields;
 }
 

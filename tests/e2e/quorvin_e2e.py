@@ -591,8 +591,10 @@ class Session:
 ANY_INT = "<int>"
 
 
-def default_settings_lines(version=""):
-    """The lines the defaults write, with window geometry left open."""
+def default_settings_lines(version="", presets=()):
+    """The lines the defaults write, with window geometry left open; the
+    lines of any preset slots given, then the character check's two keys,
+    which come last."""
     return [
         "[Settings]",
         f"Version={version}",
@@ -619,6 +621,9 @@ def default_settings_lines(version=""):
         f"BigTop={ANY_INT}",
         f"BigWidth={ANY_INT}",
         f"BigHeight={ANY_INT}",
+        *presets,
+        "CheckFlg=False",
+        "CheckTarget=cp932",
     ]
 
 

@@ -28,9 +28,10 @@ HAND_EDITED = settings_bytes([
 ]) + b"FontSize=72"
 
 HAND_EDITED_WRITTEN = with_values(
-    default_settings_lines(version="1.4"),
+    default_settings_lines(version="1.4",
+                           presets=["FontName_F6=IPAゴシック", "FontSize_F6=48", "StFontSize_F6=9"]),
     FontSize="24", ShortCutFlg="True", FileName="/tmp/メモ 1.txt ",
-) + ["FontName_F6=IPAゴシック", "FontSize_F6=48", "StFontSize_F6=9"]
+)
 
 # A complete file with values of its own, for the cases that must leave it
 # untouched.

@@ -43,7 +43,7 @@ private slots:
     void filesComeBackByteForByte();
     void editedFileKeepsItsLineEnds();
     void readOnlyFileIsRefusedAndKept();
-    void readOnlyFolderKeepsTheOldFile();
+    void readOnlyFolderIsWrittenInPlace();
     void unreadableFileKeepsTheEditor();
     void cancelledDialogsChangeNothing();
     void dropLoadsTheFirstFileOnly();
@@ -270,25 +270,28 @@ void tst_documents::readOnlyFileIsRefusedAndKept()
     QCOMPARE(f.settings.FileName, QString());
 }
 
-void tst_documents::readOnlyFolderKeepsTheOldFile()
+void tst_documents::readOnlyFolderIsWrittenInPlace()
 {
     MainWindowFixture f;
     TestFolder files;
-    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("keep"), 0666);
+    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("keep\r\nthis"), 0666);
     openFile(f, path);
-    f.textBox()->setPlainText(QStringLiteral("changed"));
+    f.textBox()->moveCursor(QTextCursor::End);
+    typeText(f.textBox(), QStringLiteral("!"));
     TestFolder::setMode(files.root(), 0555);
 
-    // As a user whom the folder's permission bits stop.
+    // As a user whom the folder's permission bits stop from making a new
+    // file beside the old one, but who may write the file itself.
     const int messages = RunInChild(ChildConditions::asNobody(), [&f] {
         f.window->findChild<QAction*>(QStringLiteral("mnuFileSave"))->trigger();
         return static_cast<int>(f.platform.messages.size());
     });
     TestFolder::setMode(files.root(), 0777);
 
-    QCOMPARE(messages, 1);
-    QCOMPARE(TestFolder::contentOf(path), QByteArray("keep"));
+    QCOMPARE(messages, 0);
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("keep\r\nthis!"));
     QCOMPARE(files.entries(), QStringList{QStringLiteral("a.txt")});
+    QCOMPARE(TestFolder::modeOf(path), mode_t(0666));
 }
 
 void tst_documents::unreadableFileKeepsTheEditor()

@@ -25,6 +25,8 @@ SettingsRecord everyFieldSet()
     r.BigTop = -20;
     r.BigWidth = 250;
     r.BigHeight = 260;
+    r.CheckFlg = true;
+    r.CheckTarget = QStringLiteral("mail");
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
         r.FontName_F[slot] = QStringLiteral("IPA明朝 %1").arg(slot + 1);
         r.FontSize_F[slot] = static_cast<std::int16_t>(14 + slot);

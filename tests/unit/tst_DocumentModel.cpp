@@ -1,11 +1,16 @@
 // The document model: a save that is declined or fails leaves the document
-// as it was, questions come before any write, and codec failures are
-// failures.
+// as it was, questions come before any write (a cut source, a file changed
+// on disk, characters the encoding lacks), and codec failures are failures.
 #include "document/DocumentModel.h"
 #include "support/FailingCodec.h"
 #include "support/TestFolder.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <cstdio>
 
 using Kind = DocumentModel::SaveQuestion::Kind;
 using Outcome = DocumentModel::SaveOutcome;
@@ -33,6 +38,22 @@ struct ScriptedAnswers {
     }
 };
 
+// A text typed into a new editor: lines without sources.
+textDocument::EditorContent typed(const QString& text)
+{
+    return {textDocument::LinesOf(text), 0};
+}
+
+// The editor's lines as the document last left them, line `line` edited
+// in place.
+textDocument::EditorContent editedLine(const DocumentModel& document, qsizetype line,
+                                       const QString& text)
+{
+    textDocument::EditorContent content = document.editorContent();
+    content.lines[line].text = text;
+    return content;
+}
+
 } // namespace
 
 class tst_DocumentModel : public QObject {
@@ -43,7 +64,15 @@ private slots:
     void cutSourceIsAskedAboutFirst();
     void lossySaveDeclinedWritesNothing();
     void codecFailureIsAFailure();
+    void unsavedChangesAreTheTextOrTheEncoding_data();
     void unsavedChangesAreTheTextOrTheEncoding();
+    void saveOverACutSourceAsksFirst();
+    void fileChangedOnDiskIsAskedAbout_data();
+    void fileChangedOnDiskIsAskedAbout();
+    void secondInstanceSavingIsAsked();
+    void filesAreToldApartByTheirBytes_data();
+    void filesAreToldApartByTheirBytes();
+    void sourcesOfAnotherVersionAreIgnored();
 };
 
 void tst_DocumentModel::declinedOrFailedSaveKeepsTheDocument()
@@ -53,17 +82,19 @@ void tst_DocumentModel::declinedOrFailedSaveKeepsTheDocument()
     DocumentModel document;
     ScriptedAnswers no{false, {}};
 
-    QCOMPARE(document.saveAs(existing, QStringLiteral("new"), no.asker()), Outcome::Declined);
+    QCOMPARE(document.saveAs(existing, typed(QStringLiteral("new")), no.asker()),
+             Outcome::Declined);
     QCOMPARE(no.kinds(), QList<Kind>{Kind::Overwrite});
     QCOMPARE(document.path(), QString());
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("old"));
 
     const QString unwritable = files.path(QStringLiteral("missing folder/b.txt"));
-    QCOMPARE(document.saveAs(unwritable, QStringLiteral("new"), no.asker()), Outcome::Failed);
+    QCOMPARE(document.saveAs(unwritable, typed(QStringLiteral("new")), no.asker()),
+             Outcome::Failed);
     QCOMPARE(document.path(), QString());
 
     ScriptedAnswers yes;
-    QCOMPARE(document.saveAs(existing, QStringLiteral("new"), yes.asker()), Outcome::Saved);
+    QCOMPARE(document.saveAs(existing, typed(QStringLiteral("new")), yes.asker()), Outcome::Saved);
     QCOMPARE(document.path(), existing);
     QCOMPARE(TestFolder::contentOf(existing), QByteArray("new"));
 }
@@ -78,13 +109,13 @@ void tst_DocumentModel::cutSourceIsAskedAboutFirst()
     QVERIFY(document.isCut());
 
     ScriptedAnswers no{false, {}};
-    QCOMPARE(document.saveAs(path, QStringLiteral("y"), no.asker()), Outcome::Declined);
+    QCOMPARE(document.saveAs(path, typed(QStringLiteral("y")), no.asker()), Outcome::Declined);
     QCOMPARE(no.kinds(), QList<Kind>{Kind::CutSource});
     QCOMPARE(no.asked[0].lostPercent, 50);
     QCOMPARE(TestFolder::contentOf(path), original);
 
     ScriptedAnswers yes;
-    QCOMPARE(document.saveAs(path, QStringLiteral("y"), yes.asker()), Outcome::Saved);
+    QCOMPARE(document.saveAs(path, typed(QStringLiteral("y")), yes.asker()), Outcome::Saved);
     QCOMPARE(yes.kinds(), (QList<Kind>{Kind::CutSource, Kind::Overwrite}));
     QVERIFY(!document.isCut());
 }
@@ -97,7 +128,7 @@ void tst_DocumentModel::lossySaveDeclinedWritesNothing()
     document.open(path);
 
     ScriptedAnswers no{false, {}};
-    QCOMPARE(document.save(QStringLiteral("a\nb〜"), no.asker()), Outcome::Declined);
+    QCOMPARE(document.save(typed(QStringLiteral("a\nb〜")), no.asker()), Outcome::Declined);
     QCOMPARE(no.kinds(), QList<Kind>{Kind::Lossy});
     QCOMPARE(no.asked[0].lost.size(), 1);
     QCOMPARE(no.asked[0].lost[0].codePoint, char32_t{0x301C});
@@ -107,7 +138,7 @@ void tst_DocumentModel::lossySaveDeclinedWritesNothing()
     // In UTF-8 the same text loses nothing and asks nothing.
     document.setEncoding(textEncoding::Encoding::Utf8);
     ScriptedAnswers yes;
-    QCOMPARE(document.save(QStringLiteral("a\nb〜"), yes.asker()), Outcome::Saved);
+    QCOMPARE(document.save(typed(QStringLiteral("a\nb〜")), yes.asker()), Outcome::Saved);
     QVERIFY(yes.asked.isEmpty());
     QCOMPARE(TestFolder::contentOf(path), QByteArray("a\r\nb\xE3\x80\x9C"));
 }
@@ -122,25 +153,198 @@ void tst_DocumentModel::codecFailureIsAFailure()
     QCOMPARE(document.path(), QString());
 
     ScriptedAnswers yes;
-    QCOMPARE(document.saveAs(path, QStringLiteral("text"), yes.asker()), Outcome::Failed);
+    QCOMPARE(document.saveAs(path, typed(QStringLiteral("text")), yes.asker()), Outcome::Failed);
     QCOMPARE(TestFolder::contentOf(path), QByteArray("abc"));
     const QString fresh = files.path(QStringLiteral("b.txt"));
-    QCOMPARE(document.saveAs(fresh, QStringLiteral("text"), yes.asker()), Outcome::Failed);
+    QCOMPARE(document.saveAs(fresh, typed(QStringLiteral("text")), yes.asker()), Outcome::Failed);
     QVERIFY(!QFile::exists(fresh));
+}
+
+void tst_DocumentModel::unsavedChangesAreTheTextOrTheEncoding_data()
+{
+    using textEncoding::Encoding;
+    QTest::addColumn<QByteArray>("file"); // empty: a new, untitled document
+    QTest::addColumn<std::optional<Encoding>>("saveIn");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("new, empty") << QByteArray() << std::optional<Encoding>() << QString() << false;
+    QTest::newRow("new, typed") << QByteArray() << std::optional<Encoding>() << QStringLiteral("a")
+                                << true;
+    // Nothing to lose: an empty untitled document, whatever it is to be
+    // saved in.
+    QTest::newRow("new, UTF-8 chosen, empty")
+        << QByteArray() << std::optional<Encoding>(Encoding::Utf8) << QString() << false;
+    // Typed and taken back: the text is the file's.
+    QTest::newRow("file, its text")
+        << QByteArray("abc") << std::optional<Encoding>() << QStringLiteral("abc") << false;
+    QTest::newRow("file, typed") << QByteArray("abc") << std::optional<Encoding>()
+                                 << QStringLiteral("abcd") << true;
+    QTest::newRow("file, line added")
+        << QByteArray("abc") << std::optional<Encoding>() << QStringLiteral("abc\n") << true;
+    QTest::newRow("file, UTF-8 with BOM chosen")
+        << QByteArray("abc") << std::optional<Encoding>(Encoding::Utf8Bom) << QStringLiteral("abc")
+        << true;
 }
 
 void tst_DocumentModel::unsavedChangesAreTheTextOrTheEncoding()
 {
+    QFETCH(QByteArray, file);
+    QFETCH(std::optional<textEncoding::Encoding>, saveIn);
+    QFETCH(QString, text);
+    QFETCH(bool, unsaved);
     TestFolder files;
-    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("abc"));
     DocumentModel document;
-    QVERIFY(!document.hasUnsavedChanges(QString()));
+    if (!file.isEmpty())
+        document.open(files.file(QStringLiteral("a.txt"), file));
+    if (saveIn)
+        document.setEncoding(*saveIn);
+    QCOMPARE(document.hasUnsavedChanges(textDocument::LinesOf(text)), unsaved);
+}
+
+void tst_DocumentModel::saveOverACutSourceAsksFirst()
+{
+    TestFolder files;
+    const QByteArray original = QByteArray("z").repeated(20000);
+    const QString path = files.file(QStringLiteral("big.txt"), original);
+    DocumentModel document;
     document.open(path);
-    // The text is the file's: nothing to save.
-    QVERIFY(!document.hasUnsavedChanges(QStringLiteral("abc")));
-    QVERIFY(document.hasUnsavedChanges(QStringLiteral("abcd")));
-    document.setEncoding(textEncoding::Encoding::Utf8Bom);
-    QVERIFY(document.hasUnsavedChanges(QStringLiteral("abc")));
+    QVERIFY(document.isCut());
+
+    // Every caller of save() gets the question, not only the window.
+    ScriptedAnswers no{false, {}};
+    QCOMPARE(document.save(document.editorContent(), no.asker()), Outcome::Declined);
+    QCOMPARE(no.kinds(), QList<Kind>{Kind::CutSource});
+    QCOMPARE(no.asked[0].lostPercent, 19);
+    QCOMPARE(TestFolder::contentOf(path), original);
+
+    ScriptedAnswers yes;
+    QCOMPARE(document.save(document.editorContent(), yes.asker()), Outcome::Saved);
+    QCOMPARE(yes.kinds(), QList<Kind>{Kind::CutSource});
+    QCOMPARE(TestFolder::contentOf(path), original.left(16383));
+    QVERIFY(!document.isCut());
+}
+
+void tst_DocumentModel::fileChangedOnDiskIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("same size, modification time put back") << QStringLiteral("rewritten");
+    QTest::newRow("replaced by another file of the same size") << QStringLiteral("replaced");
+    QTest::newRow("removed and written again at once") << QStringLiteral("recreated");
+    QTest::newRow("a byte changed in place") << QStringLiteral("in place");
+    // Another file now, though with the same bytes: it is not the file
+    // this document read.
+    QTest::newRow("replaced by a copy of its bytes") << QStringLiteral("copy");
+}
+
+void tst_DocumentModel::fileChangedOnDiskIsAskedAbout()
+{
+    QFETCH(QString, change);
+    TestFolder files;
+    const QByteArray original("abc\r\ndef");
+    const QByteArray other = change == QLatin1String("copy") ? original : QByteArray("xyz\r\ndef");
+    const QString path = files.file(QStringLiteral("a.txt"), original);
+    DocumentModel document;
+    document.open(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+
+    if (change == QLatin1String("rewritten")) {
+        files.file(QStringLiteral("a.txt"), other);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    } else if (change == QLatin1String("replaced") || change == QLatin1String("copy")) {
+        const QString beside = files.file(QStringLiteral("b.txt"), other);
+        QVERIFY(std::rename(QFile::encodeName(beside).constData(),
+                            QFile::encodeName(path).constData()) == 0);
+    } else if (change == QLatin1String("recreated")) {
+        QVERIFY(QFile::remove(path));
+        files.file(QStringLiteral("a.txt"), other);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.write("x", 1) == 1);
+    }
+    const QByteArray onDisk = TestFolder::contentOf(path);
+    QCOMPARE(onDisk.size(), original.size());
+
+    ScriptedAnswers no{false, {}};
+    QCOMPARE(document.save(editedLine(document, 1, QStringLiteral("DEF")), no.asker()),
+             Outcome::Declined);
+    QCOMPARE(no.kinds(), QList<Kind>{Kind::ChangedOnDisk});
+    QCOMPARE(TestFolder::contentOf(path), onDisk);
+}
+
+void tst_DocumentModel::secondInstanceSavingIsAsked()
+{
+    // Two programs have the same file open; both save within the same
+    // second, texts of the same size.
+    TestFolder files;
+    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("one\r\ntwo"));
+    DocumentModel first;
+    DocumentModel second;
+    first.open(path);
+    second.open(path);
+
+    ScriptedAnswers yes;
+    QCOMPARE(first.save(editedLine(first, 0, QStringLiteral("ONE")), yes.asker()), Outcome::Saved);
+    QVERIFY(yes.asked.isEmpty());
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("ONE\r\ntwo"));
+
+    ScriptedAnswers no{false, {}};
+    QCOMPARE(second.save(editedLine(second, 1, QStringLiteral("TWO")), no.asker()),
+             Outcome::Declined);
+    QCOMPARE(no.kinds(), QList<Kind>{Kind::ChangedOnDisk});
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("ONE\r\ntwo"));
+
+    // The first one, whose save the file is, saves again without a question.
+    QCOMPARE(first.save(editedLine(first, 1, QStringLiteral("2")), yes.asker()), Outcome::Saved);
+    QVERIFY(yes.asked.isEmpty());
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("ONE\r\n2"));
+}
+
+void tst_DocumentModel::filesAreToldApartByTheirBytes_data()
+{
+    QTest::addColumn<QByteArray>("onDisk"); // null: no file
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("the same bytes") << QByteArray("abc") << QByteArray("abc") << true;
+    QTest::newRow("empty") << QByteArray("") << QByteArray("") << true;
+    QTest::newRow("one byte other") << QByteArray("abd") << QByteArray("abc") << false;
+    QTest::newRow("one byte more") << QByteArray("abcd") << QByteArray("abc") << false;
+    QTest::newRow("one byte less") << QByteArray("ab") << QByteArray("abc") << false;
+    QTest::newRow("no file") << QByteArray() << QByteArray("") << false;
+}
+
+void tst_DocumentModel::filesAreToldApartByTheirBytes()
+{
+    QFETCH(QByteArray, onDisk);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, holds);
+    TestFolder files;
+    const QString path = onDisk.isNull() ? files.path(QStringLiteral("a.txt"))
+                                         : files.file(QStringLiteral("a.txt"), onDisk);
+    QCOMPARE(diskStamp::holds(path, expected), holds);
+    QCOMPARE(diskStamp::stampOf(path).has_value(), !onDisk.isNull());
+}
+
+void tst_DocumentModel::sourcesOfAnotherVersionAreIgnored()
+{
+    // Lines whose sources refer to the file before a save are new lines
+    // after it: no line is written from bytes it no longer stands for.
+    TestFolder files;
+    const QString path = files.file(QStringLiteral("a.txt"), QByteArray::fromHex("ED40 0D0A 41"));
+    DocumentModel document;
+    document.open(path);
+    const textDocument::EditorContent before = document.editorContent();
+    ScriptedAnswers yes;
+    QCOMPARE(document.save(editedLine(document, 1, QStringLiteral("B")), yes.asker()),
+             Outcome::Saved);
+    QCOMPARE(TestFolder::contentOf(path), QByteArray::fromHex("ED40 0D0A 42"));
+    QVERIFY(document.fileVersion() != before.fileVersion);
+
+    QCOMPARE(document.save(before, yes.asker()), Outcome::Saved);
+    QCOMPARE(TestFolder::contentOf(path), QByteArray::fromHex("FA5C 0D0A 41"));
 }
 
 QTEST_MAIN(tst_DocumentModel)

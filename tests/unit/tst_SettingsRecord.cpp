@@ -41,6 +41,8 @@ void tst_SettingsRecord::setDefaultsSetsEveryField()
     QCOMPARE(record.BigTop, std::int16_t{-1});
     QCOMPARE(record.BigWidth, std::int16_t{-1});
     QCOMPARE(record.BigHeight, std::int16_t{-1});
+    QCOMPARE(record.CheckFlg, false);
+    QCOMPARE(record.CheckTarget, QStringLiteral("cp932"));
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
         QVERIFY(record.FontName_F[slot].isEmpty());
         QCOMPARE(record.FontSize_F[slot], std::int16_t{0});

@@ -44,6 +44,8 @@ private slots:
     void writePastTheFileSizeLimitFailsWithoutEndingTheProgram();
     void unprivilegedUserCannotReplaceOrRead_data();
     void unprivilegedUserCannotReplaceOrRead();
+    void writesInPlaceWhereTheFolderIsReadOnly_data();
+    void writesInPlaceWhereTheFolderIsReadOnly();
 };
 
 void tst_modStdLib::cleanup()
@@ -473,6 +475,56 @@ void tst_modStdLib::unprivilegedUserCannotReplaceOrRead()
     QCOMPARE(TestFolder::contentOf(path), old);
     QCOMPARE(TestFolder::modeOf(path), fileMode);
     QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
+}
+
+void tst_modStdLib::writesInPlaceWhereTheFolderIsReadOnly_data()
+{
+    QTest::addColumn<int>("oldBytes");
+    QTest::addColumn<int>("newBytes");
+    QTest::addColumn<long>("fileSizeLimit"); // 0: none
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("longer") << 600 << 900 << 0L << true;
+    QTest::newRow("shorter: the rest is cut off") << 600 << 10 << 0L << true;
+    QTest::newRow("empty") << 600 << 0 << 0L << true;
+    // The new bytes stop at the limit half way: the old ones are put back.
+    QTest::newRow("fails half way") << 600 << 5000 << 1000L << false;
+    // Not even the copy of the old bytes can be made: nothing is touched.
+    QTest::newRow("no room for the copy") << 3000 << 5000 << 1000L << false;
+}
+
+void tst_modStdLib::writesInPlaceWhereTheFolderIsReadOnly()
+{
+    QFETCH(int, oldBytes);
+    QFETCH(int, newBytes);
+    QFETCH(long, fileSizeLimit);
+    QFETCH(bool, written);
+    TestFolder folder;
+    TestFolder temporary; // where the copy of the old bytes goes
+    const QByteArray old(oldBytes, 'o');
+    const QByteArray replacement(newBytes, 'n');
+    const QString path = folder.file(QStringLiteral("a.txt"), old, 0666);
+    TestFolder::setMode(folder.root(), 0555);
+
+    ChildConditions conditions = ChildConditions::asNobody();
+    if (fileSizeLimit > 0)
+        conditions.fileSizeLimit = fileSizeLimit;
+    // Bit 0: written; bit 1: refused without the fallback.
+    const int result = RunInChild(conditions, [&] {
+        qputenv("TMPDIR", QFile::encodeName(temporary.root()));
+        const bool refused = modStdLib::WriteFileBytes(path, replacement) == -1;
+        const qint64 count =
+            modStdLib::WriteFileBytes(path, replacement, modStdLib::WriteFallback::InPlace);
+        return (count == newBytes ? 1 : 0) | (refused ? 2 : 0);
+    });
+    TestFolder::setMode(folder.root(), 0777);
+
+    QCOMPARE(result, (written ? 1 : 0) | 2);
+    QCOMPARE(TestFolder::contentOf(path), written ? replacement : old);
+    QCOMPARE(TestFolder::modeOf(path), mode_t(0666));
+    QCOMPARE(folder.entries(), QStringList{QStringLiteral("a.txt")});
+    // The copy is gone once the file is whole again.
+    QCOMPARE(temporary.entries(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_modStdLib)

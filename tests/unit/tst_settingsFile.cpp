@@ -81,7 +81,12 @@ const QByteArray DefaultFile =
                       "BigLeft=-1\r\n"
                       "BigTop=-1\r\n"
                       "BigWidth=-1\r\n"
-                      "BigHeight=-1\r\n");
+                      "BigHeight=-1\r\n"
+                      "CheckFlg=False\r\n"
+                      "CheckTarget=cp932\r\n");
+
+// The same file as the program wrote it before the character check's keys.
+const QByteArray FileWithoutCheckKeys = DefaultFile.first(DefaultFile.indexOf("CheckFlg="));
 
 QByteArray readBytes(const QString& path)
 {
@@ -152,6 +157,7 @@ private slots:
     void readsLines_data();
     void readsLines();
     void writesDefaultsByteForByte();
+    void olderFileGetsTheCheckKeysAppended();
     void writesEveryFieldByteForByte();
     void everyFieldSurvivesWritingAndReading();
     void buildsPath_data();
@@ -285,6 +291,11 @@ void tst_settingsFile::readsLines_data()
         << fileOf({"[Settings]", "EscFlg=True", "EscFlg=yes", "EscFlg=", "EscFlg=False ",
                    "EscFlg=0.0", "ViewCodeFlg=off"})
         << readRecord([](R r) { r.EscFlg = true; });
+    QTest::newRow("the character check's keys")
+        << fileOf({"[Settings]", "checkflg=True", "CheckTarget=jisx0213"}) << readRecord([](R r) {
+               r.CheckFlg = true;
+               r.CheckTarget = QStringLiteral("jisx0213");
+           });
     QTest::newRow("the file's Version has no effect")
         << fileOf({"[Settings]", "Version=9.9"}) << readRecord();
     QTest::newRow("bytes that form no character")
@@ -312,6 +323,27 @@ void tst_settingsFile::readsLines()
 void tst_settingsFile::writesDefaultsByteForByte()
 {
     QCOMPARE(SettingsFileBytes(defaultSettings()), DefaultFile);
+}
+
+// A file written before the character check existed reads as the
+// defaults for it, and is written back with its two keys appended.
+void tst_settingsFile::olderFileGetsTheCheckKeysAppended()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
+    QVERIFY(!FileWithoutCheckKeys.contains("Check"));
+    QVERIFY(writeBytes(path, FileWithoutCheckKeys));
+
+    SettingsRecord record = everyFieldSet();
+    LoadSettings(record, folder.path());
+    QCOMPARE(record.CheckFlg, false);
+    QCOMPARE(record.CheckTarget, QStringLiteral("cp932"));
+
+    QVERIFY(SaveSettings(record, folder.path()));
+    QCOMPARE(readBytes(path),
+             QByteArray(FileWithoutCheckKeys).replace("Version=\r\n", "Version=1.4\r\n") +
+                 QByteArray("CheckFlg=False\r\nCheckTarget=cp932\r\n"));
 }
 
 void tst_settingsFile::writesEveryFieldByteForByte()
@@ -354,6 +386,8 @@ void tst_settingsFile::writesEveryFieldByteForByte()
         "FontName_F6=Ｆ６ ",
         "FontSize_F6=19",
         "StFontSize_F6=13",
+        "CheckFlg=True",
+        "CheckTarget=mail",
     });
     QCOMPARE(SettingsFileBytes(record), expected);
     QVERIFY(!expected.startsWith("\xef\xbb\xbf"));

@@ -1,5 +1,6 @@
 #include "document/textDocument.h"
 #include "kanji/cp932.h"
+#include "main/EditorLines.h"
 #include "support/ChildProcess.h"
 #include "support/FailingCodec.h"
 #include "support/TestFolder.h"
@@ -15,6 +16,8 @@ using textDocument::LineEnds;
 
 namespace {
 
+using textDocument::EditorLine;
+
 // Loads a file holding the bytes.
 textDocument::LoadedDocument loadFileOf(const QByteArray& bytes)
 {
@@ -22,9 +25,9 @@ textDocument::LoadedDocument loadFileOf(const QByteArray& bytes)
     return textDocument::LoadDocument(folder.file(QStringLiteral("a.txt"), bytes));
 }
 
-QByteArray bytesToSave(const QString& editorText, const textDocument::DocumentFile& file)
+QByteArray bytesToSave(const QList<EditorLine>& lines, const textDocument::DocumentFile& file)
 {
-    const textDocument::SaveBytes saved = textDocument::BytesToSave(editorText, file);
+    const textDocument::SaveBytes saved = textDocument::BytesToSave(lines, file);
     return saved.failed ? QByteArray("(failed)") : saved.bytes;
 }
 
@@ -34,6 +37,33 @@ QString throughTheEditor(const QString& text)
     QPlainTextEdit editor;
     editor.setPlainText(text);
     return editor.toPlainText();
+}
+
+// The document's lines as a text box holds them once it has shown them,
+// each with the loaded line it is.
+QList<EditorLine> shownInAnEditor(const textDocument::DocumentFile& file)
+{
+    QPlainTextEdit editor;
+    auto* lines = new EditorLines(editor.document());
+    editor.setPlainText(file.shownText());
+    lines->attach({file.editorLines(), 0});
+    return lines->lines().lines;
+}
+
+// The editor's lines after one edit, as the editor makes it: the line is
+// replaced in place (it stays that line); a "\n" in the replacement ends
+// it there, the rest are new lines; a null text removes the line.
+QList<EditorLine> edited(QList<EditorLine> lines, qsizetype line, const QString& replacement)
+{
+    if (replacement.isNull()) {
+        lines.removeAt(line);
+        return lines;
+    }
+    const QStringList pieces = replacement.split(u'\n');
+    lines[line].text = pieces.constFirst();
+    for (qsizetype i = 1; i < pieces.size(); ++i)
+        lines.insert(line + i, EditorLine{pieces[i]});
+    return lines;
 }
 
 // n characters of the file, as code page 932 bytes: "あ" and CR LF in turn,
@@ -49,6 +79,19 @@ QByteArray textOfCharacters(qsizetype n)
     return bytes;
 }
 
+// "U+XXXX@line" for every lost character, in order.
+QStringList lostOf(const textDocument::SaveBytes& saved)
+{
+    QStringList lost;
+    for (const textDocument::LostCharacter& character : saved.lost) {
+        lost.append(QStringLiteral("U+%1@%2")
+                        .arg(static_cast<uint>(character.codePoint), 4, 16, QLatin1Char('0'))
+                        .toUpper()
+                        .arg(character.line));
+    }
+    return lost;
+}
+
 } // namespace
 
 class tst_textDocument : public QObject {
@@ -58,6 +101,8 @@ private slots:
     void detectsLineEnds_data();
     void detectsLineEnds();
     void convertsLineEnds();
+    void readsEachLineOnItsOwn_data();
+    void readsEachLineOnItsOwn();
 
     void unchangedFileSavesToTheSameBytes_data();
     void unchangedFileSavesToTheSameBytes();
@@ -66,14 +111,18 @@ private slots:
     void newDocumentUsesCrLf();
     void editKeepsTheBytesOfEveryOtherLine_data();
     void editKeepsTheBytesOfEveryOtherLine();
+    void manyEditsKeepEveryUntouchedLine();
     void detectsTheEncoding_data();
     void detectsTheEncoding();
     void chosenEncodingIsUsed();
+    void changedLinesListWhatTheEncodingLacks_data();
     void changedLinesListWhatTheEncodingLacks();
     void codecFailureIsAFailure();
 
     void textLimit_data();
     void textLimit();
+    void cutDocumentKeepsTheBytesItShows_data();
+    void cutDocumentKeepsTheBytesItShows();
     void characterSplitBetweenReadPiecesIsJoined();
     void veryLargeFileShowsZeroPercent();
     void shownPercent_data();
@@ -122,6 +171,46 @@ void tst_textDocument::convertsLineEnds()
     QCOMPARE(throughTheEditor(shown), shown);
 }
 
+void tst_textDocument::readsEachLineOnItsOwn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("two LF in a row are two line ends")
+        << QByteArray::fromHex("E38182 0A 61 0A 0A 62")
+        << QStringList{QStringLiteral("あ"), QStringLiteral("a"), QString(), QStringLiteral("b")};
+    QTest::newRow("CR LF, CR and LF")
+        << QByteArray("a\r\nb\rc\n\r\nd")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QString(),
+                       QStringLiteral("d")};
+    QTest::newRow("UTF-16 LE of odd length")
+        << QByteArray::fromHex("FFFE 4100 42") << QStringList{QStringLiteral("A\uFFFD")};
+    QTest::newRow("UTF-16 BE of odd length")
+        << QByteArray::fromHex("FEFF 0041 000A 30")
+        << QStringList{QStringLiteral("A"), QStringLiteral("\uFFFD")};
+    // A sequence cut off at a line's end is not left waiting for the next
+    // line's bytes: it stands as U+FFFD where it is.
+    QTest::newRow("UTF-8 cut off at a line end")
+        << QByteArray::fromHex("EFBBBF 61E381 0D0A 62")
+        << QStringList{QStringLiteral("a\uFFFD\uFFFD"), QStringLiteral("b")};
+    QTest::newRow("UTF-8 cut off at the end")
+        << QByteArray::fromHex("EFBBBF 61 0A 62F0A0")
+        << QStringList{QStringLiteral("a"), QStringLiteral("b\uFFFD\uFFFD")};
+    QTest::newRow("Shift-JIS lead byte at a line end")
+        << QByteArray::fromHex("6182 0D0A 82A0")
+        << QStringList{QStringLiteral("a\uFFFD"), QStringLiteral("あ")};
+}
+
+void tst_textDocument::readsEachLineOnItsOwn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const textDocument::LoadedDocument loaded = loadFileOf(bytes);
+    QCOMPARE(loaded.status, ReadStatus::Read);
+    QCOMPARE(loaded.editorText, lines.join(u'\n'));
+    QCOMPARE(loaded.file.lines.size(), lines.size());
+}
+
 void tst_textDocument::unchangedFileSavesToTheSameBytes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -138,6 +227,16 @@ void tst_textDocument::unchangedFileSavesToTheSameBytes_data()
     QTest::newRow("invalid bytes") << QByteArray::fromHex("41822082A0FF85400D0A82");
     QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\n");
     QTest::newRow("empty") << QByteArray();
+    // The text box breaks a line at these characters: the line shows as
+    // several, and is still written once, from its bytes.
+    QTest::newRow("UTF-8 paragraph separator") << QByteArray::fromHex("E38182E280A9410A420A43");
+    QTest::newRow("UTF-8 U+FDD0 and U+FDD1")
+        << QByteArray::fromHex("EFBBBF 61EFB79062 0D0A EFB791 0D0A");
+    QTest::newRow("UTF-16 LE paragraph separators")
+        << QByteArray::fromHex("FFFE 4100 2920 2920 0D000A00 4200");
+    QTest::newRow("UTF-8 cut off at a line end") << QByteArray::fromHex("EFBBBF 61E381 0D0A 62");
+    QTest::newRow("UTF-16 LE of odd length") << QByteArray::fromHex("FFFE 4100 0D000A00 4200 43");
+    QTest::newRow("UTF-8 no-break space") << QByteArray::fromHex("EFBBBF 61C2A062 0A 63");
 }
 
 void tst_textDocument::unchangedFileSavesToTheSameBytes()
@@ -147,11 +246,11 @@ void tst_textDocument::unchangedFileSavesToTheSameBytes()
     const textDocument::LoadedDocument loaded = loadFileOf(bytes);
     QCOMPARE(loaded.status, ReadStatus::Read);
     QCOMPARE(loaded.shownPercent, std::nullopt);
-    QCOMPARE(loaded.editorText, textDocument::EditorText(cp932::decode(bytes)));
 
     // Shown in the editor and taken back unchanged.
-    const QString inEditor = throughTheEditor(loaded.editorText);
-    QCOMPARE(bytesToSave(inEditor, loaded.file), bytes);
+    const QList<EditorLine> shown = shownInAnEditor(loaded.file);
+    QCOMPARE(bytesToSave(shown, loaded.file), bytes);
+    QVERIFY(textDocument::BytesToSave(shown, loaded.file).lost.isEmpty());
 }
 
 void tst_textDocument::editedFileKeepsItsLineEnds_data()
@@ -174,23 +273,25 @@ void tst_textDocument::editedFileKeepsItsLineEnds()
     QFETCH(QByteArray, edited);
 
     const textDocument::LoadedDocument loaded = loadFileOf(bytes);
-    const QString typed = throughTheEditor(loaded.editorText) + QStringLiteral("\n+");
+    QList<EditorLine> typed = loaded.file.editorLines();
+    typed.append(EditorLine{QStringLiteral("+")});
     QCOMPARE(bytesToSave(typed, loaded.file), edited);
 }
 
 void tst_textDocument::newDocumentUsesCrLf()
 {
     const textDocument::DocumentFile newDocument;
-    QCOMPARE(bytesToSave(QString(), newDocument), QByteArray());
-    QCOMPARE(bytesToSave(QStringLiteral("一\n二"), newDocument),
+    QCOMPARE(bytesToSave(newDocument.editorLines(), newDocument), QByteArray());
+    QCOMPARE(bytesToSave(textDocument::LinesOf(QStringLiteral("一\n二")), newDocument),
              QByteArray::fromHex("88EA0D0A93F1"));
 }
 
 void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("line"); // the line replaced (0-based)
-    // May hold "\n": lines inserted; a null text removes the line.
+    QTest::addColumn<int>("line"); // the editor's line edited (0-based)
+    // Replaces the line in place; a "\n" ends it there and adds new lines;
+    // a null text removes the line.
     QTest::addColumn<QString>("replacement");
     QTest::addColumn<QByteArray>("saved");
 
@@ -206,6 +307,14 @@ void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
     QTest::newRow("NEC and IBM twins")
         << QByteArray::fromHex("ED40 0D0A FA5C 0D0A 879A 0D0A 41") << 3 << QStringLiteral("B")
         << QByteArray::fromHex("ED40 0D0A FA5C 0D0A 879A 0D0A 42");
+    // Lines of equal text never trade bytes: the line removed is the one
+    // the editor removed.
+    QTest::newRow("twin removed above its twin")
+        << QByteArray::fromHex("ED40 0D0A FA5C 0D0A 41") << 0 << QString()
+        << QByteArray::fromHex("FA5C 0D0A 41");
+    QTest::newRow("twin removed below its twin")
+        << QByteArray::fromHex("FA5C 0D0A ED40 0D0A 41") << 0 << QString()
+        << QByteArray::fromHex("ED40 0D0A 41");
     QTest::newRow("CR only") << QByteArray("a\rb\rc") << 1 << QStringLiteral("x")
                              << QByteArray("a\rx\rc");
     QTest::newRow("CR only, line added")
@@ -215,11 +324,23 @@ void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
     QTest::newRow("mixed line ends, line inserted")
         << QByteArray("a\r\nb\nc\rd") << 1 << QStringLiteral("b\nNEW")
         << QByteArray("a\r\nb\nNEW\r\nc\rd");
+    // A line edited in place is still that line: it keeps its own line end.
     QTest::newRow("mixed line ends, line emptied")
-        << QByteArray("a\nb\r\nc\rd") << 1 << QStringLiteral("") << QByteArray("a\n\nc\rd");
+        << QByteArray("a\nb\r\nc\rd") << 1 << QStringLiteral("") << QByteArray("a\n\r\nc\rd");
     QTest::newRow("mixed line ends, line removed")
         << QByteArray("a\nb\r\nc\rd") << 1 << QString() << QByteArray("a\nc\rd");
-    // Unicode. A changed line takes the style of the file's first line end.
+    // A lone CR written right before an LF would merge with it into one
+    // line end, and a line would vanish.
+    QTest::newRow("lone CR before an empty LF line")
+        << QByteArray::fromHex("61 0D 62 0A 0A 63") << 1 << QString()
+        << QByteArray::fromHex("61 0D0A 0A 63");
+    QTest::newRow("new CR line before an empty LF line")
+        << QByteArray::fromHex("61 0D 62 0A 0A 63") << 1 << QStringLiteral("b\nB")
+        << QByteArray::fromHex("61 0D 62 0A 42 0D0A 0A 63");
+    QTest::newRow("lone CR before an LF line, UTF-16")
+        << QByteArray::fromHex("FFFE 6100 0D00 6200 0A00 0A00 6300") << 1 << QString()
+        << QByteArray::fromHex("FFFE 6100 0D000A00 0A00 6300");
+    // Unicode. A new line takes the style of the file's first line end.
     QTest::newRow("UTF-8") << QByteArray::fromHex("E38182 0A 41 0A E38184") << 1
                            << QStringLiteral("う")
                            << QByteArray::fromHex("E38182 0A E38186 0A E38184");
@@ -230,9 +351,36 @@ void tst_textDocument::editKeepsTheBytesOfEveryOtherLine_data()
                                << QStringLiteral("C") << QByteArray::fromHex("EFBBBF 41 0D0A 43");
     QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE 4100 0D000A00 4200 0A00 00D8") << 1
                                << QStringLiteral("あ")
-                               << QByteArray::fromHex("FFFE 4100 0D000A00 4230 0D000A00 00D8");
+                               << QByteArray::fromHex("FFFE 4100 0D000A00 4230 0A00 00D8");
     QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF 0041 000D 0042") << 0
                                << QStringLiteral("Z") << QByteArray::fromHex("FEFF 005A 000D 0042");
+    // An odd last byte of UTF-16 stays only while its line stays last:
+    // anywhere else it would put every later code unit out of step.
+    QTest::newRow("UTF-16 LE odd last line no longer last")
+        << QByteArray::fromHex("FFFE 4100 0D000A00 4200 43") << 1 << QStringLiteral("B\uFFFD\nx")
+        << QByteArray::fromHex("FFFE 4100 0D000A00 4200 FDFF 0D000A00 7800");
+    QTest::newRow("UTF-16 BE odd last line no longer last")
+        << QByteArray::fromHex("FEFF 0041 000A 0042 43") << 1 << QStringLiteral("B\uFFFD\nx")
+        << QByteArray::fromHex("FEFF 0041 000A 0042 FFFD 000A 0078");
+    QTest::newRow("UTF-16 LE odd last line edited above")
+        << QByteArray::fromHex("FFFE 4100 0D000A00 4200 43") << 0 << QStringLiteral("Q")
+        << QByteArray::fromHex("FFFE 5100 0D000A00 4200 43");
+    // A line cut off at its end is written afresh once edited: its U+FFFD
+    // stands where the bytes were (and the save asks first).
+    QTest::newRow("UTF-8 cut off at a line end, edited")
+        << QByteArray::fromHex("EFBBBF 61E381 0D0A 62") << 0 << QStringLiteral("a\uFFFD\uFFFDZ")
+        << QByteArray::fromHex("EFBBBF 61EFBFBDEFBFBD5A 0D0A 62");
+    // A line the box shows as several: an edited part is written afresh,
+    // each part followed by its own block break, so none is lost.
+    QTest::newRow("UTF-8 paragraph separator, part edited")
+        << QByteArray::fromHex("E38182E280A9410A42") << 1 << QStringLiteral("AZ")
+        << QByteArray::fromHex("E38182E280A9415A0A42");
+    QTest::newRow("UTF-8 paragraph separator, line added after a part")
+        << QByteArray::fromHex("E38182E280A9410A42") << 0 << QStringLiteral("あ\n")
+        << QByteArray::fromHex("E38182E280A9E280A9410A42");
+    QTest::newRow("UTF-8 U+FDD0, first part removed")
+        << QByteArray::fromHex("EFBBBF 61EFB79062 0D0A 63") << 0 << QString()
+        << QByteArray::fromHex("EFBBBF 62 0D0A 63");
 }
 
 void tst_textDocument::editKeepsTheBytesOfEveryOtherLine()
@@ -244,13 +392,29 @@ void tst_textDocument::editKeepsTheBytesOfEveryOtherLine()
 
     const textDocument::LoadedDocument loaded = loadFileOf(bytes);
     QCOMPARE(loaded.status, ReadStatus::Read);
-    QCOMPARE(bytesToSave(throughTheEditor(loaded.editorText), loaded.file), bytes);
-    QStringList lines = loaded.editorText.split(u'\n');
-    if (replacement.isNull())
-        lines.removeAt(line);
-    else
-        lines[line] = replacement;
-    QCOMPARE(bytesToSave(throughTheEditor(lines.join(u'\n')), loaded.file), saved);
+    const QList<EditorLine> shown = shownInAnEditor(loaded.file);
+    QCOMPARE(bytesToSave(shown, loaded.file), bytes);
+    QCOMPARE(bytesToSave(edited(shown, line, replacement), loaded.file), saved);
+}
+
+void tst_textDocument::manyEditsKeepEveryUntouchedLine()
+{
+    // 4 200 lines of the NEC twin of 纊 with LF, every other one changed:
+    // each untouched line keeps its bytes and its LF, however many changed.
+    const int count = 4200;
+    const textDocument::LoadedDocument loaded = loadFileOf(
+        QByteArray::fromHex("ED40 0A").repeated(count - 1) + QByteArray::fromHex("ED40"));
+    QList<EditorLine> lines = loaded.file.editorLines();
+    QCOMPARE(lines.size(), count);
+    QByteArray expected;
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 1)
+            lines[i] = EditorLine{QStringLiteral("纊纊")};
+        expected += QByteArray::fromHex(i % 2 == 1 ? "FA5CFA5C" : "ED40");
+        if (i + 1 < count)
+            expected += QByteArray::fromHex("0A"); // new lines too: the file's style
+    }
+    QCOMPARE(bytesToSave(lines, loaded.file), expected);
 }
 
 void tst_textDocument::detectsTheEncoding_data()
@@ -270,6 +434,10 @@ void tst_textDocument::detectsTheEncoding_data()
         << QByteArray::fromHex("F0A0AEB7") << true << Encoding::Utf8;
     QTest::newRow("UTF-8 then a bad byte")
         << QByteArray::fromHex("E38182FF") << true << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 then an overlong pair")
+        << QByteArray::fromHex("E38182C1BF") << true << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 then the lowest pair")
+        << QByteArray::fromHex("E38182C280") << true << Encoding::Utf8;
     QTest::newRow("UTF-8 surrogate form")
         << QByteArray::fromHex("EDA080") << true << Encoding::ShiftJis;
     QTest::newRow("UTF-8 overlong") << QByteArray::fromHex("E08080") << true << Encoding::ShiftJis;
@@ -302,8 +470,9 @@ void tst_textDocument::chosenEncodingIsUsed()
     const textDocument::LoadedDocument wide = textDocument::LoadDocument(path, Encoding::Utf16Le);
     QCOMPARE(wide.editorText, QStringLiteral("\uB7C3"));
     // A file without a byte-order mark gets none when it is saved.
-    QCOMPARE(bytesToSave(QStringLiteral("\uB7C3\nA"), wide.file),
-             QByteArray::fromHex("C3B7 0D000A00 4100"));
+    QList<EditorLine> typed = wide.file.editorLines();
+    typed.append(EditorLine{QStringLiteral("A")});
+    QCOMPARE(bytesToSave(typed, wide.file), QByteArray::fromHex("C3B7 0D000A00 4100"));
     // UTF-8 chosen for a file with the mark keeps the mark.
     const QString marked = folder.file(QStringLiteral("b.txt"), QByteArray::fromHex("EFBBBF41"));
     const textDocument::LoadedDocument loaded = textDocument::LoadDocument(marked, Encoding::Utf8);
@@ -311,24 +480,57 @@ void tst_textDocument::chosenEncodingIsUsed()
     QCOMPARE(loaded.editorText, QStringLiteral("A"));
 }
 
-void tst_textDocument::changedLinesListWhatTheEncodingLacks()
+void tst_textDocument::changedLinesListWhatTheEncodingLacks_data()
 {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("texts"); // every line's text, each still its loaded line
+    QTest::addColumn<QStringList>("lost");  // "U+XXXX@line"
+    QTest::addColumn<QByteArray>("saved");
+
     // Line 2 holds a byte that did not decode and stays as it is: only the
     // changed lines 1 and 3 count.
-    const textDocument::LoadedDocument loaded =
-        loadFileOf(QByteArray::fromHex("61 0D0A FF 0D0A 63"));
-    const QString edited = QStringLiteral("a𠮷〜\n\uFFFD\nc\uFFFDé");
-    const textDocument::SaveBytes saved = textDocument::BytesToSave(edited, loaded.file);
-    QCOMPARE(saved.bytes, QByteArray::fromHex("613F3F 0D0A FF 0D0A 633F3F"));
-    QCOMPARE(saved.lost.size(), 4);
-    const QList<std::pair<char32_t, qsizetype>> expected = {
-        {0x20BB7, 1}, {0x301C, 1}, {0xFFFD, 3}, {0xE9, 3}};
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        QCOMPARE(saved.lost[i].codePoint, expected[i].first);
-        QCOMPARE(saved.lost[i].line, expected[i].second);
-    }
+    QTest::newRow("Shift-JIS") << QByteArray::fromHex("61 0D0A FF 0D0A 63")
+                               << QStringList{QStringLiteral("a𠮷〜"), QStringLiteral("\uFFFD"),
+                                              QStringLiteral("c\uFFFDé")}
+                               << QStringList{QStringLiteral("U+20BB7@1"),
+                                              QStringLiteral("U+301C@1"),
+                                              QStringLiteral("U+FFFD@3"),
+                                              QStringLiteral("U+00E9@3")}
+                               << QByteArray::fromHex("613F3F 0D0A FF 0D0A 633F3F");
     // Characters the code page holds, duplicates included, lose nothing.
-    QVERIFY(textDocument::BytesToSave(QStringLiteral("纊≒ｱ\t"), loaded.file).lost.isEmpty());
+    QTest::newRow("Shift-JIS, all held") << QByteArray("a") << QStringList{QStringLiteral("纊≒ｱ\t")}
+                                         << QStringList() << QByteArray::fromHex("FA5C81E0B109");
+    // The codec writes U+F86F as 87 82, which reads back as "№".
+    QTest::newRow("Shift-JIS, a look-alike")
+        << QByteArray("a") << QStringList{QStringLiteral("\uF86F№")}
+        << QStringList{QStringLiteral("U+F86F@1")} << QByteArray::fromHex("3F8782");
+    QTest::newRow("UTF-8, bytes that did not decode")
+        << QByteArray::fromHex("EFBBBF E38182 0A 61FF62")
+        << QStringList{QStringLiteral("あ"), QStringLiteral("a\uFFFDbc")}
+        << QStringList{QStringLiteral("U+FFFD@2")}
+        << QByteArray::fromHex("EFBBBF E38182 0A 61EFBFBD6263");
+    QTest::newRow("UTF-8, lone surrogate")
+        << QByteArray::fromHex("EFBBBF 61") << QStringList{QStringLiteral("b") + QChar(0xD800)}
+        << QStringList{QStringLiteral("U+D800@1")} << QByteArray::fromHex("EFBBBF 62EFBFBD");
+    QTest::newRow("UTF-16, lone surrogate kept")
+        << QByteArray::fromHex("FFFE 6100") << QStringList{QStringLiteral("b") + QChar(0xD800)}
+        << QStringList() << QByteArray::fromHex("FFFE 620000D8");
+}
+
+void tst_textDocument::changedLinesListWhatTheEncodingLacks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, lost);
+    QFETCH(QByteArray, saved);
+    const textDocument::LoadedDocument loaded = loadFileOf(bytes);
+    QList<EditorLine> lines = loaded.file.editorLines();
+    QCOMPARE(lines.size(), texts.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        lines[i].text = texts[i];
+    const textDocument::SaveBytes planned = textDocument::BytesToSave(lines, loaded.file);
+    QCOMPARE(lostOf(planned), lost);
+    QCOMPARE(planned.bytes, saved);
 }
 
 void tst_textDocument::codecFailureIsAFailure()
@@ -341,9 +543,10 @@ void tst_textDocument::codecFailureIsAFailure()
 
     const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path);
     // An unchanged text needs no codec; a changed one cannot be written.
-    QVERIFY(!textDocument::BytesToSave(QStringLiteral("abc"), loaded.file, failing).failed);
-    const textDocument::SaveBytes saved =
-        textDocument::BytesToSave(QStringLiteral("abcd"), loaded.file, failing);
+    QList<EditorLine> lines = loaded.file.editorLines();
+    QVERIFY(!textDocument::BytesToSave(lines, loaded.file, failing).failed);
+    lines[0].text = QStringLiteral("abcd");
+    const textDocument::SaveBytes saved = textDocument::BytesToSave(lines, loaded.file, failing);
     QVERIFY(saved.failed);
     QVERIFY(saved.bytes.isEmpty());
 }
@@ -372,8 +575,56 @@ void tst_textDocument::textLimit()
     QCOMPARE(loaded.shownPercent, percent);
     const QString kept = fileText.left(textDocument::MaxShownCharacters);
     QCOMPARE(loaded.editorText, textDocument::EditorText(kept));
-    // Saved unchanged, a cut document keeps what was shown.
-    QCOMPARE(bytesToSave(loaded.editorText, loaded.file), cp932::encode(kept));
+    // Saved unchanged, a cut document keeps what was shown, from the file's
+    // bytes: the shown text ends with the line end of the 5461st line.
+    const QByteArray shownBytes = percent ? bytes.left(5461 * 4) : bytes;
+    QCOMPARE(bytesToSave(loaded.file.editorLines(), loaded.file), shownBytes);
+}
+
+void tst_textDocument::cutDocumentKeepsTheBytesItShows_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved"); // saved unchanged
+    QTest::addColumn<QStringList>("lost");
+    const QByteArray twins = QByteArray::fromHex("ED40").repeated(16383);
+
+    // Neither re-encoded (ED40 would become FA5C, 8790 81E0) nor with its
+    // line ends changed.
+    QTest::newRow("twins in the line the cut ends in")
+        << twins + QByteArray::fromHex("ED40ED40") << twins << QStringList();
+    QTest::newRow("twins and line ends before the cut")
+        << QByteArray::fromHex("8790 0A ED40 0D 41 0D0A") + twins
+        << QByteArray::fromHex("8790 0A ED40 0D 41 0D0A") + twins.left(2 * 16376) << QStringList();
+    QTest::newRow("bytes that form no character")
+        << QByteArray::fromHex("FF").repeated(20000) << QByteArray::fromHex("FF").repeated(16383)
+        << QStringList();
+    // The cut falls between CR and LF: the editor shows an empty last
+    // line after the line, which keeps its whole line end.
+    QTest::newRow("cut inside CR LF")
+        << QByteArray(16382, 'x') + QByteArray("\r\ny")
+        << QByteArray(16382, 'x') + QByteArray("\r\n") << QStringList();
+    QTest::newRow("UTF-8, cut after a whole character")
+        << QByteArray::fromHex("E38182").repeated(16384)
+        << QByteArray::fromHex("E38182").repeated(16383) << QStringList();
+    // The cut falls inside a surrogate pair: no bytes stand for what is
+    // shown; the line is written afresh, and its lone surrogate is lost.
+    QTest::newRow("UTF-8, cut inside a character")
+        << QByteArray(16382, 'a') + QByteArray::fromHex("F0A0AEB7 62")
+        << QByteArray(16382, 'a') + QByteArray::fromHex("EFBFBD")
+        << QStringList{QStringLiteral("U+D842@1")};
+}
+
+void tst_textDocument::cutDocumentKeepsTheBytesItShows()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, lost);
+    const textDocument::LoadedDocument loaded = loadFileOf(bytes);
+    QVERIFY(loaded.shownPercent.has_value());
+    const textDocument::SaveBytes planned =
+        textDocument::BytesToSave(shownInAnEditor(loaded.file), loaded.file);
+    QCOMPARE(planned.bytes, saved);
+    QCOMPARE(lostOf(planned), lost);
 }
 
 void tst_textDocument::characterSplitBetweenReadPiecesIsJoined()
@@ -432,7 +683,8 @@ void tst_textDocument::missingFileGivesAnEmptyDocument()
     QCOMPARE(loaded.status, ReadStatus::Missing);
     QCOMPARE(loaded.editorText, QString());
     QCOMPARE(loaded.shownPercent, std::nullopt);
-    QCOMPARE(bytesToSave(QStringLiteral("a\nb"), loaded.file), QByteArray("a\r\nb"));
+    QCOMPARE(bytesToSave(textDocument::LinesOf(QStringLiteral("a\nb")), loaded.file),
+             QByteArray("a\r\nb"));
 }
 
 void tst_textDocument::unreadableFileIsReportedAsSuch()

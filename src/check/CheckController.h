@@ -1,0 +1,79 @@
+#pragma once
+
+#include "check/documentCheck.h"
+#include "check/toolMenu.h"
+#include "inspector/characterDetails.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class CheckHighlighter;
+class Platform;
+class QPlainTextEdit;
+class QTimer;
+class QWidget;
+class fomCheck;
+
+// The character check in the main window: the ツール menu's switch and
+// target, the marks in the text (a highlighter on the document), the steps
+// to the next and previous flagged character, the results window and its
+// fixes. The window hands it the text box shown and its UpdateStatus.
+class CheckController : public QObject {
+    Q_OBJECT
+
+public:
+    using TextBoxOf = std::function<QPlainTextEdit*()>;
+
+    CheckController(Platform& platform, QWidget* window, TextBoxOf textBox,
+                    std::function<void()> updateStatus);
+    ~CheckController() override;
+
+    // Connects the menu's entries; the check starts off, for Windows.
+    void connectMenu(const ToolMenu& menu);
+    // The switch and target from the settings (an unknown target is Windows).
+    void start(bool on, const QString& targetIdentifier);
+
+    bool isOn() const;
+    characterCategories::Target target() const { return m_target; }
+    QString targetIdentifier() const;
+
+    // The tooltip's line about the character: its categories and what the
+    // target makes of it.
+    QString toolTipLine(const characterDetails::CharacterInText& around) const;
+
+    CheckHighlighter& highlighter() const { return *m_highlighter; }
+    // The results window, once it was opened.
+    fomCheck* resultsWindow() const { return m_results; }
+
+    // Menu handlers.
+    void mnuToolCheck_Click(bool on);
+    void mnuToolTarget_Click(int index);
+    void mnuToolNext_Click();
+    void mnuToolPrev_Click();
+    void mnuToolResults_Click();
+
+    // Brings the results window up to date with the text, if it is shown.
+    void refreshResults();
+
+private:
+    using StepFunction = std::optional<documentCheck::Found> (*)(const QTextDocument&, int,
+                                                                 characterCategories::Target);
+    void step(StepFunction find);
+    void moveCaret(int position);
+    void jumpTo(characterCategories::Category category);
+    void fix(characterCategories::Category category);
+    void watchText();
+    void countIntoResults();
+
+    Platform& m_platform;
+    QWidget* m_window;
+    TextBoxOf m_textBox;
+    std::function<void()> m_updateStatus;
+    ToolMenu m_menu;
+    CheckHighlighter* m_highlighter;
+    fomCheck* m_results = nullptr; // a child of the window, made at its first opening
+    QTimer* m_resultsPause;
+    characterCategories::Target m_target = characterCategories::DefaultTarget;
+};

@@ -1,0 +1,38 @@
+#include "document/diskStamp.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace diskStamp {
+namespace {
+
+qint64 nanoseconds(const timespec& time)
+{
+    return qint64{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+} // namespace
+
+std::optional<Stamp> stampOf(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    struct stat status { };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return Stamp{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
+                 static_cast<qint64>(status.st_size), nanoseconds(status.st_mtim),
+                 nanoseconds(status.st_ctim)};
+}
+
+bool holds(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+        return false;
+    // One byte more than expected shows a file that grew meanwhile.
+    return file.read(bytes.size() + 1) == bytes;
+}
+
+} // namespace diskStamp
