@@ -161,4 +161,20 @@ Encoding detect(QByteArrayView bytes)
     return detector.finish();
 }
 
+FileEncoding detectFile(const QString& path, qsizetype pieceBytes)
+{
+    Detector detector;
+    FileEncoding found;
+    found.status = modStdLib::ReadFileChunks(path, pieceBytes, [&detector](QByteArrayView piece, bool) {
+        detector.add(piece);
+        return true;
+    });
+    if (found.status != modStdLib::ReadStatus::Read)
+        return found;
+    found.encoding = detector.finish();
+    const QByteArray mark = textEncoding::ByteOrderMark(found.encoding);
+    found.markBytes = detector.head().startsWith(mark) ? mark.size() : 0;
+    return found;
+}
+
 } // namespace encodingDetection

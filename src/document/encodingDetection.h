@@ -2,6 +2,7 @@
 
 #include "document/byteSyntax.h"
 #include "document/textEncoding.h"
+#include "platform/modStdLib.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -67,6 +68,8 @@ public:
     // What the charset detector judges: the lines that hold anything but
     // printable ASCII (complete once finish() ran).
     const QByteArray& sample() const { return m_sample; }
+    // The first bytes (up to three), where a byte-order mark stands.
+    const QByteArray& head() const { return m_head; }
 
 private:
     void gatherSample(QByteArrayView piece);
@@ -86,5 +89,14 @@ private:
 
 // The encoding to open a file with, from all of its bytes.
 Encoding detect(QByteArrayView bytes);
+
+// The encoding to open the file at the path with, from all of its bytes,
+// read in pieces of `pieceBytes`; the status tells whether it was read.
+struct FileEncoding {
+    modStdLib::ReadStatus status = modStdLib::ReadStatus::Missing;
+    Encoding encoding = Encoding::ShiftJis;
+    qsizetype markBytes = 0; // the byte-order mark the file begins with
+};
+FileEncoding detectFile(const QString& path, qsizetype pieceBytes);
 
 } // namespace encodingDetection

@@ -61,9 +61,23 @@ void appendCode(QByteArray& bytes, const jisCharacters::Code& code)
     bytes.append(char(code.first | 0x80)).append(char(code.second | 0x80));
 }
 
-} // namespace
+// Whether the code that begins at `i` runs past the end of the bytes, every
+// byte of it there so far being one the code may hold: more bytes could
+// make it a character.
+bool isCutOff(QByteArrayView bytes, qsizetype i)
+{
+    const qsizetype left = bytes.size() - i;
+    const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+    if (lead == KatakanaShift || isCodeByte(lead))
+        return left < 2;
+    if (lead == Jis0212Shift)
+        return left < 2 || (left < 3 && isCodeByte(static_cast<unsigned char>(bytes[i + 1])));
+    return false;
+}
 
-QString decode(QByteArrayView bytes)
+// Decodes the bytes; unless they end the text, a code cut off at their end
+// is left undecoded.
+DecodedPiece decodeBytes(QByteArrayView bytes, bool ended)
 {
     // Every character takes at least one byte.
     QString text(bytes.size(), Qt::Uninitialized);
@@ -77,12 +91,26 @@ QString decode(QByteArrayView bytes)
             ++i;
             continue;
         }
+        if (!ended && isCutOff(bytes, i))
+            break;
         const Read read = readCode(bytes, i).value_or(Read{});
         *out++ = read.character;
         i += read.length;
     }
     text.truncate(out - first);
-    return text;
+    return {text, i};
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes)
+{
+    return decodeBytes(bytes, true).text;
+}
+
+DecodedPiece decodePiece(QByteArrayView bytes)
+{
+    return decodeBytes(bytes, false);
 }
 
 jisCharacters::Encoded encode(QStringView text)

@@ -21,6 +21,17 @@ namespace eucJp {
 // whole code that holds no character.
 QString decode(QByteArrayView bytes);
 
+// A piece of a longer run of EUC-JP bytes (a file read in pieces) decoded
+// as decode() decodes it, but for a character cut off by the piece's end:
+// its bytes are left for the next piece, where the character goes on. The
+// first `used` bytes were decoded; decoding the rest with the next piece
+// gives what decode() gives for all the bytes at once.
+struct DecodedPiece {
+    QString text;
+    qsizetype used = 0;
+};
+DecodedPiece decodePiece(QByteArrayView bytes);
+
 // The text as EUC-JP bytes. A character that EUC-JP cannot write (a
 // user-defined character, one that no JIS set holds such as 〜 U+301C or
 // 𠮷, a lone surrogate, or U+FFFD, which stands for bytes that did not

@@ -83,6 +83,72 @@ bool isWritableAscii(char32_t c)
     return c < 0x80 && c != char32_t(Esc) && c != char32_t(ShiftOut) && c != char32_t(ShiftIn);
 }
 
+// Whether the bytes are the start of an escape sequence that more bytes
+// could complete: ESC, ESC (, ESC $, ESC &, ESC $ (.
+bool beginsEscape(QByteArrayView bytes)
+{
+    return bytes == "\x1B" || bytes == "\x1B(" || bytes == "\x1B$" || bytes == "\x1B&" ||
+           bytes == "\x1B$(";
+}
+
+// Decodes the bytes from the state given; unless they end the text, an
+// escape sequence or a two-byte code cut off at their end is left
+// undecoded.
+DecodedPiece decodeBytes(QByteArrayView bytes, const State& start, bool ended)
+{
+    DecodedPiece piece{{}, start, 0};
+    QString& text = piece.text;
+    text.reserve(bytes.size());
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == Esc) {
+            if (!ended && beginsEscape(bytes.sliced(i)))
+                break;
+            const Escape escape = readEscape(bytes.sliced(i));
+            if (escape.length == 0) {
+                text.append(Replacement);
+                ++i;
+                continue;
+            }
+            if (escape.state)
+                piece.end = *escape.state;
+            i += escape.length;
+            continue;
+        }
+        if (byte >= 0x80 || byte == ShiftOut || byte == ShiftIn) {
+            text.append(Replacement);
+            ++i;
+            continue;
+        }
+        // Control codes, the space and DEL are themselves in every set.
+        if (!isGraphic(byte)) {
+            text.append(QChar(char16_t(byte)));
+            ++i;
+            continue;
+        }
+        const Charset charset = piece.end.charset();
+        if (!isTwoByte(charset)) {
+            text.append(characterOf(charset, byte));
+            ++i;
+            continue;
+        }
+        if (!ended && i + 1 == bytes.size())
+            break;
+        const unsigned char second =
+            i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+        if (!isGraphic(second)) {
+            text.append(Replacement);
+            ++i;
+            continue;
+        }
+        text.append(characterOf(charset, byte, second));
+        i += 2;
+    }
+    piece.used = i;
+    return piece;
+}
+
 } // namespace
 
 std::optional<State> State::fromEscape(QByteArrayView escape)
@@ -143,52 +209,13 @@ QByteArray State::escape() const
 
 DecodedLine decodeLine(QByteArrayView bytes, const State& start)
 {
-    DecodedLine line{{}, start};
-    QString& text = line.text;
-    text.reserve(bytes.size());
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == Esc) {
-            const Escape escape = readEscape(bytes.sliced(i));
-            if (escape.length == 0) {
-                text.append(Replacement);
-                ++i;
-                continue;
-            }
-            if (escape.state)
-                line.end = *escape.state;
-            i += escape.length;
-            continue;
-        }
-        if (byte >= 0x80 || byte == ShiftOut || byte == ShiftIn) {
-            text.append(Replacement);
-            ++i;
-            continue;
-        }
-        // Control codes, the space and DEL are themselves in every set.
-        if (!isGraphic(byte)) {
-            text.append(QChar(char16_t(byte)));
-            ++i;
-            continue;
-        }
-        const Charset charset = line.end.charset();
-        if (!isTwoByte(charset)) {
-            text.append(characterOf(charset, byte));
-            ++i;
-            continue;
-        }
-        const unsigned char second =
-            i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
-        if (!isGraphic(second)) {
-            text.append(Replacement);
-            ++i;
-            continue;
-        }
-        text.append(characterOf(charset, byte, second));
-        i += 2;
-    }
-    return line;
+    DecodedPiece piece = decodeBytes(bytes, start, true);
+    return {std::move(piece.text), piece.end};
+}
+
+DecodedPiece decodePiece(QByteArrayView bytes, const State& start)
+{
+    return decodeBytes(bytes, start, false);
 }
 
 jisCharacters::Encoded encodeLine(QStringView text, const State& start, const State& end)

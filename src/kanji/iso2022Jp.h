@@ -78,6 +78,20 @@ struct DecodedLine {
 // every code of a set the program cannot show.
 DecodedLine decodeLine(QByteArrayView bytes, const State& start = {});
 
+// A piece of a longer run of ISO-2022-JP bytes (a file read in pieces)
+// decoded from the state given as decodeLine() decodes it, but for an
+// escape sequence or a two-byte code cut off by the piece's end: its bytes
+// are left for the next piece, where it goes on. The first `used` bytes
+// were decoded, leaving the set `end` in force; decoding the rest with the
+// next piece from there gives what decodeLine() gives for all the bytes at
+// once.
+struct DecodedPiece {
+    QString text;
+    State end;
+    qsizetype used = 0;
+};
+DecodedPiece decodePiece(QByteArrayView bytes, const State& start);
+
 // Encodes one line (without its line end), starting in `start` and ending
 // in `end`; a line written on its own starts and ends in ASCII. Kanji go
 // between ESC $ B and the escape back. A character ISO-2022-JP cannot

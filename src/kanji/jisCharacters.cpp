@@ -16,6 +16,13 @@ constexpr unsigned char LastByte = 0x7E;
 constexpr unsigned char LastKatakana = 0x5F;
 constexpr int KatakanaCount = LastKatakana - FirstByte + 1;
 
+// The standard rows: JIS X 0208's symbols (1–8) and kanji (16–84), JIS X
+// 0212's rows up to 77; what lies beyond them in the tables is a vendor's.
+constexpr int LastJis0208SymbolRow = 8;
+constexpr int FirstJis0208KanjiRow = 16;
+constexpr int LastJis0208Row = 84;
+constexpr int LastJis0212Row = 77;
+
 // EUC-JP's single shifts: the next byte is katakana, the next two JIS X 0212.
 constexpr char KatakanaShift = '\x8E';
 constexpr char Jis0212Shift = '\x8F';
@@ -74,11 +81,12 @@ void readTwoByteSet(UConverter* converter, Table& table, bool shifted)
     }
 }
 
-// Every character's code: the first in reading order holds it.
+// Every character's code: the first standard code in reading order that
+// holds it.
 void indexCodes(Tables& t)
 {
     const auto add = [&](char16_t character, Code code) {
-        if (character != 0 && !t.codes.contains(character))
+        if (character != 0 && isStandardCode(code.set, code.first) && !t.codes.contains(character))
             t.codes.insert(character, code);
     };
     for (const Set set : {Set::Jis0208, Set::Jis0212}) {
@@ -123,6 +131,20 @@ const Tables& tables()
 }
 
 } // namespace
+
+bool isStandardCode(Set set, unsigned char first)
+{
+    const int row = first - FirstByte + 1;
+    switch (set) {
+    case Set::Jis0208:
+        return row <= LastJis0208SymbolRow || (row >= FirstJis0208KanjiRow && row <= LastJis0208Row);
+    case Set::Jis0212:
+        return row <= LastJis0212Row;
+    case Set::Katakana:
+        break;
+    }
+    return true;
+}
 
 bool isAvailable()
 {

@@ -15,10 +15,16 @@
 //  - JIS X 0212, the supplementary kanji, which code page 932 lacks;
 //  - the half-width katakana of JIS X 0201.
 // The characters come from ICU's converter "euc-jp-2007", read once per
-// process. Each character is written with one code: the first that holds
-// it, JIS X 0208 before JIS X 0212, low rows before high ones, which is
-// also the code that code page 932 prefers. A character is writable exactly
-// when a code holds it, so what is written always reads back as itself.
+// process. Every code is read, but only the codes of the standard sets are
+// written: JIS X 0208's rows 1–8 and 16–84, JIS X 0212's rows 1–77 and the
+// katakana. The vendors' codes (NEC's row 13 and the IBM extensions in
+// rows 89–92 of JIS X 0208, row 83 of JIS X 0212) mean nothing, or another
+// character, to other programs, so a character that only they hold (①,
+// ㈱, 髙) cannot be written. Each character is written with one code: the
+// first standard one that holds it, JIS X 0208 before JIS X 0212, low rows
+// before high ones, which is also the code that code page 932 prefers. A
+// character is writable exactly when such a code holds it, so what is
+// written always reads back as itself.
 namespace jisCharacters {
 
 enum class Set {
@@ -43,8 +49,13 @@ bool isAvailable();
 // the code holds none or lies outside its set.
 std::optional<char16_t> characterAt(Set set, unsigned char first, unsigned char second = 0);
 
-// The code a character is written with, or nothing when no set holds it.
+// The code a character is written with, or nothing when no standard code
+// holds it.
 std::optional<Code> codeOf(char32_t character);
+
+// Whether a code (bytes without the high bit) belongs to the standard part
+// of its set, the part that is written.
+bool isStandardCode(Set set, unsigned char first);
 
 // A character an encoder could not write; it was written as "?".
 struct Lost {

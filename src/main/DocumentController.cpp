@@ -123,9 +123,9 @@ void DocumentController::openAtStart(const QString& argument)
 
 void DocumentController::reopen(Encoding encoding)
 {
-    if (path().isEmpty() || !confirmDiscard())
-        return;
-    openDocument(path(), encoding);
+    if (!path().isEmpty() && confirmDiscard())
+        openDocument(path(), encoding);
+    emit documentChanged();
 }
 
 void DocumentController::chooseEncoding(Encoding encoding)

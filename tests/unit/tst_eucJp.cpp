@@ -84,8 +84,10 @@ void tst_eucJp::charactersBothWays_data()
     QTest::newRow("full-width space and letters")
         << QStringLiteral("　ＡＢ１") << hex("A1A1A3C1A3C2A3B1");
     QTest::newRow("half-width katakana") << QStringLiteral("ｶﾞ｡") << hex("8EB68EDE8EA1");
-    QTest::newRow("NEC row 13") << QStringLiteral("①㈱Ⅰ") << hex("ADA1ADEAADB5");
-    QTest::newRow("NEC-selected IBM kanji") << QStringLiteral("髙ⅰ") << hex("FCE2FCF1");
+    // Code page 932's NEC and IBM characters that JIS X 0212 holds are
+    // written there.
+    QTest::newRow("numero sign, NEC row 13 and JIS X 0212") << QStringLiteral("№") << hex("8FA2F1");
+    QTest::newRow("IBM kanji in JIS X 0212") << QStringLiteral("纊") << hex("8FD4E3");
     QTest::newRow("code page 932's wave dash") << QStringLiteral("～") << hex("A1C1");
     QTest::newRow("full-width hyphen-minus") << QStringLiteral("－") << hex("A1DD");
     QTest::newRow("parallel to") << QStringLiteral("∥") << hex("A1C2");
@@ -154,6 +156,12 @@ void tst_eucJp::charactersEucJpLacks_data()
     QTest::newRow("U+FFFD stands for bytes that did not decode")
         << QStringLiteral("亜\uFFFD") << hex("B0A13F") << LostList{{0xFFFD, 1}};
     QTest::newRow("euro sign") << QStringLiteral("€1") << QByteArray("?1") << LostList{{0x20AC, 0}};
+    // Held only by the vendors' codes, which other programs read as
+    // nothing or as other characters: NEC's row 13, the IBM extensions.
+    QTest::newRow("NEC row 13") << QStringLiteral("①㈱Ⅰ") << QByteArray("???")
+                                << LostList{{0x2460, 0}, {0x3231, 1}, {0x2160, 2}};
+    QTest::newRow("IBM kanji and numeral")
+        << QStringLiteral("髙ⅰ") << QByteArray("??") << LostList{{0x9AD9, 0}, {0x2170, 1}};
 }
 
 void tst_eucJp::charactersEucJpLacks()
@@ -178,6 +186,9 @@ void tst_eucJp::bytesThatFormNoCharacter_data()
         << hex("8EE0") << QStringLiteral("\uFFFD\uFFFD");
     QTest::newRow("katakana shift at the end") << hex("8E") << QStringLiteral("\uFFFD");
     QTest::newRow("JIS X 0212 cut short") << hex("8FB0") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("NEC row 13 and IBM rows are read")
+        << hex("ADA1ADEAFCE2FCF1") << QStringLiteral("①㈱髙ⅰ");
+    QTest::newRow("IBM row of JIS X 0212 is read") << hex("8FF3A1") << QStringLiteral("ⅰ");
     QTest::newRow("bytes that begin nothing")
         << hex("80A0FF") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
     QTest::newRow("unassigned JIS X 0208 code, one for the pair")
@@ -216,9 +227,14 @@ void tst_eucJp::everyCodeReadsAsCodePage932ReadsIt()
     }
 }
 
+// A character is written with the EUC-JP code the status strip shows, but
+// for a code in the vendors' rows (NEC's row 13, lead byte AD, and the
+// rows from 85 on, lead bytes F5 and up): such a character is written
+// with its JIS X 0212 code when that set holds it, else it is lost.
 void tst_eucJp::everyCharacterIsWrittenWithTheStripCode()
 {
     int checked = 0;
+    int vendors = 0;
     for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
         if (QChar::isSurrogate(c))
             continue;
@@ -228,6 +244,19 @@ void tst_eucJp::everyCharacterIsWrittenWithTheStripCode()
             continue;
         ++checked;
         const jisCharacters::Encoded encoded = eucJp::encode(character);
+        const uchar lead = uchar(strip->at(0));
+        if (strip->size() == 2 && (lead == 0xAD || lead >= 0xF5)) {
+            ++vendors;
+            const bool inJis0212 = encoded.bytes.size() == 3 && uchar(encoded.bytes[0]) == 0x8F &&
+                                   encoded.lost.isEmpty() &&
+                                   eucJp::decode(encoded.bytes) == character;
+            const bool lost = encoded.bytes == "?" && encoded.lost.size() == 1;
+            if (!inJis0212 && !lost)
+                QFAIL(qPrintable(QStringLiteral("U+%1 of a vendor row written as %2")
+                                     .arg(quint32(c), 4, 16, QLatin1Char('0'))
+                                     .arg(QString::fromLatin1(encoded.bytes.toHex()))));
+            continue;
+        }
         if (encoded.bytes != *strip)
             QFAIL(qPrintable(QStringLiteral("U+%1 written as %2, the strip shows %3")
                                  .arg(quint32(c), 4, 16, QLatin1Char('0'))
@@ -236,6 +265,10 @@ void tst_eucJp::everyCharacterIsWrittenWithTheStripCode()
     }
     // JIS X 0208's 6 879 characters and the 63 half-width katakana at least.
     QVERIFY2(checked > 6900, qPrintable(QString::number(checked)));
+    // Code page 932 writes the IBM extensions in rows the strip cannot
+    // show in EUC; of NEC's row 13 it writes 74 there (the other 9 are
+    // twins of row 2's, which it prefers).
+    QCOMPARE(vendors, 74);
 }
 
 void tst_eucJp::everyWrittenCharacterReadsBack()

@@ -182,8 +182,8 @@ void tst_iso2022Jp::encodesLines_data()
         << QStringLiteral("a漢b") << ascii << ascii << hex("61 1B2442 3441 1B2842 62");
     QTest::newRow("a space goes back to ASCII") << QStringLiteral("漢 字") << ascii << ascii
                                                 << hex("1B2442 3441 1B2842 20 1B2442 3B7A 1B2842");
-    QTest::newRow("full-width forms and vendor rows")
-        << QStringLiteral("ＡＢ①～") << ascii << ascii << hex("1B2442 2341 2342 2D21 2141 1B2842");
+    QTest::newRow("full-width forms and code page 932's wave dash")
+        << QStringLiteral("ＡＢ～") << ascii << ascii << hex("1B2442 2341 2342 2141 1B2842");
     QTest::newRow("starting in kanji")
         << QStringLiteral("字") << kanji << ascii << hex("3B7A 1B2842");
     QTest::newRow("starting in kanji with ASCII")
@@ -237,6 +237,13 @@ void tst_iso2022Jp::charactersItCannotWrite_data()
     QTest::newRow("U+FFFD") << QStringLiteral("\uFFFD") << QByteArray("?") << LostList{{0xFFFD, 0}};
     QTest::newRow("Latin-1 letter")
         << QStringLiteral("café") << QByteArray("caf?") << LostList{{0xE9, 3}};
+    // The vendors' codes (NEC's row 13, the IBM extensions) are read but
+    // not written, and JIS X 0212 is not written at all.
+    QTest::newRow("NEC row 13") << QStringLiteral("①㈱") << QByteArray("??")
+                                << LostList{{0x2460, 0}, {0x3231, 1}};
+    QTest::newRow("IBM kanji") << QStringLiteral("髙") << QByteArray("?") << LostList{{0x9AD9, 0}};
+    QTest::newRow("numero sign of row 13 and JIS X 0212")
+        << QStringLiteral("№") << QByteArray("?") << LostList{{0x2116, 0}};
 }
 
 void tst_iso2022Jp::charactersItCannotWrite()
@@ -297,7 +304,8 @@ void tst_iso2022Jp::everyJisX0208CharacterIsWrittenWithItsEucJpCode()
         if (encoded.bytes != expected || encoded.lost.isEmpty() != twoByte)
             QFAIL(qPrintable(QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0'))));
     }
-    QVERIFY2(checked > 6900, qPrintable(QString::number(checked)));
+    // JIS X 0208 holds 6 879 characters; the vendors' rows are not written.
+    QCOMPARE(checked, 6879);
 }
 
 void tst_iso2022Jp::corpusMailBothWays()

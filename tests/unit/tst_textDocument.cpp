@@ -114,7 +114,9 @@ private slots:
     void manyEditsKeepEveryUntouchedLine();
     void detectsTheEncoding_data();
     void detectsTheEncoding();
+    void chosenEncodingIsUsed_data();
     void chosenEncodingIsUsed();
+    void chosenUtf16WritesNoMark();
     void changedLinesListWhatTheEncodingLacks_data();
     void changedLinesListWhatTheEncodingLacks();
     void codecFailureIsAFailure();
@@ -417,58 +419,107 @@ void tst_textDocument::manyEditsKeepEveryUntouchedLine()
     QCOMPARE(bytesToSave(lines, loaded.file), expected);
 }
 
+// What a file opens as, from all of its bytes (encodingDetection has the
+// detector's own cases; the corpus files are in tst_encodingDetection).
 void tst_textDocument::detectsTheEncoding_data()
 {
     using textEncoding::Encoding;
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("whole");
     QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty") << QByteArray() << true << Encoding::ShiftJis;
-    QTest::newRow("ASCII") << QByteArray("abc") << true << Encoding::ShiftJis;
-    QTest::newRow("Shift-JIS") << QByteArray::fromHex("82A082A2") << true << Encoding::ShiftJis;
-    QTest::newRow("katakana like 2-byte UTF-8")
-        << QByteArray::fromHex("C3B7C3B7") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 Japanese") << QByteArray::fromHex("E38182") << true << Encoding::Utf8;
+    QTest::newRow("empty") << QByteArray() << Encoding::ShiftJis << QString();
+    QTest::newRow("ASCII") << QByteArray("abc") << Encoding::ShiftJis << QStringLiteral("abc");
+    QTest::newRow("Shift-JIS") << QByteArray::fromHex("82A082A2") << Encoding::ShiftJis
+                               << QStringLiteral("あい");
+    // Two-byte UTF-8 alone ("café", "÷÷") is UTF-8 when the detector says
+    // so; it could be half-width katakana (ﾃｷﾃｷ), but that is the rarer.
+    QTest::newRow("two-byte UTF-8 alone")
+        << QByteArray::fromHex("C3B7C3B7") << Encoding::Utf8 << QStringLiteral("÷÷");
+    QTest::newRow("UTF-8 Japanese") << QByteArray::fromHex("E38182") << Encoding::Utf8
+                                    << QStringLiteral("あ");
     QTest::newRow("UTF-8 beyond U+FFFF")
-        << QByteArray::fromHex("F0A0AEB7") << true << Encoding::Utf8;
-    QTest::newRow("UTF-8 then a bad byte")
-        << QByteArray::fromHex("E38182FF") << true << Encoding::ShiftJis;
+        << QByteArray::fromHex("F0A0AEB7") << Encoding::Utf8 << QStringLiteral("𠮷");
     QTest::newRow("UTF-8 then an overlong pair")
-        << QByteArray::fromHex("E38182C1BF") << true << Encoding::ShiftJis;
+        << QByteArray::fromHex("E38182C1BF") << Encoding::ShiftJis << QStringLiteral("縺っｿ");
     QTest::newRow("UTF-8 then the lowest pair")
-        << QByteArray::fromHex("E38182C280") << true << Encoding::Utf8;
-    QTest::newRow("UTF-8 surrogate form")
-        << QByteArray::fromHex("EDA080") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 overlong") << QByteArray::fromHex("E08080") << true << Encoding::ShiftJis;
+        << QByteArray::fromHex("E38182C280") << Encoding::Utf8 << QStringLiteral("あ\u0080");
     QTest::newRow("UTF-8 cut, whole file")
-        << QByteArray::fromHex("E38182E381") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 cut at a read piece")
-        << QByteArray::fromHex("E38182E381") << false << Encoding::Utf8;
-    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF41") << true << Encoding::Utf8Bom;
-    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE4100") << true << Encoding::Utf16Le;
-    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF0041") << true << Encoding::Utf16Be;
+        << QByteArray::fromHex("E38182E381") << Encoding::ShiftJis << QStringLiteral("縺ゅ\uFFFD");
+    QTest::newRow("EUC-JP") << QByteArray::fromHex("C6FCCBDCB8EC0D0AA4C7A4B90D0A")
+                            << Encoding::EucJp << QStringLiteral("日本語\nです\n");
+    QTest::newRow("ISO-2022-JP")
+        << QByteArray("\x1B$BF|K\\8l\x1B(B\r\n\x1B$B$G$9\x1B(B\r\n")
+        << Encoding::Iso2022Jp << QStringLiteral("日本語\nです\n");
+    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF41") << Encoding::Utf8Bom
+                               << QStringLiteral("A");
+    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE4100") << Encoding::Utf16Le
+                               << QStringLiteral("A");
+    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF0041") << Encoding::Utf16Be
+                               << QStringLiteral("A");
+    QTest::newRow("UTF-16 LE without a mark")
+        << QByteArray::fromHex("E5652C679E8A0D000A00E5652C679E8A0D000A00") << Encoding::Utf16Le
+        << QStringLiteral("日本語\n日本語\n");
 }
 
 void tst_textDocument::detectsTheEncoding()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, whole);
     QFETCH(textEncoding::Encoding, encoding);
-    QCOMPARE(textEncoding::Detect(bytes, whole), encoding);
-    if (whole)
-        QCOMPARE(loadFileOf(bytes).file.encoding, encoding);
+    QFETCH(QString, text);
+    const textDocument::LoadedDocument loaded = loadFileOf(bytes);
+    QCOMPARE(loaded.file.encoding, encoding);
+    QCOMPARE(loaded.editorText, text);
+    const std::optional<textDocument::DocumentFile> read = textDocument::ReadBytes(bytes);
+    QVERIFY(read);
+    QCOMPARE(read->encoding, encoding);
+    QCOMPARE(read->shownText(), text);
+}
+
+void tst_textDocument::chosenEncodingIsUsed_data()
+{
+    using textEncoding::Encoding;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray twoByte = QByteArray::fromHex("C3B7");
+    QTest::newRow("Shift-JIS") << twoByte << Encoding::ShiftJis << QStringLiteral("ﾃｷ");
+    QTest::newRow("UTF-8") << twoByte << Encoding::Utf8 << QStringLiteral("÷");
+    QTest::newRow("UTF-16 LE") << twoByte << Encoding::Utf16Le << QStringLiteral("\uB7C3");
+    QTest::newRow("UTF-16 BE") << twoByte << Encoding::Utf16Be << QStringLiteral("\uC3B7");
+    QTest::newRow("EUC-JP") << QByteArray::fromHex("A4A2") << Encoding::EucJp
+                            << QStringLiteral("あ");
+    QTest::newRow("EUC-JP as Shift-JIS")
+        << QByteArray::fromHex("A4A2") << Encoding::ShiftJis << QStringLiteral("､｢");
+    QTest::newRow("ISO-2022-JP") << QByteArray("\x1B$B$\"\x1B(B") << Encoding::Iso2022Jp
+                                 << QStringLiteral("あ");
+    QTest::newRow("ISO-2022-JP as Shift-JIS")
+        << QByteArray("\x1B$B$\"\x1B(B") << Encoding::ShiftJis
+        << QStringLiteral("\u001B$B$\"\u001B(B");
 }
 
 void tst_textDocument::chosenEncodingIsUsed()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(textEncoding::Encoding, encoding);
+    QFETCH(QString, text);
+    const TestFolder folder;
+    const QString path = folder.file(QStringLiteral("a.txt"), bytes);
+    const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path, encoding);
+    QCOMPARE(loaded.file.encoding, encoding);
+    QCOMPARE(loaded.editorText, text);
+    const std::optional<textDocument::DocumentFile> read = textDocument::ReadBytes(bytes, encoding);
+    QVERIFY(read);
+    QCOMPARE(read->shownText(), text);
+}
+
+void tst_textDocument::chosenUtf16WritesNoMark()
+{
     using textEncoding::Encoding;
     const TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), QByteArray::fromHex("C3B7"));
-    QCOMPARE(textDocument::LoadDocument(path).editorText, QStringLiteral("ﾃｷ"));
-    QCOMPARE(textDocument::LoadDocument(path, Encoding::Utf8).editorText, QStringLiteral("÷"));
     const textDocument::LoadedDocument wide = textDocument::LoadDocument(path, Encoding::Utf16Le);
-    QCOMPARE(wide.editorText, QStringLiteral("\uB7C3"));
     // A file without a byte-order mark gets none when it is saved.
     QList<EditorLine> typed = wide.file.editorLines();
     typed.append(EditorLine{QStringLiteral("A")});
