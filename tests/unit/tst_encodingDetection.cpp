@@ -1,4 +1,5 @@
 #include "document/encodingDetection.h"
+#include "document/textDocument.h"
 #include "support/corpusFiles.h"
 
 #include <QTest>
@@ -120,6 +121,14 @@ void tst_encodingDetection::corpusFileOpensAs()
     // The answer does not depend on how the file is read.
     for (const qsizetype pieceSize : {qsizetype(1), qsizetype(3), qsizetype(4096)})
         QCOMPARE(detectInPieces(bytes, pieceSize), encoding);
+
+    // The editor opens it so, and its Japanese prose reads as written.
+    const textDocument::LoadedDocument loaded =
+        textDocument::LoadDocument(corpusFiles::path(file));
+    QCOMPARE(loaded.status, modStdLib::ReadStatus::Read);
+    QCOMPARE(loaded.file.encoding, encoding);
+    if (file.startsWith(QLatin1String("prose.")))
+        QCOMPARE(loaded.editorText, corpusFiles::prose(encoding == Encoding::Iso2022Jp));
 }
 
 void tst_encodingDetection::bytesOpenAs_data()

@@ -2,7 +2,6 @@
 #include "kanji/iso2022Jp.h"
 #include "support/corpusFiles.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using iso2022Jp::Charset;
@@ -20,20 +19,6 @@ QByteArray hex(const char* digits)
 State stateOf(const char* escapeHex)
 {
     return State::fromEscape(hex(escapeHex)).value_or(State());
-}
-
-// Mail cannot hold half-width katakana: the corpus writes them full-width.
-QString withFullWidthKatakana(const QString& text)
-{
-    static const QRegularExpression halfWidth(QStringLiteral("[\\x{FF61}-\\x{FF9F}]+"));
-    QString out;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& run : halfWidth.globalMatch(text)) {
-        out += text.sliced(done, run.capturedStart() - done);
-        out += run.captured().normalized(QString::NormalizationForm_KC);
-        done = run.capturedEnd();
-    }
-    return out + text.sliced(done);
 }
 
 } // namespace
@@ -312,10 +297,7 @@ void tst_iso2022Jp::corpusMailBothWays()
 {
     const QList<QByteArray> lines =
         corpusFiles::read(QStringLiteral("prose.iso2022jp.txt")).split('\n');
-    const QStringList texts =
-        withFullWidthKatakana(
-            QString::fromUtf8(corpusFiles::read(QStringLiteral("prose.utf8.txt"))))
-            .split(u'\n');
+    const QStringList texts = corpusFiles::prose(true).split(u'\n');
     QVERIFY(lines.size() > 10);
     QCOMPARE(lines.size(), texts.size());
     State state;
