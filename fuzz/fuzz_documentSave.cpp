@@ -12,6 +12,8 @@
 // - with no step, or every step undone, the saved bytes are the file's.
 #include "document/textDocument.h"
 #include "kanji/cp932.h"
+#include "kanji/eucJp.h"
+#include "kanji/iso2022Jp.h"
 #include "main/EditorLines.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -54,6 +56,11 @@ QString readWhole(QByteArray bytes, Encoding encoding)
     QString text;
     if (encoding == Encoding::ShiftJis) {
         text = cp932::decode(bytes);
+    } else if (encoding == Encoding::EucJp) {
+        text = eucJp::decode(bytes);
+    } else if (encoding == Encoding::Iso2022Jp) {
+        // Line ends are control codes, which every set passes through.
+        text = iso2022Jp::decodeLine(bytes).text;
     } else {
         const bool wide = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
         const bool loneByte = wide && bytes.size() % 2 != 0;
@@ -94,11 +101,17 @@ protected:
 // still is untouched, or -1.
 using Origins = QList<qsizetype>;
 
-// Characters typed; none of them breaks a line.
+// Characters typed; none of them breaks a line. Some of them one encoding
+// or another lacks: half-width katakana (ISO-2022-JP), NEC's and IBM's
+// characters (EUC-JP and ISO-2022-JP), JIS X 0212 (ISO-2022-JP), ESC
+// (ISO-2022-JP).
 const QStringList Typed = {QStringLiteral("x"),      QStringLiteral("あ"),
                            QStringLiteral("纊"),     QStringLiteral("é"),
                            QStringLiteral("\uFFFD"), QStringLiteral("\u00A0"),
-                           QStringLiteral("≒"),      QString::fromUcs4(U"\U00020BB7")};
+                           QStringLiteral("≒"),      QString::fromUcs4(U"\U00020BB7"),
+                           QStringLiteral("ｶ"),      QStringLiteral("①"),
+                           QStringLiteral("髙"),     QStringLiteral("～"),
+                           QStringLiteral("丂"),     QStringLiteral("\u001B$B")};
 
 // Runs one step on the document, keeping the origins up to date.
 void step(QTextDocument& document, Origins& origins, const Origins& loaded, std::uint8_t kind,
@@ -192,13 +205,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Byte 0: the encoding read in (0 the one the bytes show); byte 1: the
-    // encoding saved in (0 the document's own); byte 2: the number of
-    // steps, three bytes each (kind, line, where or what); then the file.
+    // Byte 0: the encoding read in (0 the one the bytes show, else 1 + its
+    // place in Encoding); byte 1: the encoding saved in (0 the document's
+    // own); byte 2: the number of steps, three bytes each (kind, line,
+    // where or what); then the file.
     if (size < 3)
         return 0;
-    const std::uint8_t readIn = data[0] % 6;
-    const std::uint8_t saveIn = data[1] % 6;
+    constexpr int Choices = 1 + 7; // none, or one of the seven encodings
+    const std::uint8_t readIn = data[0] % Choices;
+    const std::uint8_t saveIn = data[1] % Choices;
     const std::size_t steps = data[2] % 8;
     if (size < 3 + 3 * steps)
         return 0;
@@ -244,14 +259,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (origins == loaded && file->encoding == file->bytesEncoding)
         require(saved.bytes == bytes);
 
-    // Every untouched loaded line, all its parts in order, keeps its bytes.
+    // Every untouched loaded line, all its parts in order, keeps its bytes;
+    // in ISO-2022-JP, where the line written before it leaves the set it
+    // starts in: the file's start, or any line but one kept from its bytes
+    // (a line encoded afresh ends in the set the next one starts in).
     if (!textEncoding::SameLineBytes(file->encoding, file->bytesEncoding))
         return 0;
     const qsizetype unit = textEncoding::Info(file->encoding).unitBytes;
     qsizetype from = 0;
+    std::optional<textEncoding::LineState> keptEnd = textEncoding::LineState();
     for (qsizetype i = 0; i < origins.size();) {
         const qsizetype origin = origins[i];
         if (origin < 0 || loadedLines[origin].part != 0) {
+            keptEnd.reset();
             ++i;
             continue;
         }
@@ -262,10 +282,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         while (k < parts && i + k < origins.size() && origins[i + k] == origin + k)
             ++k;
         const bool last = i + k == origins.size();
-        if (k == parts && (line.content.size() % unit == 0 || last)) {
+        const bool inStep = !keptEnd || *keptEnd == line.startState;
+        keptEnd.reset();
+        if (k == parts && (line.content.size() % unit == 0 || last) && inStep) {
             const qsizetype at = saved.bytes.indexOf(line.content, from);
             require(at >= 0);
             from = at + line.content.size();
+            keptEnd = line.endState;
         }
         i += k;
     }
