@@ -59,7 +59,10 @@ QString readWhole(QByteArray bytes, Encoding encoding)
     } else if (encoding == Encoding::EucJp) {
         text = eucJp::decode(bytes);
     } else if (encoding == Encoding::Iso2022Jp) {
-        // Line ends are control codes, which every set passes through.
+        // Line ends are control codes, which every set passes through; an
+        // escape sequence between a CR and an LF keeps them two line ends,
+        // so they become LF before the escapes vanish.
+        bytes.replace("\r\n", "\n").replace('\r', '\n');
         text = iso2022Jp::decodeLine(bytes).text;
     } else {
         const bool wide = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
@@ -191,6 +194,29 @@ void step(QTextDocument& document, Origins& origins, const Origins& loaded, std:
     }
 }
 
+// For each editor line, whether the line written before it leaves the
+// state (ISO-2022-JP's set) it starts in, were it written from its bytes:
+// the file starts in the default state, a line the editor still takes for
+// its loaded line leaves its own end state when written from its bytes,
+// and a line encoded afresh ends in whatever the next line starts in.
+QList<bool> linesInStep(const QList<textDocument::EditorLine>& lines,
+                        const textDocument::DocumentFile& file)
+{
+    QList<bool> inStep;
+    std::optional<textEncoding::LineState> state = textEncoding::LineState();
+    for (const textDocument::EditorLine& line : lines) {
+        const bool loaded = line.source >= 0 && line.source < file.lines.size() &&
+                            line.part == 0 && line.text == file.lines[line.source].text;
+        const textDocument::SourceLine* source = loaded ? &file.lines[line.source] : nullptr;
+        inStep.append(!state || !source || *state == source->startState);
+        if (source && inStep.constLast())
+            state = source->endState;
+        else
+            state.reset();
+    }
+    return inStep;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -261,34 +287,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Every untouched loaded line, all its parts in order, keeps its bytes;
     // in ISO-2022-JP, where the line written before it leaves the set it
-    // starts in: the file's start, or any line but one kept from its bytes
-    // (a line encoded afresh ends in the set the next one starts in).
+    // starts in.
     if (!textEncoding::SameLineBytes(file->encoding, file->bytesEncoding))
         return 0;
+    const QList<bool> inStep = linesInStep(shown.lines, *file);
     const qsizetype unit = textEncoding::Info(file->encoding).unitBytes;
     qsizetype from = 0;
-    std::optional<textEncoding::LineState> keptEnd = textEncoding::LineState();
     for (qsizetype i = 0; i < origins.size();) {
         const qsizetype origin = origins[i];
         if (origin < 0 || loadedLines[origin].part != 0) {
-            keptEnd.reset();
             ++i;
             continue;
         }
-        const qsizetype source = loadedLines[origin].source;
+        // Where one of two empty lines goes, either may be the one that
+        // stays (the same text either way); in ISO-2022-JP their bytes may
+        // differ (escape sequences alone), so the editor's word counts.
+        qsizetype source = loadedLines[origin].source;
+        const qsizetype editorSource = shown.lines[i].source;
+        if (file->lines[source].text.isEmpty() && editorSource >= 0 &&
+            editorSource < file->lines.size() && file->lines[editorSource].text.isEmpty())
+            source = editorSource;
         const textDocument::SourceLine& line = file->lines[source];
         const qsizetype parts = textDocument::EditorParts(line.text).size();
         qsizetype k = 1;
         while (k < parts && i + k < origins.size() && origins[i + k] == origin + k)
             ++k;
         const bool last = i + k == origins.size();
-        const bool inStep = !keptEnd || *keptEnd == line.startState;
-        keptEnd.reset();
-        if (k == parts && (line.content.size() % unit == 0 || last) && inStep) {
+        if (k == parts && (line.content.size() % unit == 0 || last) && inStep[i]) {
             const qsizetype at = saved.bytes.indexOf(line.content, from);
             require(at >= 0);
             from = at + line.content.size();
-            keptEnd = line.endState;
         }
         i += k;
     }
