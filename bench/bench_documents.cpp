@@ -1,21 +1,25 @@
-// Opening a 100 MB Shift-JIS text file the way the editor does (read,
-// decode, apply the text limit), against reading and decoding the whole
-// file, and the bare decoding speed.
+// Opening a 100 MB Shift-JIS text file the way the editor does (read all
+// of it to tell its encoding, then decode and apply the text limit), the
+// same text in EUC-JP, and the Shift-JIS file reopened in a chosen
+// encoding (no detection), against reading and decoding the whole file,
+// and the bare decoding speed.
 //
 // The editor shows at most 16383 characters, and the message's percentage
-// is 0 for any text of 1 638 351 characters or more, so LoadDocument stops
-// reading once it has counted that many: it decodes about 3 MB of a large
-// file, not all of it, and never builds the whole text. The other figures
-// show what the whole file would cost.
+// is 0 for any text of 1 638 351 characters or more, so after the
+// detection LoadDocument decodes only until it has counted that many:
+// about 3 MB of a large file, not all of it, and it never builds the whole
+// text. The other figures show what decoding the whole file would cost.
 #include "benchRatios.h"
 #include "document/textDocument.h"
 #include "kanji/cp932.h"
+#include "kanji/eucJp.h"
 #include "platform/modStdLib.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -48,20 +52,29 @@ QByteArray shiftJisText()
     return bytes;
 }
 
-// The bytes, and a file holding them, made once for all benchmarks.
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the benchmark file");
+}
+
+// The bytes, and files holding them in Shift-JIS and in EUC-JP, made once
+// for all benchmarks.
 struct TestFile {
     TestFile()
         : bytes(shiftJisText())
         , path(folder.filePath(QStringLiteral("large.txt")))
+        , eucJpPath(folder.filePath(QStringLiteral("large-euc.txt")))
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark file");
+        writeFile(path, bytes);
+        writeFile(eucJpPath, eucJp::encode(cp932::decode(bytes)).bytes);
     }
 
     QTemporaryDir folder;
     QByteArray bytes;
     QString path;
+    QString eucJpPath;
 };
 
 const TestFile& testFile()
@@ -75,16 +88,34 @@ void setThroughput(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * FileBytes);
 }
 
-void BM_LoadDocument(benchmark::State& state)
+void loadDocument(benchmark::State& state, const QString& path,
+                  std::optional<textEncoding::Encoding> chosen, textEncoding::Encoding expected)
 {
-    const QString& path = testFile().path;
     for (auto _ : state) {
-        const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path);
+        const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path, chosen);
         if (loaded.shownPercent != 0)
             state.SkipWithError("the text limit was not applied");
+        if (loaded.file.encoding != expected)
+            state.SkipWithError("the file opened in another encoding");
         benchmark::DoNotOptimize(loaded.editorText.constData());
     }
     setThroughput(state);
+}
+
+void BM_LoadDocument(benchmark::State& state)
+{
+    loadDocument(state, testFile().path, std::nullopt, textEncoding::Encoding::ShiftJis);
+}
+
+void BM_LoadDocumentEucJp(benchmark::State& state)
+{
+    loadDocument(state, testFile().eucJpPath, std::nullopt, textEncoding::Encoding::EucJp);
+}
+
+void BM_LoadDocumentChosen(benchmark::State& state)
+{
+    using textEncoding::Encoding;
+    loadDocument(state, testFile().path, Encoding::ShiftJis, Encoding::ShiftJis);
 }
 
 void BM_ReadFileTextWhole(benchmark::State& state)
@@ -123,6 +154,8 @@ void BM_DecodeAndCount(benchmark::State& state)
 }
 
 BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentEucJp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDocumentChosen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileTextWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytesOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeAndCount)->Unit(benchmark::kMillisecond);
@@ -135,7 +168,8 @@ int main(int argc, char** argv)
     testFile();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios({{"BM_ReadFileTextWhole", "BM_LoadDocument"},
+    reporter.printRatios({{"BM_LoadDocument", "BM_LoadDocumentChosen"},
+                          {"BM_ReadFileTextWhole", "BM_LoadDocument"},
                           {"BM_DecodeAndCount", "BM_LoadDocument"},
                           {"BM_ReadFileTextWhole", "BM_ReadBytesOnly"}},
                          "Time over time (above 1: the second is faster)");

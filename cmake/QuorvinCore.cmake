@@ -1,14 +1,16 @@
 # The core library quorvin_core (alias Quorvin::core): everything of the
 # program that needs Qt Core and ICU alone, no Qt Gui or Widgets: the code
-# conversions, the code page 932 codec, the settings record and file, the
-# text document model, code entry, the status captions, the character
-# check and its command line, the label-flow rule
-# and the plain file, path and process routines. The program's windows
+# conversions, the code page 932, EUC-JP and ISO-2022-JP codecs, the
+# settings record and file, the text document model and the recognition of
+# encodings, code entry, the status captions, the character check and its
+# command line, the label-flow rule and the plain file, path and process
+# routines. The program's windows
 # (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
 #
 # Included by the top-level CMakeLists.txt and by fuzz/CMakeLists.txt, which
 # builds the same library with the fuzzer's instrumentation; the includer
-# has found Qt6::Core and ICU::uc and included QuorvinChecks.cmake.
+# has found Qt6::Core, ICU::uc and ICU::i18n (the charset detector) and
+# included QuorvinChecks.cmake.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH quorvin_root)
 set(quorvin_src ${quorvin_root}/src)
 
@@ -19,9 +21,15 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/kanji/codePointText.h
     ${quorvin_src}/kanji/cp932.cpp
     ${quorvin_src}/kanji/cp932.h
+    ${quorvin_src}/kanji/eucJp.cpp
+    ${quorvin_src}/kanji/eucJp.h
     ${quorvin_src}/kanji/iconvConverter.h
+    ${quorvin_src}/kanji/iso2022Jp.cpp
+    ${quorvin_src}/kanji/iso2022Jp.h
     ${quorvin_src}/kanji/jisCharacterSets.cpp
     ${quorvin_src}/kanji/jisCharacterSets.h
+    ${quorvin_src}/kanji/jisCharacters.cpp
+    ${quorvin_src}/kanji/jisCharacters.h
     ${quorvin_src}/kanji/jisX0213.cpp
     ${quorvin_src}/kanji/jisX0213.h
     ${quorvin_src}/kanji/modKanji.cpp
@@ -49,10 +57,14 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h
+    ${quorvin_src}/document/byteSyntax.cpp
+    ${quorvin_src}/document/byteSyntax.h
     ${quorvin_src}/document/documentMessages.cpp
     ${quorvin_src}/document/documentMessages.h
     ${quorvin_src}/document/diskStamp.cpp
     ${quorvin_src}/document/diskStamp.h
+    ${quorvin_src}/document/encodingDetection.cpp
+    ${quorvin_src}/document/encodingDetection.h
     ${quorvin_src}/document/textDocument.cpp
     ${quorvin_src}/document/textDocument.h
     ${quorvin_src}/document/textEncoding.cpp
@@ -98,5 +110,5 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/fontset/fontFamilies.cpp
     ${quorvin_src}/fontset/fontFamilies.h)
 target_include_directories(quorvin_core PUBLIC ${quorvin_src})
-target_link_libraries(quorvin_core PUBLIC Qt6::Core ICU::uc)
+target_link_libraries(quorvin_core PUBLIC Qt6::Core ICU::uc ICU::i18n)
 quorvin_set_checks(quorvin_core)

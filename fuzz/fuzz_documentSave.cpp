@@ -12,6 +12,8 @@
 // - with no step, or every step undone, the saved bytes are the file's.
 #include "document/textDocument.h"
 #include "kanji/cp932.h"
+#include "kanji/eucJp.h"
+#include "kanji/iso2022Jp.h"
 #include "main/EditorLines.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -54,6 +56,14 @@ QString readWhole(QByteArray bytes, Encoding encoding)
     QString text;
     if (encoding == Encoding::ShiftJis) {
         text = cp932::decode(bytes);
+    } else if (encoding == Encoding::EucJp) {
+        text = eucJp::decode(bytes);
+    } else if (encoding == Encoding::Iso2022Jp) {
+        // Line ends are control codes, which every set passes through; an
+        // escape sequence between a CR and an LF keeps them two line ends,
+        // so they become LF before the escapes vanish.
+        bytes.replace("\r\n", "\n").replace('\r', '\n');
+        text = iso2022Jp::decodeLine(bytes).text;
     } else {
         const bool wide = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
         const bool loneByte = wide && bytes.size() % 2 != 0;
@@ -94,11 +104,17 @@ protected:
 // still is untouched, or -1.
 using Origins = QList<qsizetype>;
 
-// Characters typed; none of them breaks a line.
+// Characters typed; none of them breaks a line. Some of them one encoding
+// or another lacks: half-width katakana (ISO-2022-JP), NEC's and IBM's
+// characters (EUC-JP and ISO-2022-JP), JIS X 0212 (ISO-2022-JP), ESC
+// (ISO-2022-JP).
 const QStringList Typed = {QStringLiteral("x"),      QStringLiteral("あ"),
                            QStringLiteral("纊"),     QStringLiteral("é"),
                            QStringLiteral("\uFFFD"), QStringLiteral("\u00A0"),
-                           QStringLiteral("≒"),      QString::fromUcs4(U"\U00020BB7")};
+                           QStringLiteral("≒"),      QString::fromUcs4(U"\U00020BB7"),
+                           QStringLiteral("ｶ"),      QStringLiteral("①"),
+                           QStringLiteral("髙"),     QStringLiteral("～"),
+                           QStringLiteral("丂"),     QStringLiteral("\u001B$B")};
 
 // Runs one step on the document, keeping the origins up to date.
 void step(QTextDocument& document, Origins& origins, const Origins& loaded, std::uint8_t kind,
@@ -178,6 +194,29 @@ void step(QTextDocument& document, Origins& origins, const Origins& loaded, std:
     }
 }
 
+// For each editor line, whether the line written before it leaves the
+// state (ISO-2022-JP's set) it starts in, were it written from its bytes:
+// the file starts in the default state, a line the editor still takes for
+// its loaded line leaves its own end state when written from its bytes,
+// and a line encoded afresh ends in whatever the next line starts in.
+QList<bool> linesInStep(const QList<textDocument::EditorLine>& lines,
+                        const textDocument::DocumentFile& file)
+{
+    QList<bool> inStep;
+    std::optional<textEncoding::LineState> state = textEncoding::LineState();
+    for (const textDocument::EditorLine& line : lines) {
+        const bool loaded = line.source >= 0 && line.source < file.lines.size() && line.part == 0 &&
+                            line.text == file.lines[line.source].text;
+        const textDocument::SourceLine* source = loaded ? &file.lines[line.source] : nullptr;
+        inStep.append(!state || !source || *state == source->startState);
+        if (source && inStep.constLast())
+            state = source->endState;
+        else
+            state.reset();
+    }
+    return inStep;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -192,13 +231,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Byte 0: the encoding read in (0 the one the bytes show); byte 1: the
-    // encoding saved in (0 the document's own); byte 2: the number of
-    // steps, three bytes each (kind, line, where or what); then the file.
+    // Byte 0: the encoding read in (0 the one the bytes show, else 1 + its
+    // place in Encoding); byte 1: the encoding saved in (0 the document's
+    // own); byte 2: the number of steps, three bytes each (kind, line,
+    // where or what); then the file.
     if (size < 3)
         return 0;
-    const std::uint8_t readIn = data[0] % 6;
-    const std::uint8_t saveIn = data[1] % 6;
+    constexpr int Choices = 1 + 7; // none, or one of the seven encodings
+    const std::uint8_t readIn = data[0] % Choices;
+    const std::uint8_t saveIn = data[1] % Choices;
     const std::size_t steps = data[2] % 8;
     if (size < 3 + 3 * steps)
         return 0;
@@ -244,9 +285,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (origins == loaded && file->encoding == file->bytesEncoding)
         require(saved.bytes == bytes);
 
-    // Every untouched loaded line, all its parts in order, keeps its bytes.
+    // Every untouched loaded line, all its parts in order, keeps its bytes;
+    // in ISO-2022-JP, where the line written before it leaves the set it
+    // starts in.
     if (!textEncoding::SameLineBytes(file->encoding, file->bytesEncoding))
         return 0;
+    const QList<bool> inStep = linesInStep(shown.lines, *file);
     const qsizetype unit = textEncoding::Info(file->encoding).unitBytes;
     qsizetype from = 0;
     for (qsizetype i = 0; i < origins.size();) {
@@ -255,14 +299,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++i;
             continue;
         }
-        const qsizetype source = loadedLines[origin].source;
+        // Where one of two empty lines goes, either may be the one that
+        // stays (the same text either way); in ISO-2022-JP their bytes may
+        // differ (escape sequences alone), so the editor's word counts.
+        qsizetype source = loadedLines[origin].source;
+        const qsizetype editorSource = shown.lines[i].source;
+        if (file->lines[source].text.isEmpty() && editorSource >= 0 &&
+            editorSource < file->lines.size() && file->lines[editorSource].text.isEmpty())
+            source = editorSource;
         const textDocument::SourceLine& line = file->lines[source];
         const qsizetype parts = textDocument::EditorParts(line.text).size();
         qsizetype k = 1;
         while (k < parts && i + k < origins.size() && origins[i + k] == origin + k)
             ++k;
         const bool last = i + k == origins.size();
-        if (k == parts && (line.content.size() % unit == 0 || last)) {
+        if (k == parts && (line.content.size() % unit == 0 || last) && inStep[i]) {
             const qsizetype at = saved.bytes.indexOf(line.content, from);
             require(at >= 0);
             from = at + line.content.size();

@@ -16,6 +16,8 @@ targets=(
     "fuzz_textDocument 15"
     "fuzz_documentSave 45"
     "fuzz_textCheck 15"
+    "fuzz_jisCodecs 15"
+    "fuzz_encodingDetection 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -1,5 +1,6 @@
 #include "check/checkCommand.h"
 
+#include "document/encodingDetection.h"
 #include "document/textEncoding.h"
 #include "inspector/characterDetails.h"
 #include "inspector/textCheck.h"
@@ -7,8 +8,8 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <algorithm>
 #include <array>
-#include <memory>
 
 namespace checkCommand {
 namespace {
@@ -125,52 +126,36 @@ private:
     qsizetype m_column = 1;
 };
 
-// Decodes the file's pieces as the editor would: the encoding from its
-// first DetectionBytes bytes (the whole file when it is shorter), the
-// byte-order mark left out.
+// Decodes the file's pieces as the editor would, in the encoding all of
+// its bytes show, the byte-order mark left out.
 class FileDecoder {
 public:
-    explicit FileDecoder(LineChecker& checker)
+    FileDecoder(LineChecker& checker, const encodingDetection::FileEncoding& file)
         : m_checker(checker)
+        , m_markLeft(file.markBytes)
+        , m_decoder(file.encoding, textEncoding::StreamDecoder::KeepAll)
     {
     }
 
     bool take(QByteArrayView piece, bool last)
     {
-        if (!m_decoder) {
-            m_head.append(piece);
-            if (m_head.size() < textEncoding::DetectionBytes && !last)
-                return true;
-            start(last);
-            piece = QByteArrayView(m_head).sliced(m_markBytes);
-        }
-        if (!m_decoder->decode(piece, last)) {
+        const qsizetype mark = std::min(m_markLeft, piece.size());
+        piece = piece.sliced(mark);
+        m_markLeft -= mark;
+        if (!m_decoder.decode(piece, last)) {
             m_failed = true;
             return false;
         }
-        m_checker.feed(m_decoder->takeText(), last);
-        m_head.clear();
+        m_checker.feed(m_decoder.takeText(), last);
         return true;
     }
 
     bool failed() const { return m_failed; }
 
 private:
-    void start(bool whole)
-    {
-        const QByteArrayView head = QByteArrayView(m_head).first(
-            std::min<qsizetype>(m_head.size(), textEncoding::DetectionBytes));
-        const Encoding encoding = textEncoding::Detect(head, whole && head.size() == m_head.size());
-        const QByteArray mark = textEncoding::ByteOrderMark(encoding);
-        m_markBytes = m_head.startsWith(mark) ? mark.size() : 0;
-        m_decoder = std::make_unique<textEncoding::StreamDecoder>(
-            encoding, textEncoding::StreamDecoder::KeepAll);
-    }
-
     LineChecker& m_checker;
-    QByteArray m_head;
-    qsizetype m_markBytes = 0;
-    std::unique_ptr<textEncoding::StreamDecoder> m_decoder;
+    qsizetype m_markLeft; // bytes of the mark still to skip
+    textEncoding::StreamDecoder m_decoder;
     bool m_failed = false;
 };
 
@@ -238,8 +223,12 @@ modStdLib::ReadStatus checkFile(const QString& path, Target target,
                                 const std::function<void(const Finding&)>& found,
                                 qsizetype pieceBytes)
 {
+    const encodingDetection::FileEncoding detected =
+        encodingDetection::detectFile(path, pieceBytes);
+    if (detected.status != modStdLib::ReadStatus::Read)
+        return detected.status;
     LineChecker checker(target, found);
-    FileDecoder decoder(checker);
+    FileDecoder decoder(checker, detected);
     const modStdLib::ReadStatus status =
         modStdLib::ReadFileChunks(path, pieceBytes, [&decoder](QByteArrayView piece, bool last) {
             return decoder.take(piece, last);

@@ -28,6 +28,9 @@ public:
     const QString& path() const { return m_path; }
     // The encoding the next save writes.
     Encoding encoding() const { return m_file.encoding; }
+    // The encoding of the bytes the document was read from or last written
+    // in (Shift-JIS for a new document).
+    Encoding bytesEncoding() const { return m_file.bytesEncoding; }
     void setEncoding(Encoding encoding) { m_file.encoding = encoding; }
     textDocument::LineEnds lineEnds() const { return m_file.lineEnds; }
     // Whether loading cut the text to the limit, and how much of it is shown.

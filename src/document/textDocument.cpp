@@ -1,5 +1,7 @@
 #include "document/textDocument.h"
 
+#include "document/encodingDetection.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -17,12 +19,8 @@ using textEncoding::LineEndBytes;
 // be counted further: 3276700 / (2 × 1638351) < 1.
 constexpr qsizetype PercentZeroFrom = 3276700 / 2 + 1;
 
-// A text that is not cut comes from at most three bytes per UTF-16 code
-// unit (UTF-8), after a byte-order mark of at most three bytes.
-constexpr qsizetype MaxUncutBytes = 3 * MaxShownCharacters + 3;
-
-// The first piece tells the encoding.
-constexpr qsizetype ReadChunkBytes = textEncoding::DetectionBytes;
+// Files are read in pieces of this size.
+constexpr qsizetype ReadChunkBytes = 64 * 1024;
 
 LineEnds lineEndsOf(Encoding encoding, QByteArrayView end)
 {
@@ -44,8 +42,9 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
     contents.reserve(byteLines.size());
     for (const textEncoding::ByteLine& line : byteLines)
         contents.append(line.content);
-    const std::optional<QStringList> texts = codec.decodePieces(encoding, contents);
-    if (!texts)
+    const std::optional<textEncoding::DecodedLines> decoded =
+        codec.decodeLines(encoding, contents, {});
+    if (!decoded)
         return std::nullopt;
     DocumentFile file;
     file.encoding = encoding;
@@ -53,9 +52,14 @@ std::optional<DocumentFile> readWhole(const QByteArray& bytes, qsizetype markByt
     file.lineEnds = lineEndsOf(encoding, byteLines.constFirst().end);
     file.mark = bytes.left(markBytes);
     file.lines.reserve(byteLines.size());
+    textEncoding::LineState state;
     for (qsizetype i = 0; i < byteLines.size(); ++i) {
-        file.lines.append(
-            {texts->at(i), byteLines[i].content.toByteArray(), byteLines[i].end.toByteArray()});
+        SourceLine& line = file.lines.emplace_back();
+        line.text = decoded->texts[i];
+        line.content = byteLines[i].content.toByteArray();
+        line.end = byteLines[i].end.toByteArray();
+        line.startState = std::exchange(state, decoded->ends[i]);
+        line.endState = state;
     }
     return file;
 }
@@ -170,15 +174,29 @@ struct Piece {
     const SourceLine* loaded = nullptr;
     QByteArray end;
     QChar blockBreak; // set when `end` is a block break, not a line end
+    textEncoding::LineState startState;
+    textEncoding::LineState endState;
+};
+
+// A line to encode afresh: its text and number, and the states it goes
+// from and to (ISO-2022-JP's character sets).
+struct NewLine {
+    const QString& text;
+    qsizetype number = 0; // 1-based
+    textEncoding::LineState startState;
+    textEncoding::LineState endState;
 };
 
 // The line's text encoded afresh; what the encoding cannot write back is
 // listed in `lost`. In code page 932 it becomes "?", also where the codec
 // would write a look-alike (U+F86F as 87 82, "№").
-std::optional<QByteArray> encodeLine(const QString& text, qsizetype lineNumber, Encoding encoding,
+std::optional<QByteArray> encodeLine(const NewLine& line, Encoding encoding,
                                      const textEncoding::Codec& codec, QList<LostCharacter>& lost)
 {
-    std::optional<QByteArray> encoded = codec.encode(encoding, text);
+    const QString& text = line.text;
+    const qsizetype lineNumber = line.number;
+    std::optional<QByteArray> encoded =
+        codec.encodeLine(encoding, text, line.startState, line.endState);
     if (!encoded)
         return encoded;
     const QList<textEncoding::Unrepresentable> lacking =
@@ -213,6 +231,15 @@ qsizetype fileTextLength(const DocumentFile& file)
     return length;
 }
 
+// The state a line's content leaves, from the state it starts in.
+textEncoding::LineState endStateOf(const SourceLine& line, Encoding encoding,
+                                   const textEncoding::Codec& codec)
+{
+    const std::optional<textEncoding::DecodedLines> decoded =
+        codec.decodeLines(encoding, {line.content}, line.startState);
+    return decoded ? decoded->ends.constFirst() : line.startState;
+}
+
 // Keeps the first MaxShownCharacters characters of the file's text, as the
 // file holds them (a CR LF is two), with the bytes they came from.
 void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
@@ -226,10 +253,11 @@ void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
             const qsizetype keep = MaxShownCharacters - used;
             if (keep < line.text.size()) {
                 line.text.truncate(keep);
-                const std::optional<qsizetype> bytes =
-                    textEncoding::PrefixBytes(file.bytesEncoding, line.content, line.text, codec);
+                const std::optional<qsizetype> bytes = textEncoding::PrefixBytes(
+                    file.bytesEncoding, line.content, line.text, line.startState, codec);
                 line.content.truncate(bytes.value_or(0));
                 line.hasBytes = bytes.has_value();
+                line.endState = endStateOf(line, file.bytesEncoding, codec);
             }
             line.end.clear();
             file.lines.resize(i + 1);
@@ -239,7 +267,8 @@ void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
         if (used + line.end.size() / unit >= MaxShownCharacters) {
             // The limit falls in the line's end: an empty line follows it.
             file.lines.resize(i + 1);
-            file.lines.append(SourceLine{});
+            SourceLine& empty = file.lines.emplace_back();
+            empty.startState = empty.endState = file.lines[i].endState;
             return;
         }
         used += line.end.size() / unit;
@@ -373,7 +402,7 @@ std::optional<DocumentFile> ReadBytes(const QByteArray& bytes, std::optional<Enc
                                       const textEncoding::Codec& codec)
 {
     const Encoding found =
-        encoding ? textEncoding::Chosen(*encoding, bytes) : textEncoding::Detect(bytes, true);
+        encoding ? textEncoding::Chosen(*encoding, bytes) : encodingDetection::detect(bytes);
     const QByteArray mark = ByteOrderMark(found);
     return readWhole(bytes, bytes.startsWith(mark) ? mark.size() : 0, found, codec);
 }
@@ -388,28 +417,54 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
     const qsizetype unit = textEncoding::Info(encoding).unitBytes;
     FileParts parts(file);
 
+    // How many editor lines from `first` on are a loaded line that can be
+    // written from its bytes; 0 when the line at `first` is not.
+    const auto keptAt = [&](qsizetype first) -> qsizetype {
+        const qsizetype whole = keepBytes ? wholeLineAt(lines, first, parts) : 0;
+        // An odd last byte of UTF-16 would put every later unit out of step.
+        const bool last = first + whole == lines.size();
+        if (whole > 0 && file.lines[lines[first].source].content.size() % unit != 0 && !last)
+            return 0;
+        return whole;
+    };
+
     // The pieces: whole loaded lines from their bytes, other lines afresh.
+    // `state` is the state the pieces so far leave (ISO-2022-JP's set).
     QList<Piece> pieces;
     pieces.reserve(lines.size());
+    textEncoding::LineState state;
     for (qsizetype i = 0; i < lines.size();) {
-        qsizetype whole = keepBytes ? wholeLineAt(lines, i, parts) : 0;
-        // An odd last byte of UTF-16 would put every later unit out of step.
-        const bool last = i + whole == lines.size();
-        if (whole > 0 && file.lines[lines[i].source].content.size() % unit != 0 && !last)
+        qsizetype whole = keptAt(i);
+        if (whole > 0 && file.lines[lines[i].source].startState != state)
             whole = 0;
         if (whole > 0) {
             const SourceLine& loaded = file.lines[lines[i].source];
-            pieces.append({loaded.text, loaded.content, i + whole - 1, &loaded, {}, {}});
+            pieces.append({loaded.text,
+                           loaded.content,
+                           i + whole - 1,
+                           &loaded,
+                           {},
+                           {},
+                           loaded.startState,
+                           loaded.endState});
+            state = loaded.endState;
             i += whole;
             continue;
         }
-        const QString& text = lines[i].text;
-        std::optional<QByteArray> encoded = encodeLine(text, i + 1, encoding, codec, out.lost);
+        // A line encoded afresh ends in the state the next line starts in
+        // when that one is written from its bytes.
+        const NewLine line{lines[i].text, i + 1, state,
+                           i + 1 < lines.size() && keptAt(i + 1) > 0
+                               ? file.lines[lines[i + 1].source].startState
+                               : textEncoding::LineState()};
+        std::optional<QByteArray> encoded = encodeLine(line, encoding, codec, out.lost);
         if (!encoded) {
             out.failed = true;
             return out;
         }
-        pieces.append({text, std::move(*encoded), i, nullptr, {}, {}});
+        pieces.append(
+            {line.text, std::move(*encoded), i, nullptr, {}, {}, line.startState, line.endState});
+        state = line.endState;
         ++i;
     }
 
@@ -436,12 +491,13 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
         else if (next && next->part > 0)
             blockBreak = parts.breakAfter(next->source, next->part - 1);
         if (!blockBreak.isNull()) {
-            if (encoding != Encoding::ShiftJis) {
+            if (!textEncoding::Info(encoding).canLose) {
                 piece.blockBreak = blockBreak;
                 piece.end = codec.encode(encoding, QString(blockBreak)).value_or(QByteArray());
                 continue;
             }
-            // Code page 932 has no such character: a line end stands for it.
+            // The Japanese encodings have no such character: a line end
+            // stands for it.
             out.lost.append({blockBreak.unicode(), piece.lastLine + 1});
         }
         const SourceLine* source = self ? &file.lines[self->source] : nullptr;
@@ -492,7 +548,12 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
             out.lines.append(std::exchange(joined, SourceLine{}));
             continue;
         }
-        out.lines.append({std::move(piece.text), std::move(piece.content), std::move(piece.end)});
+        SourceLine& line = out.lines.emplace_back();
+        line.text = std::move(piece.text);
+        line.content = std::move(piece.content);
+        line.end = std::move(piece.end);
+        line.startState = piece.startState;
+        line.endState = piece.endState;
     }
     return out;
 }
@@ -500,28 +561,41 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
 LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encoding,
                             const textEncoding::Codec& codec)
 {
-    std::unique_ptr<textEncoding::StreamDecoder> decoder;
+    LoadedDocument loaded;
+    // Unless an encoding is chosen, all of the file's bytes tell it.
     Encoding found = Encoding::ShiftJis;
+    if (!encoding) {
+        const encodingDetection::FileEncoding detected =
+            encodingDetection::detectFile(path, ReadChunkBytes);
+        loaded.status = detected.status;
+        if (loaded.status != modStdLib::ReadStatus::Read)
+            return loaded;
+        found = detected.encoding;
+    }
+
+    // Then the file is decoded from its start until the text is long enough
+    // for the limit and N. The head keeps every piece until the text is
+    // longer than the limit, so it holds the bytes of all that is shown.
+    std::unique_ptr<textEncoding::StreamDecoder> decoder;
     qsizetype markBytes = 0;
     bool decoded = true;
-    QByteArray head; // the file's first bytes: all of them when it is not cut
+    QByteArray head;
     qint64 bytesRead = 0;
-    LoadedDocument loaded;
     loaded.status =
         modStdLib::ReadFileChunks(path, ReadChunkBytes, [&](QByteArrayView piece, bool last) {
-            const qsizetype room = std::max<qsizetype>(MaxUncutBytes - head.size(), 0);
-            head.append(piece.first(std::min(room, piece.size())));
             bytesRead += piece.size();
+            qsizetype skipped = 0; // the byte-order mark, at the file's start
             if (!decoder) {
-                // The first piece tells the encoding (a piece is 64 KiB).
-                found = encoding ? textEncoding::Chosen(*encoding, piece)
-                                 : textEncoding::Detect(piece, last);
+                if (encoding)
+                    found = textEncoding::Chosen(*encoding, piece);
                 const QByteArray mark = ByteOrderMark(found);
                 markBytes = piece.startsWith(mark) ? mark.size() : 0;
-                piece = piece.sliced(markBytes);
+                skipped = markBytes;
                 decoder = std::make_unique<textEncoding::StreamDecoder>(found, 0);
             }
-            decoded = decoder->decode(piece, last);
+            if (decoder->length() <= MaxShownCharacters)
+                head.append(piece);
+            decoded = decoder->decode(piece.sliced(skipped), last);
             return decoded && decoder->length() < PercentZeroFrom;
         });
     if (loaded.status != modStdLib::ReadStatus::Read)
@@ -532,8 +606,7 @@ LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encodin
     }
 
     // Every line is decoded on its own from the bytes it came from, cut or
-    // not: the head holds the whole shown text (each code unit comes from
-    // at most three bytes).
+    // not: the head holds the whole shown text.
     std::optional<DocumentFile> file = readWhole(head, markBytes, found, codec);
     if (!file) {
         loaded.status = modStdLib::ReadStatus::Unreadable;

@@ -69,6 +69,11 @@ struct SourceLine {
     // is shown of it (the cut went through a character): it has no bytes
     // to keep, and the editor's line is a new one.
     bool hasBytes = true;
+    // ISO-2022-JP: the character set in force where the line starts, and
+    // where its content ends (the next line starts in it). Its bytes read
+    // as its text only from its start set.
+    textEncoding::LineState startState;
+    textEncoding::LineState endState;
 };
 
 // The parts the editor shows a line's text as: the text split at every
@@ -139,8 +144,12 @@ struct SaveBytes {
 // file's own byte-order mark, or none, while the encoding is the file's).
 // A loaded line is written from its remembered bytes when the editor still
 // shows all its parts, one after the other, in order and with their loaded
-// texts; an odd last byte of UTF-16 stays only while its line stays last.
-// Every other line is encoded afresh: a character the encoding lacks
+// texts; an odd last byte of UTF-16 stays only while its line stays last;
+// a line of ISO-2022-JP stays only where the line written before it ends
+// in the character set it starts in (a line encoded afresh ends in the set
+// the next line starts in, so only a loaded line that comes to follow
+// another loaded line ending in another set is encoded afresh, from that
+// set). Every other line is encoded afresh: a character the encoding lacks
 // becomes "?" (U+FFFD in UTF-8) and is listed in `lost`, and so is a
 // U+FFFD that stands for bytes that did not decode. Line ends: a loaded
 // line keeps its own, a part its block break, other lines take the style
@@ -169,10 +178,11 @@ struct LoadedDocument {
 };
 
 // Reads the file as the editor shows it: decoded in the encoding its bytes
-// show (or the one given), each line on its own, and cut to the text limit.
-// Only as much of the file is read as the limit and N need (N is 0 for any
-// text of 1 638 351 characters or more), so even a very large file loads at
-// once. The lines of a cut document keep their bytes like any other; the
+// show (all of them are read to tell it; see encodingDetection) or the one
+// given, each line on its own, and cut to the text limit. Past the
+// detection, only as much of the file is decoded as the limit and N need (N
+// is 0 for any text of 1 638 351 characters or more), so even a very large
+// file loads at once. The lines of a cut document keep their bytes like any other; the
 // line the limit cuts keeps the bytes of what is shown of it, where whole
 // characters end there.
 LoadedDocument LoadDocument(const QString& path, std::optional<Encoding> encoding = std::nullopt,

@@ -1,6 +1,8 @@
 #include "document/textEncoding.h"
 
 #include "kanji/cp932.h"
+#include "kanji/eucJp.h"
+#include "kanji/jisCharacters.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -29,6 +31,8 @@ QStringConverter::Encoding qtEncoding(Encoding encoding)
     case Encoding::Utf16Be:
         return QStringConverter::Utf16BE;
     case Encoding::ShiftJis:
+    case Encoding::EucJp:
+    case Encoding::Iso2022Jp:
     case Encoding::Utf8:
     case Encoding::Utf8Bom:
         break;
@@ -57,6 +61,16 @@ QList<EncodingInfo> makeTable()
     shiftJis.reopenEntry = menuEntry("Sjis", "Shift-JIS(&S)");
     shiftJis.saveEntry = menuEntry("Sjis", "Shift-JIS(&S)");
 
+    EncodingInfo eucJp = makeInfo(Encoding::EucJp, "EUC-JP");
+    eucJp.canLose = true;
+    eucJp.reopenEntry = menuEntry("Eucjp", "EUC-JP(&E)");
+    eucJp.saveEntry = menuEntry("Eucjp", "EUC-JP(&E)");
+
+    EncodingInfo iso2022Jp = makeInfo(Encoding::Iso2022Jp, "ISO-2022-JP");
+    iso2022Jp.canLose = true;
+    iso2022Jp.reopenEntry = menuEntry("Iso2022jp", "ISO-2022-JP(&J)");
+    iso2022Jp.saveEntry = menuEntry("Iso2022jp", "ISO-2022-JP(&J)");
+
     EncodingInfo utf8 = makeInfo(Encoding::Utf8, "UTF-8");
     utf8.reopenEntry = menuEntry("Utf8", "UTF-8(&U)");
     utf8.saveEntry = menuEntry("Utf8", "UTF-8(&U)");
@@ -77,7 +91,7 @@ QList<EncodingInfo> makeTable()
     utf16Be.unitBytes = 2;
     utf16Be.reopenEntry = menuEntry("Utf16be", "UTF-16 BE(&B)");
 
-    return {shiftJis, utf8, utf8Bom, utf16Le, utf16Be};
+    return {shiftJis, eucJp, iso2022Jp, utf8, utf8Bom, utf16Le, utf16Be};
 }
 
 // A byte-order mark inside the bytes is a character (U+FEFF), never skipped.
@@ -87,61 +101,6 @@ constexpr auto KeepMark = QStringConverter::Flag::ConvertInitialBom;
 constexpr auto OnItsOwn =
     QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless;
 
-struct Utf8Scan {
-    bool valid = true;
-    bool hasLongSequence = false;
-};
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-Utf8Scan scanUtf8(QByteArrayView bytes, bool whole)
-{
-    Utf8Scan scan;
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype size = bytes.size();
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char lead = data[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            low = lead == 0xE0 ? 0xA0 : 0x80;
-            high = lead == 0xED ? 0x9F : 0xBF;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            scan.valid = false;
-            return scan;
-        }
-        for (int k = 1; k < length; ++k) {
-            if (i + k >= size) {
-                scan.valid = scan.valid && !whole;
-                return scan;
-            }
-            const unsigned char trail = data[i + k];
-            const unsigned char min = k == 1 ? low : 0x80;
-            const unsigned char max = k == 1 ? high : 0xBF;
-            if (trail < min || trail > max) {
-                scan.valid = false;
-                return scan;
-            }
-        }
-        if (length >= 3)
-            scan.hasLongSequence = true;
-        i += length;
-    }
-    return scan;
-}
-
 class StandardCodec final : public Codec { };
 
 // Whether the bytes, decoded, give back the text.
@@ -150,6 +109,10 @@ bool decodesBackTo(Encoding encoding, const QByteArray& encoded, const QString& 
     switch (encoding) {
     case Encoding::ShiftJis:
         return cp932::decode(encoded) == text;
+    case Encoding::EucJp:
+        return eucJp::decode(encoded) == text;
+    case Encoding::Iso2022Jp:
+        return iso2022Jp::decodeLine(encoded).text == text;
     case Encoding::Utf8:
     case Encoding::Utf8Bom:
     case Encoding::Utf16Le:
@@ -163,14 +126,21 @@ bool decodesBackTo(Encoding encoding, const QByteArray& encoded, const QString& 
 
 // Whether the encoding can write the character (one code point) as it is:
 // its bytes decode back to it. Some characters code page 932 lacks still
-// encode, to the bytes of a look-alike (U+F86F to 87 82, "№").
+// encode, to the bytes of a look-alike (U+F86F to 87 82, "№"). ISO-2022-JP
+// cannot write ESC, SO and SI, which would change its character set.
 bool encodable(Encoding encoding, QStringView character)
 {
     switch (encoding) {
     case Encoding::ShiftJis: {
+        if (character.front().unicode() < 0x80)
+            return true;
         const std::optional<QByteArray> bytes = cp932::encodeCharacter(character.toString());
         return bytes && cp932::decode(*bytes) == character;
     }
+    case Encoding::EucJp:
+        return eucJp::encode(character).lost.isEmpty();
+    case Encoding::Iso2022Jp:
+        return iso2022Jp::encodeLine(character).lost.isEmpty();
     case Encoding::Utf8:
     case Encoding::Utf8Bom:
     case Encoding::Utf16Le:
@@ -228,18 +198,6 @@ bool SameLineBytes(Encoding a, Encoding b)
     return family(a) == family(b);
 }
 
-Encoding Detect(QByteArrayView head, bool whole)
-{
-    if (head.startsWith(Utf8Mark))
-        return Encoding::Utf8Bom;
-    if (head.startsWith(Utf16LeMark))
-        return Encoding::Utf16Le;
-    if (head.startsWith(Utf16BeMark))
-        return Encoding::Utf16Be;
-    const Utf8Scan scan = scanUtf8(head, whole);
-    return scan.valid && scan.hasLongSequence ? Encoding::Utf8 : Encoding::ShiftJis;
-}
-
 Encoding Chosen(Encoding choice, QByteArrayView head)
 {
     if ((choice == Encoding::Utf8 || choice == Encoding::Utf8Bom))
@@ -280,24 +238,66 @@ QList<ByteLine> SplitLines(Encoding encoding, QByteArrayView bytes)
 }
 
 struct StreamDecoder::State {
-    State(Encoding e, qsizetype keep)
+    State(Encoding e, qsizetype keep, const LineState& start)
         : encoding(e)
         , keepUnits(keep)
         , shiftJis(keep)
         , unicode(qtEncoding(e), KeepMark)
+        , jisState(start)
     {
+    }
+
+    // Counts the decoded text and keeps as much of it as wanted.
+    void take(QStringView piece)
+    {
+        length += piece.size();
+        const qsizetype room = keepUnits - text.size();
+        if (room > 0)
+            text.append(piece.first(std::min(room, piece.size())));
+    }
+
+    // EUC-JP and ISO-2022-JP: the bytes left undecoded at the last piece's
+    // end (a character it cut off) go first.
+    QString decodeJis(QByteArrayView bytes, bool last)
+    {
+        QByteArray joined;
+        if (!pending.isEmpty()) {
+            joined = pending + bytes.toByteArray();
+            bytes = joined;
+        }
+        QString decoded;
+        qsizetype used = bytes.size();
+        if (encoding == Encoding::EucJp) {
+            eucJp::DecodedPiece piece =
+                last ? eucJp::DecodedPiece{eucJp::decode(bytes), used} : eucJp::decodePiece(bytes);
+            decoded = std::move(piece.text);
+            used = piece.used;
+        } else {
+            iso2022Jp::DecodedPiece piece = iso2022Jp::decodePiece(bytes, jisState);
+            if (last) {
+                iso2022Jp::DecodedLine whole = iso2022Jp::decodeLine(bytes, jisState);
+                piece = {std::move(whole.text), whole.end, used};
+            }
+            decoded = std::move(piece.text);
+            jisState = piece.end;
+            used = piece.used;
+        }
+        pending = bytes.sliced(used).toByteArray();
+        return decoded;
     }
 
     Encoding encoding;
     qsizetype keepUnits;
     cp932::Decoder shiftJis;
     QStringDecoder unicode;
+    LineState jisState;
+    QByteArray pending;
     QString text;
     qsizetype length = 0;
 };
 
-StreamDecoder::StreamDecoder(Encoding encoding, qsizetype keepUnits)
-    : m_state(std::make_unique<State>(encoding, keepUnits))
+StreamDecoder::StreamDecoder(Encoding encoding, qsizetype keepUnits, const LineState& start)
+    : m_state(std::make_unique<State>(encoding, keepUnits, start))
 {
 }
 
@@ -306,13 +306,22 @@ StreamDecoder::~StreamDecoder() = default;
 bool StreamDecoder::decode(QByteArrayView bytes, bool last)
 {
     State& s = *m_state;
-    if (s.encoding == Encoding::ShiftJis)
+    switch (s.encoding) {
+    case Encoding::ShiftJis:
         return s.shiftJis.decode(bytes, last);
-    const QString piece = s.unicode.decode(bytes);
-    s.length += piece.size();
-    const qsizetype room = s.keepUnits - s.text.size();
-    if (room > 0)
-        s.text.append(piece.first(std::min(room, piece.size())));
+    case Encoding::EucJp:
+    case Encoding::Iso2022Jp:
+        if (!jisCharacters::isAvailable())
+            return false;
+        s.take(s.decodeJis(bytes, last));
+        return true;
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        break;
+    }
+    s.take(QString(s.unicode.decode(bytes)));
     return true;
 }
 
@@ -333,45 +342,87 @@ qsizetype StreamDecoder::length() const
     return m_state->encoding == Encoding::ShiftJis ? m_state->shiftJis.length() : m_state->length;
 }
 
-std::optional<QStringList> Codec::decodePieces(Encoding encoding,
-                                               const QList<QByteArrayView>& pieces) const
+std::optional<DecodedLines> Codec::decodeLines(Encoding encoding,
+                                               const QList<QByteArrayView>& lines,
+                                               const LineState& start) const
 {
-    QStringList texts;
-    texts.reserve(pieces.size());
-    if (encoding == Encoding::ShiftJis) {
-        // One converter for all pieces; each piece ends its own stream.
+    DecodedLines out;
+    out.texts.reserve(lines.size());
+    out.ends.fill(start, lines.size());
+    switch (encoding) {
+    case Encoding::ShiftJis: {
+        // One converter for all lines; each line ends its own stream.
         cp932::Decoder decoder;
-        for (const QByteArrayView piece : pieces) {
-            const qsizetype start = decoder.length();
-            if (!piece.isEmpty() && !decoder.decode(piece, true))
+        for (const QByteArrayView line : lines) {
+            const qsizetype from = decoder.length();
+            if (!line.isEmpty() && !decoder.decode(line, true))
                 return std::nullopt;
-            texts.append(decoder.text().sliced(start));
+            out.texts.append(decoder.text().sliced(from));
         }
-        return texts;
+        return out;
     }
-    for (const QByteArrayView piece : pieces) {
+    case Encoding::EucJp:
+        if (!jisCharacters::isAvailable())
+            return std::nullopt;
+        for (const QByteArrayView line : lines)
+            out.texts.append(eucJp::decode(line));
+        return out;
+    case Encoding::Iso2022Jp: {
+        if (!jisCharacters::isAvailable())
+            return std::nullopt;
+        LineState state = start;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            iso2022Jp::DecodedLine line = iso2022Jp::decodeLine(lines[i], state);
+            out.texts.append(std::move(line.text));
+            state = out.ends[i] = line.end;
+        }
+        return out;
+    }
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        break;
+    }
+    for (const QByteArrayView line : lines) {
         // A lone last byte of UTF-16 forms no character: U+FFFD too (Qt's
         // decoder drops it when it is all there is).
-        const bool loneByte = isUtf16(encoding) && piece.size() % 2 != 0;
+        const bool loneByte = isUtf16(encoding) && line.size() % 2 != 0;
         QStringDecoder decoder(qtEncoding(encoding), OnItsOwn);
-        QString text = decoder.decode(loneByte ? piece.chopped(1) : piece);
+        QString text = decoder.decode(loneByte ? line.chopped(1) : line);
         if (loneByte)
             text.append(QChar(QChar::ReplacementCharacter));
-        texts.append(text);
+        out.texts.append(text);
     }
-    return texts;
+    return out;
 }
 
-std::optional<QByteArray> Codec::encode(Encoding encoding, const QString& text) const
+std::optional<QByteArray> Codec::encodeLine(Encoding encoding, const QString& text,
+                                            const LineState& start, const LineState& end) const
 {
-    if (text.isEmpty())
-        return QByteArray();
-    if (encoding == Encoding::ShiftJis) {
+    switch (encoding) {
+    case Encoding::ShiftJis: {
+        if (text.isEmpty())
+            return QByteArray();
         // Every non-empty text gives at least one byte, "?" included.
         QByteArray bytes = cp932::encode(text);
         if (bytes.isEmpty())
             return std::nullopt;
         return bytes;
+    }
+    case Encoding::EucJp:
+        if (!jisCharacters::isAvailable())
+            return std::nullopt;
+        return eucJp::encode(text).bytes;
+    case Encoding::Iso2022Jp:
+        if (!jisCharacters::isAvailable())
+            return std::nullopt;
+        return iso2022Jp::encodeLine(text, start, end).bytes;
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+    case Encoding::Utf16Le:
+    case Encoding::Utf16Be:
+        break;
     }
     // On its own too: a lone surrogate at the end is written, not held back.
     QStringEncoder encoder(qtEncoding(encoding), OnItsOwn);
@@ -410,7 +461,7 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
         bool lacking = codePoint == QChar::ReplacementCharacter;
         if (c.isSurrogate() && length == 1)
             lacking = !holdsSurrogates;
-        else if (!lacking && mayLack && codePoint >= 0x80)
+        else if (!lacking && mayLack)
             lacking = !encodable(encoding, QStringView(text).sliced(i, length));
         if (lacking)
             found.append({codePoint, i});
@@ -420,13 +471,13 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
 }
 
 std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, const QString& prefix,
-                                     const Codec& codec)
+                                     const LineState& start, const Codec& codec)
 {
     // The code units of the whole characters among the first n bytes never
     // fall as n grows, so the first n that reaches the prefix's length is
     // found by halving; the bytes up to it must then decode to the prefix.
     const auto wholeUnits = [&](qsizetype n) {
-        StreamDecoder decoder(encoding, 0);
+        StreamDecoder decoder(encoding, 0, start);
         decoder.decode(bytes.first(n), false);
         return decoder.length();
     };
@@ -441,8 +492,9 @@ std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, co
         else
             low = middle + 1;
     }
-    const std::optional<QStringList> texts = codec.decodePieces(encoding, {bytes.first(low)});
-    if (!texts || texts->constFirst() != prefix)
+    const std::optional<DecodedLines> decoded =
+        codec.decodeLines(encoding, {bytes.first(low)}, start);
+    if (!decoded || decoded->texts.constFirst() != prefix)
         return std::nullopt;
     return low;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kanji/iso2022Jp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -11,16 +13,18 @@
 #include <memory>
 #include <optional>
 
-// The encodings a text document can be read and written in, how a file's
-// encoding is recognised, and the codec that converts between them.
+// The encodings a text document can be read and written in and the codec
+// that converts between them (encodingDetection recognises a file's).
 namespace textEncoding {
 
 enum class Encoding {
-    ShiftJis, // code page 932, no byte-order mark
-    Utf8,     // UTF-8 without a byte-order mark
-    Utf8Bom,  // UTF-8 beginning with EF BB BF
-    Utf16Le,  // UTF-16, little-endian, beginning with FF FE
-    Utf16Be,  // UTF-16, big-endian, beginning with FE FF
+    ShiftJis,  // code page 932, no byte-order mark
+    EucJp,     // EUC-JP, code page 932's sibling (kanji/eucJp)
+    Iso2022Jp, // ISO-2022-JP, the 7-bit encoding of mail (kanji/iso2022Jp)
+    Utf8,      // UTF-8 without a byte-order mark
+    Utf8Bom,   // UTF-8 beginning with EF BB BF
+    Utf16Le,   // UTF-16, little-endian, beginning with FF FE
+    Utf16Be,   // UTF-16, big-endian, beginning with FE FF
 };
 
 // An entry of one of the File menu's encoding submenus: the end of its
@@ -55,7 +59,8 @@ const EncodingInfo& Info(Encoding encoding);
 // Every encoding, in the order of the menus.
 const QList<EncodingInfo>& Encodings();
 
-// "Shift-JIS", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE", "UTF-16 BE".
+// "Shift-JIS", "EUC-JP", "ISO-2022-JP", "UTF-8", "UTF-8 BOM付き", "UTF-16 LE",
+// "UTF-16 BE".
 QString EncodingName(Encoding encoding);
 
 // The byte-order mark the encoding writes first (empty for Shift-JIS and
@@ -70,17 +75,6 @@ QByteArray LineEndBytes(Encoding encoding, QStringView lineEnd);
 // at most in the byte-order mark).
 bool SameLineBytes(Encoding a, Encoding b);
 
-// How many of a file's first bytes tell its encoding: the editor and the
-// command-line check both look at this much (or the whole of a shorter file).
-inline constexpr qsizetype DetectionBytes = 64 * 1024;
-
-// The encoding of a file from its first bytes: a byte-order mark selects
-// UTF-8 or UTF-16; else bytes that are valid UTF-8 and hold at least one
-// sequence of three or more bytes are UTF-8; everything else is code page
-// 932. `whole` tells that the bytes are the whole file; otherwise a
-// sequence cut at their end does not count against UTF-8.
-Encoding Detect(QByteArrayView head, bool whole);
-
 // The encoding a user's choice means for these file bytes: UTF-8 chosen
 // for a file that begins with the UTF-8 mark is UTF-8 with the mark.
 Encoding Chosen(Encoding choice, QByteArrayView head);
@@ -88,8 +82,8 @@ Encoding Chosen(Encoding choice, QByteArrayView head);
 // Splits file bytes (without the byte-order mark) into lines at CR LF, LF
 // and CR, as the encoding writes them. Each line is its content and its
 // line end; the last line has no line end (it is empty when the bytes end
-// with one). Code page 932 never uses the bytes 0A and 0D inside a
-// character, so splitting bytes is splitting characters.
+// with one). Code page 932, EUC-JP and ISO-2022-JP never use the bytes 0A
+// and 0D inside a character, so splitting bytes is splitting characters.
 struct ByteLine {
     QByteArrayView content;
     QByteArrayView end;
@@ -106,13 +100,20 @@ inline bool IsBlockBreak(QChar character)
     return unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1;
 }
 
+// What a line of ISO-2022-JP carries into the next: the character set in
+// force where it ends, which the next line starts in. The other encodings
+// carry nothing: their lines all start and end in the default state.
+using LineState = iso2022Jp::State;
+
 // Decodes a byte stream (without its byte-order mark) that arrives in
 // pieces, keeping only the first keepUnits UTF-16 code units of the text
 // but counting them all, so a large file can be measured without holding
-// its whole text.
+// its whole text. A character cut between two pieces is decoded whole.
+// ISO-2022-JP starts in `start` (ASCII, unless the stream is the rest of a
+// line) and carries its character set from piece to piece.
 class StreamDecoder {
 public:
-    StreamDecoder(Encoding encoding, qsizetype keepUnits);
+    StreamDecoder(Encoding encoding, qsizetype keepUnits, const LineState& start = {});
     ~StreamDecoder();
     StreamDecoder(const StreamDecoder&) = delete;
     StreamDecoder& operator=(const StreamDecoder&) = delete;
@@ -133,20 +134,40 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// Lines decoded: each line's text, and the state it leaves for the next.
+struct DecodedLines {
+    QStringList texts;
+    QList<LineState> ends;
+};
+
 // Converts between text and bytes. The program uses Standard(); tests
 // put in a codec that fails, as a converter that cannot be opened does.
 class Codec {
 public:
     virtual ~Codec() = default;
 
-    // Each piece decoded on its own, as if it were a whole file: bytes that
-    // form no character, a sequence cut off at the piece's end included,
-    // become U+FFFD. Nothing when the converter cannot be used.
-    virtual std::optional<QStringList> decodePieces(Encoding encoding,
-                                                    const QList<QByteArrayView>& pieces) const;
-    // The text encoded without a byte-order mark. A character the encoding
-    // lacks becomes "?". Nothing when the converter cannot be used.
-    virtual std::optional<QByteArray> encode(Encoding encoding, const QString& text) const;
+    // The lines of a file (without their line ends), each decoded on its
+    // own, as if it were a whole file, except that ISO-2022-JP's character
+    // set carries from each line into the next, the first line starting in
+    // `start`. Bytes that form no character, a sequence cut off at the
+    // line's end included, become U+FFFD. Nothing when the converter
+    // cannot be used.
+    virtual std::optional<DecodedLines> decodeLines(Encoding encoding,
+                                                    const QList<QByteArrayView>& lines,
+                                                    const LineState& start) const;
+    // One line encoded without a byte-order mark, in ISO-2022-JP from the
+    // set `start` to the set `end` (the others have no such state). A
+    // character the encoding lacks becomes "?". Nothing when the converter
+    // cannot be used.
+    virtual std::optional<QByteArray> encodeLine(Encoding encoding, const QString& text,
+                                                 const LineState& start,
+                                                 const LineState& end) const;
+
+    // A text on its own: a line from the default state to the default state.
+    std::optional<QByteArray> encode(Encoding encoding, const QString& text) const
+    {
+        return encodeLine(encoding, text, {}, {});
+    }
 };
 
 const Codec& Standard();
@@ -166,11 +187,12 @@ struct Unrepresentable {
 QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& text,
                                            const QByteArray& encoded);
 
-// How many bytes at the start of `bytes` (a line without its line end)
-// decode, on their own, to exactly `prefix`; nothing when no such count
-// exists (the prefix ends inside a character, or does not start the
-// bytes' text). Used to keep the bytes of a line that the text limit cut.
+// How many bytes at the start of `bytes` (a line without its line end,
+// which starts in the state given) decode, on their own, to exactly
+// `prefix`; nothing when no such count exists (the prefix ends inside a
+// character, or does not start the bytes' text). Used to keep the bytes of
+// a line that the text limit cut.
 std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, const QString& prefix,
-                                     const Codec& codec = Standard());
+                                     const LineState& start = {}, const Codec& codec = Standard());
 
 } // namespace textEncoding

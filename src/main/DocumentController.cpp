@@ -124,9 +124,9 @@ void DocumentController::openAtStart(const QString& argument)
 
 void DocumentController::reopen(Encoding encoding)
 {
-    if (path().isEmpty() || !confirmDiscard())
-        return;
-    openDocument(path(), encoding);
+    if (!path().isEmpty() && confirmDiscard())
+        openDocument(path(), encoding);
+    emit documentChanged();
 }
 
 void DocumentController::chooseEncoding(Encoding encoding)
@@ -222,11 +222,14 @@ MessageAnswer DocumentController::askSaveQuestion(const DocumentModel::SaveQuest
     const MessageIcon icon = question.kind == DocumentModel::SaveQuestion::Kind::Overwrite
                                  ? MessageIcon::Information
                                  : MessageIcon::Exclamation;
-    // Characters a Shift-JIS document lacks only in their JIS forms (〜 −
-    // ‖ ¢ £ ¬ —) can be saved as the forms Windows writes instead.
+    // Characters a Shift-JIS, EUC-JP or ISO-2022-JP document lacks only in
+    // their JIS forms (〜 − ‖ ¢ £ ¬ —) can be saved as the forms Windows
+    // writes instead, which all three hold at the JIS codes of the forms.
+    const bool jisBased = question.encoding == Encoding::ShiftJis ||
+                          question.encoding == Encoding::EucJp ||
+                          question.encoding == Encoding::Iso2022Jp;
     const bool replaceable =
-        question.kind == DocumentModel::SaveQuestion::Kind::Lossy &&
-        question.encoding == Encoding::ShiftJis &&
+        question.kind == DocumentModel::SaveQuestion::Kind::Lossy && jisBased &&
         documentFixes::summarize(m_text, characterCategories::Category::Cp932JisVariant,
                                  characterCategories::Target::Cp932)
                 .items > 0;

@@ -40,6 +40,8 @@ public:
     // The path of the document's file; empty for a new document.
     const QString& path() const { return m_document.path(); }
     Encoding encoding() const { return m_document.encoding(); }
+    // The encoding of the file's bytes as last read or written.
+    Encoding bytesEncoding() const { return m_document.bytesEncoding(); }
     bool isCut() const { return m_document.isCut(); }
     bool isModified() const;
     // The window title that names the document (without Qt's "[*]").
@@ -53,7 +55,9 @@ public:
     void openDropped(const QStringList& paths);
     // The file named on the command line, at start-up: no question.
     void openAtStart(const QString& argument);
-    // Reads the document's file again in the encoding given, after the question.
+    // Reads the document's file again in the encoding given, after the
+    // question. Emits documentChanged() even when nothing is read, so the
+    // reopen menu's mark goes back to the encoding in use.
     void reopen(Encoding encoding);
     // The encoding the next save writes.
     void chooseEncoding(Encoding encoding);

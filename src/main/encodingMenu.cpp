@@ -8,10 +8,14 @@ namespace {
 
 using Encoding = textEncoding::Encoding;
 
-QAction* addEntry(QMenu* menu, const QString& namePrefix, const textEncoding::MenuEntry& entry)
+// A checkable entry whose mark the group keeps exclusive.
+QAction* addEntry(QMenu* menu, const QString& namePrefix, const textEncoding::MenuEntry& entry,
+                  QActionGroup* marks)
 {
     QAction* action = menu->addAction(entry.caption);
     action->setObjectName(namePrefix + entry.name);
+    action->setCheckable(true);
+    marks->addAction(action);
     return action;
 }
 
@@ -24,15 +28,24 @@ QMenu* addSubmenu(QMenu* fileMenu, QAction* before, const char* name, const QStr
     return menu;
 }
 
+QActionGroup* markGroup(QMenu* menu)
+{
+    auto* group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    return group;
+}
+
 } // namespace
 
-void EncodingMenu::show(Encoding saveEncoding, bool hasFile) const
+void EncodingMenu::show(Encoding bytesEncoding, Encoding saveEncoding, bool hasFile) const
 {
     for (const auto& [action, encoding] : save)
         action->setChecked(encoding == saveEncoding);
     mnuFileReopen->menuAction()->setEnabled(hasFile);
-    for (const auto& entry : reopen)
-        entry.first->setEnabled(hasFile);
+    for (const auto& [action, encoding] : reopen) {
+        action->setEnabled(hasFile);
+        action->setChecked(textEncoding::SameLineBytes(encoding, bytesEncoding));
+    }
 }
 
 EncodingMenu BuildEncodingMenu(QMenu* fileMenu, QAction* before)
@@ -44,21 +57,19 @@ EncodingMenu BuildEncodingMenu(QMenu* fileMenu, QAction* before)
     m.mnuFileEncoding =
         addSubmenu(fileMenu, before, "mnuFileEncoding", QStringLiteral("保存する文字コード(&E)"));
     // Exclusive marks that the window sets: a document in an encoding that
-    // is not offered for saving (UTF-16) has none.
-    auto* group = new QActionGroup(m.mnuFileEncoding);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    // is not offered for saving (UTF-16) has none in the save submenu.
+    QActionGroup* reopenMarks = markGroup(m.mnuFileReopen);
+    QActionGroup* saveMarks = markGroup(m.mnuFileEncoding);
     for (const textEncoding::EncodingInfo& info : textEncoding::Encodings()) {
         if (info.reopenEntry) {
-            m.reopen.append(
-                {addEntry(m.mnuFileReopen, QStringLiteral("mnuFileReopen"), *info.reopenEntry),
-                 info.encoding});
+            m.reopen.append({addEntry(m.mnuFileReopen, QStringLiteral("mnuFileReopen"),
+                                      *info.reopenEntry, reopenMarks),
+                             info.encoding});
         }
         if (info.saveEntry) {
-            QAction* action =
-                addEntry(m.mnuFileEncoding, QStringLiteral("mnuFileEncoding"), *info.saveEntry);
-            action->setCheckable(true);
-            group->addAction(action);
-            m.save.append({action, info.encoding});
+            m.save.append({addEntry(m.mnuFileEncoding, QStringLiteral("mnuFileEncoding"),
+                                    *info.saveEntry, saveMarks),
+                           info.encoding});
         }
     }
     return m;

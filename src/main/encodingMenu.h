@@ -20,9 +20,11 @@ struct EncodingMenu {
     QList<std::pair<QAction*, Encoding>> reopen;
     QList<std::pair<QAction*, Encoding>> save;
 
-    // Marks the save entry of the encoding (none for UTF-16) and enables
+    // Marks the reopen entry of the encoding the document's bytes are in
+    // (UTF-8 with or without its mark alike) and the save entry of the
+    // encoding the next save writes (none for UTF-16), and enables
     // reopening when the document has a file.
-    void show(Encoding saveEncoding, bool hasFile) const;
+    void show(Encoding bytesEncoding, Encoding saveEncoding, bool hasFile) const;
 };
 
 // Builds both entries into the File menu, after a separator of their own,

@@ -656,7 +656,8 @@ void fomMain::showDocumentTitle()
     // "[*]" is where Qt shows the "*" of unsaved changes.
     setWindowTitle(m_documents->title() + QStringLiteral("[*]"));
     setWindowModified(m_documents->isModified());
-    m_encodingMenu.show(m_documents->encoding(), !m_documents->path().isEmpty());
+    m_encodingMenu.show(m_documents->bytesEncoding(), m_documents->encoding(),
+                        !m_documents->path().isEmpty());
 }
 
 // A text just loaded (or emptied) is shown from its start.

@@ -18,7 +18,7 @@ namespace {
 
 // Runs the steps, separated by ";", on the visible text box:
 //   line N       the caret to the start of line N (1-based)
-//   home, end, ctrl+end, enter, backspace, delete, undo
+//   home, end (of the line), ctrl+end, enter, backspace, delete, undo
 //   select line  Home, then Shift+Down: the line and its line end
 //   type TEXT    TEXT typed key by key
 //   wrap         the word-wrap switch (the text moves to the other box)
@@ -40,7 +40,11 @@ bool runSteps(MainWindowFixture& f, const QString& steps)
         } else if (step == QLatin1String("home")) {
             pressKey(box, Qt::Key_Home);
         } else if (step == QLatin1String("end")) {
-            pressKey(box, Qt::Key_End);
+            // The end of the line, not of its first row: End stops where a
+            // long line wraps in the large default font.
+            QTextCursor cursor = box->textCursor();
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            box->setTextCursor(cursor);
         } else if (step == QLatin1String("ctrl+end")) {
             pressKey(box, Qt::Key_End, Qt::ControlModifier);
         } else if (step == QLatin1String("enter")) {
@@ -191,6 +195,56 @@ void tst_documentBytes::savedFileIsTheEditOnly_data()
     QTest::newRow("no-break space typed in UTF-8")
         << QByteArray::fromHex("EFBBBF 61") << QStringLiteral("end; type \u00A0") << none << own
         << QByteArray::fromHex("EFBBBF 61C2A0");
+    // EUC-JP: the vendors' codes (① 髙) and JIS X 0212 (丂) stay on the
+    // lines not edited; what EUC-JP lacks is asked about.
+    const QByteArray eucJp = QByteArray::fromHex("C6FCCBDCB8ECA4CECAB8BECFA4C7A4B9A1A3 0A"
+                                                 "C6F3B9D4CCDC 0A ADA1FCE2A4CEB9D4 0A 8FB0A1 0A");
+    const QByteArray eucJpLine2 = QByteArray::fromHex("C6F3B9D4CCDC");
+    const auto eucJpWith = [&](const char* line2) {
+        QByteArray bytes = eucJp;
+        return bytes.replace(eucJpLine2, QByteArray::fromHex(line2));
+    };
+    QTest::newRow("EUC-JP, kanji typed") << eucJp << QStringLiteral("line 2; end; type 追記")
+                                         << none << own << eucJpWith("C6F3B9D4CCDCC4C9B5AD");
+    QTest::newRow("EUC-JP, half-width katakana typed")
+        << eucJp << QStringLiteral("line 2; end; type ｶ") << none << own
+        << eucJpWith("C6F3B9D4CCDC8EB6");
+    QTest::newRow("EUC-JP, NEC circled digit typed")
+        << eucJp << QStringLiteral("line 2; end; type ①")
+        << QStringList{QStringLiteral("を EUC-JP で保存すると、1 文字が \"?\" に変わります。\n"
+                                      "① (U+2460, 2行目)")}
+        << own << eucJpWith("C6F3B9D4CCDC3F");
+    // ISO-2022-JP: every line not edited keeps its escape sequences, the
+    // redundant ones too, and so do a line that leaves kanji on (漢) and
+    // the next one, which relies on it (字).
+    const QByteArray mail = QByteArray::fromHex(
+        "1B2442376F4C3E1B28423A201B24422546253925481B2842 0D0A" // 件名: テスト
+        "0D0A"
+        "1B2442467C4B5C386C244E2561213C256B2447243921231B2842 0D0A" // 日本語のメールです。
+        "1B24423441 0D0A"                                           // 漢
+        "3B7A1B2842 0D0A"                                           // 字
+        "1B2842616263 1B284A78 0D0A"                                // abcx
+        "1B2442467339544C5C1B2842");                                // 二行目
+    const QByteArray mailLastLine = QByteArray::fromHex("1B2442467339544C5C1B2842");
+    const auto mailWith = [&](const QByteArray& from, const char* to) {
+        QByteArray bytes = mail;
+        return bytes.replace(from, QByteArray::fromHex(to));
+    };
+    QTest::newRow("ISO-2022-JP, kanji typed")
+        << mail << QStringLiteral("line 7; end; type 追記") << none << own
+        << mailWith(mailLastLine, "1B2442467339544C5C4449352D1B2842");
+    QTest::newRow("ISO-2022-JP, typed on a line that leaves kanji on")
+        << mail << QStringLiteral("line 4; end; type a") << none << own
+        << mailWith(QByteArray::fromHex("1B24423441 0D0A"), "1B24423441 1B2842 61 1B2442 0D0A");
+    QTest::newRow("ISO-2022-JP, half-width katakana typed")
+        << mail << QStringLiteral("line 7; end; type ｶ")
+        << QStringList{QStringLiteral("を ISO-2022-JP で保存すると、1 文字が \"?\" に変わります。\n"
+                                      "ｶ (U+FF76, 7行目)")}
+        << own << mailWith(mailLastLine, "1B2442467339544C5C1B28423F");
+    QTest::newRow("ISO-2022-JP, NEC circled digit typed")
+        << mail << QStringLiteral("line 1; end; type ①")
+        << QStringList{QStringLiteral("① (U+2460, 1行目)")} << own
+        << mailWith(QByteArray::fromHex("25481B2842 0D0A"), "25481B28423F 0D0A");
     // A document cut to the text limit keeps the bytes of what it shows:
     // neither re-encoded (ED40 stays, no "?" for FF) nor with other line
     // ends. 上書き保存 asks for a name; over its own file it asks first.

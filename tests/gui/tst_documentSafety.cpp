@@ -59,6 +59,7 @@ private slots:
     void unicodeFilesOpenAndSaveInTheirEncoding_data();
     void unicodeFilesOpenAndSaveInTheirEncoding();
     void reopenInAChosenEncoding();
+    void reopenMenuMarksTheEncodingInUse();
     void saveEncodingIsChosenFromTheMenu();
 };
 
@@ -301,12 +302,23 @@ void tst_documentSafety::windowsFormsReplaceTheJisForms_data()
     QTest::addColumn<QString>("replaced");  // the editor's last line afterwards
     QTest::addColumn<QString>("remaining"); // what the second question says, empty: none
     QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("saveEntry"); // 保存する文字コード's entry, empty: as opened
+    const QString everyForm = QStringLiteral("〜−‖¢£¬—");
+    const QString windowsForms = QStringLiteral("～－∥￠￡￢―");
+    // The JIS X 0208 codes of the Windows forms: 1-33, 1-61, 1-34, 1-81,
+    // 1-82, 2-44, 1-29.
     QTest::newRow("every JIS form")
-        << QStringLiteral("〜−‖¢£¬—") << QStringLiteral("～－∥￠￡￢―") << QString()
-        << QByteArray::fromHex("8160817C81618191819281CA815C");
-    QTest::newRow("one left lacking")
-        << QStringLiteral("a〜𠮷") << QStringLiteral("a～𠮷")
-        << QStringLiteral("1 文字が \"?\" に変わります") << QByteArray::fromHex("6181603F");
+        << everyForm << windowsForms << QString()
+        << QByteArray::fromHex("8160817C81618191819281CA815C") << QString();
+    QTest::newRow("one left lacking") << QStringLiteral("a〜𠮷") << QStringLiteral("a～𠮷")
+                                      << QStringLiteral("1 文字が \"?\" に変わります")
+                                      << QByteArray::fromHex("6181603F") << QString();
+    QTest::newRow("EUC-JP") << everyForm << windowsForms << QString()
+                            << QByteArray::fromHex("A1C1A1DDA1C2A1F1A1F2A2CCA1BD")
+                            << QStringLiteral("mnuFileEncodingEucjp");
+    QTest::newRow("ISO-2022-JP") << everyForm << windowsForms << QString()
+                                 << QByteArray::fromHex("1B24422141215D214221712172224C213D1B2842")
+                                 << QStringLiteral("mnuFileEncodingIso2022jp");
 }
 
 void tst_documentSafety::windowsFormsReplaceTheJisForms()
@@ -315,12 +327,15 @@ void tst_documentSafety::windowsFormsReplaceTheJisForms()
     QFETCH(QString, replaced);
     QFETCH(QString, remaining);
     QFETCH(QByteArray, written);
+    QFETCH(QString, saveEntry);
     MainWindowFixture f;
     TestFolder files;
     const QByteArray original("first\r\n");
     const QString path = files.file(QStringLiteral("a.txt"), original);
     openFile(f, path);
     typeAtEnd(f, typed);
+    if (!saveEntry.isEmpty())
+        trigger(f, qPrintable(saveEntry));
 
     f.platform.messageAnswers.enqueue(MessageAnswer::Third);
     f.platform.messageAnswers.enqueue(MessageAnswer::Yes);
@@ -436,11 +451,16 @@ void tst_documentSafety::reopenInAChosenEncoding()
 {
     MainWindowFixture f;
     TestFolder files;
-    // "ﾃｷ" in code page 932 is also valid two-byte UTF-8 ("÷"): it opens as
-    // code page 932, and can be reopened as UTF-8.
+    // "÷" in UTF-8 is also "ﾃｷ" in code page 932: it opens as UTF-8, and
+    // can be reopened as code page 932.
     const QString path = files.file(QStringLiteral("a.txt"), QByteArray::fromHex("C3B7"));
     openFile(f, path);
+    QCOMPARE(f.textBox()->text(), QStringLiteral("÷"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt (UTF-8)"));
+
+    trigger(f, "mnuFileReopenSjis");
     QCOMPARE(f.textBox()->text(), QStringLiteral("ﾃｷ"));
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt"));
     // The status strip shows the code page 932 code of the character.
     selectRange(f.textBox(), 2, 2);
     f.window->UpdateStatus();
@@ -448,9 +468,9 @@ void tst_documentSafety::reopenInAChosenEncoding()
 
     trigger(f, "mnuFileReopenUtf8");
     QCOMPARE(f.textBox()->text(), QStringLiteral("÷"));
-    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt (UTF-8)"));
 
     // With unsaved changes reopening asks first; キャンセル keeps the text.
+    f.textBox()->moveCursor(QTextCursor::Start);
     typeText(f.textBox(), QStringLiteral("あ"));
     f.platform.messageAnswers.enqueue(MessageAnswer::Cancel);
     trigger(f, "mnuFileReopenSjis");
@@ -460,6 +480,72 @@ void tst_documentSafety::reopenInAChosenEncoding()
     selectRange(f.textBox(), 1, 1);
     f.window->UpdateStatus();
     QCOMPARE(f.caption(2), QStringLiteral(" Shift-JIS:0x82A0 "));
+}
+
+// The reopen submenu marks the encoding the document's bytes are in: after
+// an open, a reopen, a save in another encoding and New.
+void tst_documentSafety::reopenMenuMarksTheEncodingInUse()
+{
+    MainWindowFixture f;
+    TestFolder files;
+    const QStringList entries = {
+        QStringLiteral("mnuFileReopenSjis"),      QStringLiteral("mnuFileReopenEucjp"),
+        QStringLiteral("mnuFileReopenIso2022jp"), QStringLiteral("mnuFileReopenUtf8"),
+        QStringLiteral("mnuFileReopenUtf16le"),   QStringLiteral("mnuFileReopenUtf16be")};
+    // The entries marked, by the end of their names.
+    const auto marked = [&] {
+        QStringList names;
+        for (const QString& name : entries) {
+            auto* action = f.window->findChild<QAction*>(name);
+            if (!action)
+                return QStringList{QStringLiteral("no ") + name};
+            if (action->isCheckable() && action->isChecked())
+                names.append(name.sliced(13));
+        }
+        return names;
+    };
+    QCOMPARE(marked(), QStringList{QStringLiteral("Sjis")});
+
+    // 日本語のテキストです。 in EUC-JP.
+    const QString path =
+        files.file(QStringLiteral("a.txt"),
+                   QByteArray::fromHex("C6FCCBDCB8ECA4CEA5C6A5ADA5B9A5C8A4C7A4B9A1A3 0D0A"));
+    openFile(f, path);
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt (EUC-JP)"));
+    QCOMPARE(f.textBox()->text(), QStringLiteral("日本語のテキストです。\n"));
+    QCOMPARE(marked(), QStringList{QStringLiteral("Eucjp")});
+
+    trigger(f, "mnuFileReopenSjis");
+    QCOMPARE(marked(), QStringList{QStringLiteral("Sjis")});
+    trigger(f, "mnuFileReopenEucjp");
+    QCOMPARE(marked(), QStringList{QStringLiteral("Eucjp")});
+    // Reopening the encoding in use reads the file again and keeps the mark.
+    trigger(f, "mnuFileReopenEucjp");
+    QCOMPARE(marked(), QStringList{QStringLiteral("Eucjp")});
+
+    // A reopen declined at the question leaves the mark where it was.
+    typeText(f.textBox(), QStringLiteral("x"));
+    f.platform.messageAnswers.enqueue(MessageAnswer::Cancel);
+    trigger(f, "mnuFileReopenUtf16le");
+    QCOMPARE(f.platform.messages.last().text, SaveChanges);
+    QCOMPARE(marked(), QStringList{QStringLiteral("Eucjp")});
+
+    // Choosing the save encoding moves no reopen mark; saving in it does.
+    trigger(f, "mnuFileEncodingIso2022jp");
+    QCOMPARE(marked(), QStringList{QStringLiteral("Eucjp")});
+    trigger(f, "mnuFileSave");
+    QCOMPARE(f.platform.messages.size(), 1);
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("x\x1B$BF|K\\8l$N%F%-%9%H$G$9!#\x1B(B\r\n"));
+    QCOMPARE(marked(), QStringList{QStringLiteral("Iso2022jp")});
+    QCOMPARE(shownTitle(f.window.get()), QStringLiteral("Quorvin － a.txt (ISO-2022-JP)"));
+
+    // UTF-8 with its mark is marked as UTF-8.
+    trigger(f, "mnuFileEncodingUtf8bom");
+    trigger(f, "mnuFileSave");
+    QCOMPARE(marked(), QStringList{QStringLiteral("Utf8")});
+
+    trigger(f, "mnuFileNew");
+    QCOMPARE(marked(), QStringList{QStringLiteral("Sjis")});
 }
 
 void tst_documentSafety::saveEncodingIsChosenFromTheMenu()

@@ -32,32 +32,6 @@ const QByteArray Utf16File = QByteArray::fromHex("FFFE60240D000A000B20");
 // surrogate pair, the marks and the line ends apart).
 const QByteArray Utf16BeFile = QByteArray::fromHex("FEFFD842DFB7000D304B30993099000A");
 
-// A first line of `units` code units that fills the bytes the encoding is
-// told from, so that the text after it is decoded piece by piece: ASCII,
-// with あ in front for UTF-8 (which ASCII alone would not show).
-QByteArray paddingLine(textEncoding::Encoding encoding)
-{
-    using textEncoding::Encoding;
-    const QString line = (encoding == Encoding::Utf8 ? u"あ"_qs : QString()) +
-                         QString(textEncoding::DetectionBytes, u'a') + QLatin1Char('\n');
-    return *textEncoding::Standard().encode(encoding, line);
-}
-
-// The file with the padding line put first (after its byte-order mark).
-QByteArray padded(const QByteArray& bytes)
-{
-    const textEncoding::Encoding encoding = textEncoding::Detect(bytes, true);
-    const qsizetype mark = textEncoding::ByteOrderMark(encoding).size();
-    return bytes.first(mark) + paddingLine(encoding) + bytes.sliced(mark);
-}
-
-QList<Finding> shiftedByOneLine(QList<Finding> findings)
-{
-    for (Finding& finding : findings)
-        ++finding.line;
-    return findings;
-}
-
 QList<Finding> findingsOf(const QString& path, Target target, qsizetype pieceBytes)
 {
     QList<Finding> findings;
@@ -177,9 +151,7 @@ void tst_checkCommand::findingsOfAFile_data()
 }
 
 // Read whole or a few bytes at a time, the findings are the same: a
-// character, a sequence or a CR LF split between pieces is joined. The
-// file's first 64 KiB tell its encoding and are decoded at once; after a
-// line that long the rest comes in pieces of the size given.
+// character, a sequence or a CR LF split between pieces is joined.
 void tst_checkCommand::findingsOfAFile()
 {
     QFETCH(QByteArray, bytes);
@@ -188,36 +160,29 @@ void tst_checkCommand::findingsOfAFile()
 
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), bytes);
-    QCOMPARE(findingsOf(path, target, 1 << 20), expected);
-    const QString longer = folder.file(QStringLiteral("longer.txt"), padded(bytes));
     for (const qsizetype pieceBytes : {1, 2, 3, 4, 5, 7, 1 << 20}) {
-        const QList<Finding> found = findingsOf(longer, target, pieceBytes);
-        if (found != shiftedByOneLine(expected))
+        const QList<Finding> found = findingsOf(path, target, pieceBytes);
+        if (found != expected)
             qWarning("pieces of %lld bytes", static_cast<long long>(pieceBytes));
-        QCOMPARE(found, shiftedByOneLine(expected));
+        QCOMPARE(found, expected);
     }
 }
 
-// The encoding comes from the first 64 KiB, as the editor finds it: UTF-8
-// there, so bytes later on that are not UTF-8 become U+FFFD (one per byte).
+// All of the file tells its encoding, as in the editor. This one is UTF-8
+// for its first 70 000 bytes and not after them; the UTF-8 of "ああ" is
+// also three Shift-JIS characters (E381 82E3 8182), so the file is
+// Shift-JIS throughout, and its last line あ① holds ①, which mail lacks.
 void tst_checkCommand::encodingAsTheEditorDetectsIt()
 {
-    const QByteArray padding(70000, 'a');
-    const QByteArray bytes =
-        QByteArray("\xE3\x81\x82") + padding + QByteArray("\x82\xA0\n\x87\x40");
+    const QByteArray bytes = QByteArray("\xE3\x81\x82\xE3\x81\x82\r\n") + QByteArray(70000, 'a') +
+                             QByteArray("\r\n\x82\xA0\x87\x40");
     TestFolder folder;
     const QString path = folder.file(QStringLiteral("late.txt"), bytes);
 
     const textDocument::LoadedDocument editor = textDocument::LoadDocument(path);
-    QCOMPARE(editor.file.encoding, textEncoding::Encoding::Utf8);
-
-    // Line 2 is 0x87, no UTF-8, and "@".
-    const QList<Finding> expected = {
-        Finding{1, 70002, textOf(U"\uFFFD"), Category::NotInJis},
-        Finding{1, 70003, textOf(U"\uFFFD"), Category::NotInJis},
-        Finding{2, 1, textOf(U"\uFFFD"), Category::NotInJis},
-    };
-    QCOMPARE(findingsOf(path, Target::Cp932, 4096), expected);
+    QCOMPARE(editor.file.encoding, textEncoding::Encoding::ShiftJis);
+    const QList<Finding> expected = {Finding{3, 2, u"①"_qs, Category::NecSpecial}};
+    QCOMPARE(findingsOf(path, Target::Mail, 4096), expected);
 }
 
 void tst_checkCommand::findingLines_data()

@@ -112,9 +112,15 @@ private slots:
     void editKeepsTheBytesOfEveryOtherLine_data();
     void editKeepsTheBytesOfEveryOtherLine();
     void manyEditsKeepEveryUntouchedLine();
+    void jisLinesKeepTheirBytes_data();
+    void jisLinesKeepTheirBytes();
+    void streamDecoderJoinsCharactersCutBetweenPieces_data();
+    void streamDecoderJoinsCharactersCutBetweenPieces();
     void detectsTheEncoding_data();
     void detectsTheEncoding();
+    void chosenEncodingIsUsed_data();
     void chosenEncodingIsUsed();
+    void chosenUtf16WritesNoMark();
     void changedLinesListWhatTheEncodingLacks_data();
     void changedLinesListWhatTheEncodingLacks();
     void codecFailureIsAFailure();
@@ -123,6 +129,7 @@ private slots:
     void textLimit();
     void cutDocumentKeepsTheBytesItShows_data();
     void cutDocumentKeepsTheBytesItShows();
+    void characterSplitBetweenReadPiecesIsJoined_data();
     void characterSplitBetweenReadPiecesIsJoined();
     void veryLargeFileShowsZeroPercent();
     void shownPercent_data();
@@ -417,58 +424,239 @@ void tst_textDocument::manyEditsKeepEveryUntouchedLine()
     QCOMPARE(bytesToSave(lines, loaded.file), expected);
 }
 
+// What a file opens as, from all of its bytes (encodingDetection has the
+// detector's own cases; the corpus files are in tst_encodingDetection).
+// EUC-JP and ISO-2022-JP files, read in the encoding chosen, one line
+// edited: every other line keeps its bytes, ISO-2022-JP's escape sequences
+// included, and what the encoding lacks is listed.
+void tst_textDocument::jisLinesKeepTheirBytes_data()
+{
+    using textEncoding::Encoding;
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line"); // as in editKeepsTheBytesOfEveryOtherLine
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QStringList>("lost");
+    const QStringList none;
+
+    // EUC-JP: codes of the vendors' rows, bytes that form no character and
+    // a code of JIS X 0212 stay on the lines not edited.
+    QTest::newRow("EUC-JP, vendor codes and bad bytes kept")
+        << Encoding::EucJp << QByteArray::fromHex("ADA1FCE2 0A A4 8E41 0A 8FB0A1 0A A4A2") << 3
+        << QStringLiteral("い") << QByteArray::fromHex("ADA1FCE2 0A A4 8E41 0A 8FB0A1 0A A4A4")
+        << none;
+    QTest::newRow("EUC-JP, line added")
+        << Encoding::EucJp << QByteArray::fromHex("ADA1 0D0A A4A2") << 1
+        << QStringLiteral("あ\nｶ～丂") << QByteArray::fromHex("ADA1 0D0A A4A2 0D0A 8EB6A1C18FB0A1")
+        << none;
+    QTest::newRow("EUC-JP, characters it lacks")
+        << Encoding::EucJp << QByteArray::fromHex("41 0A 42") << 0 << QStringLiteral("①㈱髙〜a")
+        << QByteArray::fromHex("3F3F3F3F61 0A 42")
+        << QStringList{QStringLiteral("U+2460@1"), QStringLiteral("U+3231@1"),
+                       QStringLiteral("U+9AD9@1"), QStringLiteral("U+301C@1")};
+
+    // ISO-2022-JP. Lines that end in ASCII, as mail writes them.
+    const QByteArray nihongo = QByteArray("\x1B$BF|K\\8l\x1B(B");
+    const QByteArray desu = QByteArray("\x1B$B$G$9\x1B(B");
+    QTest::newRow("ISO-2022-JP, escapes kept around an edited line")
+        << Encoding::Iso2022Jp << nihongo + "\r\nabc\r\n" + desu << 1 << QStringLiteral("x漢")
+        << nihongo + "\r\nx\x1B$B4A\x1B(B\r\n" + desu << none;
+    QTest::newRow("ISO-2022-JP, a redundant escape kept")
+        << Encoding::Iso2022Jp << QByteArray("\x1B(Babc\x1B(B\n\x1B$@4A\x1B(J\nz") << 2
+        << QStringLiteral("y") << QByteArray("\x1B(Babc\x1B(B\n\x1B$@4A\x1B(J\ny") << none;
+    QTest::newRow("ISO-2022-JP, half-width katakana kept")
+        << Encoding::Iso2022Jp << QByteArray("\x1B(I6!\x1B(B\nz") << 1 << QStringLiteral("y")
+        << QByteArray("\x1B(I6!\x1B(B\ny") << none;
+    // A line that leaves kanji on, and the next line that relies on it.
+    const QByteArray leavesKanji = QByteArray("\x1B$B4A");
+    const QByteArray reliesOnIt = QByteArray(";z\x1B(B");
+    QTest::newRow("ISO-2022-JP, edited line ends in the set the next starts in")
+        << Encoding::Iso2022Jp << leavesKanji + "\n" + reliesOnIt + "\nA" << 0
+        << QStringLiteral("漢a") << QByteArray("\x1B$B4A\x1B(Ba\x1B$B\n") + reliesOnIt + "\nA"
+        << none;
+    QTest::newRow("ISO-2022-JP, line relying on a removed line is written afresh")
+        << Encoding::Iso2022Jp << "A\n" + leavesKanji + "\n" + reliesOnIt + "\nB" << 1 << QString()
+        << QByteArray("A\n\x1B$B;z\x1B(B\nB") << none;
+    QTest::newRow("ISO-2022-JP, line typed after a last line in kanji")
+        << Encoding::Iso2022Jp << leavesKanji << 0 << QStringLiteral("漢\nb")
+        << leavesKanji + "\r\n\x1B(Bb" << none;
+    QTest::newRow("ISO-2022-JP, characters it lacks")
+        << Encoding::Iso2022Jp << nihongo + "\nb" << 1 << QStringLiteral("ｶ①髙丂〜～")
+        << nihongo + "\n?????\x1B$B!A\x1B(B"
+        << QStringList{QStringLiteral("U+FF76@2"), QStringLiteral("U+2460@2"),
+                       QStringLiteral("U+9AD9@2"), QStringLiteral("U+4E02@2"),
+                       QStringLiteral("U+301C@2")};
+    QTest::newRow("ISO-2022-JP, escape typed")
+        << Encoding::Iso2022Jp << QByteArray("a") << 0 << QStringLiteral("\u001B$B")
+        << QByteArray("?$B") << QStringList{QStringLiteral("U+001B@1")};
+}
+
+void tst_textDocument::jisLinesKeepTheirBytes()
+{
+    QFETCH(textEncoding::Encoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, replacement);
+    QFETCH(QByteArray, saved);
+    QFETCH(QStringList, lost);
+
+    const TestFolder folder;
+    const textDocument::LoadedDocument loaded =
+        textDocument::LoadDocument(folder.file(QStringLiteral("a.txt"), bytes), encoding);
+    QCOMPARE(loaded.status, ReadStatus::Read);
+    QCOMPARE(loaded.file.encoding, encoding);
+    const QList<EditorLine> shown = shownInAnEditor(loaded.file);
+    QCOMPARE(bytesToSave(shown, loaded.file), bytes);
+    const textDocument::SaveBytes planned =
+        textDocument::BytesToSave(edited(shown, line, replacement), loaded.file);
+    QCOMPARE(planned.bytes, saved);
+    QCOMPARE(lostOf(planned), lost);
+    // The lines saved are the document's lines from now on: saving them
+    // again unchanged gives the same bytes.
+    textDocument::DocumentFile after = loaded.file;
+    after.lines = planned.lines;
+    QCOMPARE(bytesToSave(after.editorLines(), after), saved);
+}
+
+// A stream of EUC-JP or ISO-2022-JP decoded in pieces of any size reads as
+// it does whole: a character or an escape sequence cut between two pieces
+// is joined, and ISO-2022-JP's set carries across pieces and line ends.
+void tst_textDocument::streamDecoderJoinsCharactersCutBetweenPieces_data()
+{
+    using textEncoding::Encoding;
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("EUC-JP") << Encoding::EucJp
+                            << QByteArray::fromHex("A4A2 8EB6 8FB0A1 0D0A ADA1 41 A4")
+                            << QStringLiteral("あｶ丂\r\n①A\uFFFD");
+    QTest::newRow("EUC-JP, broken codes")
+        << Encoding::EucJp << QByteArray::fromHex("8F A1 41 8E 0A 8FB0 0A")
+        << QStringLiteral("\uFFFD\uFFFDA\uFFFD\n\uFFFD\uFFFD\n");
+    QTest::newRow("ISO-2022-JP") << Encoding::Iso2022Jp
+                                 << QByteArray("\x1B$B4A\r\n;z\x1B(Ba\x1B(I6\x1B(J~\x1B$(D0!")
+                                 << QStringLiteral("漢\r\n字aｶ~丂");
+    QTest::newRow("ISO-2022-JP, broken escapes and a lone byte")
+        << Encoding::Iso2022Jp << QByteArray("\x1B$Z\x1B$B4") << QStringLiteral("\uFFFD$Z\uFFFD");
+}
+
+void tst_textDocument::streamDecoderJoinsCharactersCutBetweenPieces()
+{
+    QFETCH(textEncoding::Encoding, encoding);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    for (const qsizetype size : {1, 2, 3, 5, 1024}) {
+        textEncoding::StreamDecoder decoder(encoding, textEncoding::StreamDecoder::KeepAll);
+        for (qsizetype i = 0; i < bytes.size(); i += size) {
+            const qsizetype n = std::min(size, bytes.size() - i);
+            QVERIFY(decoder.decode(QByteArrayView(bytes).sliced(i, n), i + n == bytes.size()));
+        }
+        if (decoder.text() != text)
+            qWarning("pieces of %lld bytes", static_cast<long long>(size));
+        QCOMPARE(decoder.text(), text);
+        QCOMPARE(decoder.length(), text.size());
+    }
+}
+
 void tst_textDocument::detectsTheEncoding_data()
 {
     using textEncoding::Encoding;
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("whole");
     QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("empty") << QByteArray() << true << Encoding::ShiftJis;
-    QTest::newRow("ASCII") << QByteArray("abc") << true << Encoding::ShiftJis;
-    QTest::newRow("Shift-JIS") << QByteArray::fromHex("82A082A2") << true << Encoding::ShiftJis;
-    QTest::newRow("katakana like 2-byte UTF-8")
-        << QByteArray::fromHex("C3B7C3B7") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 Japanese") << QByteArray::fromHex("E38182") << true << Encoding::Utf8;
+    QTest::newRow("empty") << QByteArray() << Encoding::ShiftJis << QString();
+    QTest::newRow("ASCII") << QByteArray("abc") << Encoding::ShiftJis << QStringLiteral("abc");
+    QTest::newRow("Shift-JIS") << QByteArray::fromHex("82A082A2") << Encoding::ShiftJis
+                               << QStringLiteral("あい");
+    // Two-byte UTF-8 alone ("café", "÷÷") is UTF-8 when the detector says
+    // so; it could be half-width katakana (ﾃｷﾃｷ), but that is the rarer.
+    QTest::newRow("two-byte UTF-8 alone")
+        << QByteArray::fromHex("C3B7C3B7") << Encoding::Utf8 << QStringLiteral("÷÷");
+    QTest::newRow("UTF-8 Japanese")
+        << QByteArray::fromHex("E38182") << Encoding::Utf8 << QStringLiteral("あ");
     QTest::newRow("UTF-8 beyond U+FFFF")
-        << QByteArray::fromHex("F0A0AEB7") << true << Encoding::Utf8;
-    QTest::newRow("UTF-8 then a bad byte")
-        << QByteArray::fromHex("E38182FF") << true << Encoding::ShiftJis;
+        << QByteArray::fromHex("F0A0AEB7") << Encoding::Utf8 << QStringLiteral("𠮷");
     QTest::newRow("UTF-8 then an overlong pair")
-        << QByteArray::fromHex("E38182C1BF") << true << Encoding::ShiftJis;
+        << QByteArray::fromHex("E38182C1BF") << Encoding::ShiftJis << QStringLiteral("縺っｿ");
     QTest::newRow("UTF-8 then the lowest pair")
-        << QByteArray::fromHex("E38182C280") << true << Encoding::Utf8;
-    QTest::newRow("UTF-8 surrogate form")
-        << QByteArray::fromHex("EDA080") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 overlong") << QByteArray::fromHex("E08080") << true << Encoding::ShiftJis;
+        << QByteArray::fromHex("E38182C280") << Encoding::Utf8 << QStringLiteral("あ\u0080");
     QTest::newRow("UTF-8 cut, whole file")
-        << QByteArray::fromHex("E38182E381") << true << Encoding::ShiftJis;
-    QTest::newRow("UTF-8 cut at a read piece")
-        << QByteArray::fromHex("E38182E381") << false << Encoding::Utf8;
-    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF41") << true << Encoding::Utf8Bom;
-    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE4100") << true << Encoding::Utf16Le;
-    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF0041") << true << Encoding::Utf16Be;
+        << QByteArray::fromHex("E38182E381") << Encoding::ShiftJis << QStringLiteral("縺ゅ\uFFFD");
+    QTest::newRow("EUC-JP") << QByteArray::fromHex("C6FCCBDCB8EC0D0AA4C7A4B90D0A")
+                            << Encoding::EucJp << QStringLiteral("日本語\nです\n");
+    QTest::newRow("ISO-2022-JP") << QByteArray("\x1B$BF|K\\8l\x1B(B\r\n\x1B$B$G$9\x1B(B\r\n")
+                                 << Encoding::Iso2022Jp << QStringLiteral("日本語\nです\n");
+    QTest::newRow("UTF-8 BOM") << QByteArray::fromHex("EFBBBF41") << Encoding::Utf8Bom
+                               << QStringLiteral("A");
+    QTest::newRow("UTF-16 LE") << QByteArray::fromHex("FFFE4100") << Encoding::Utf16Le
+                               << QStringLiteral("A");
+    QTest::newRow("UTF-16 BE") << QByteArray::fromHex("FEFF0041") << Encoding::Utf16Be
+                               << QStringLiteral("A");
+    QTest::newRow("UTF-16 LE without a mark")
+        << QByteArray::fromHex("E5652C679E8A0D000A00E5652C679E8A0D000A00") << Encoding::Utf16Le
+        << QStringLiteral("日本語\n日本語\n");
 }
 
 void tst_textDocument::detectsTheEncoding()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(bool, whole);
     QFETCH(textEncoding::Encoding, encoding);
-    QCOMPARE(textEncoding::Detect(bytes, whole), encoding);
-    if (whole)
-        QCOMPARE(loadFileOf(bytes).file.encoding, encoding);
+    QFETCH(QString, text);
+    const textDocument::LoadedDocument loaded = loadFileOf(bytes);
+    QCOMPARE(loaded.file.encoding, encoding);
+    QCOMPARE(loaded.editorText, text);
+    const std::optional<textDocument::DocumentFile> read = textDocument::ReadBytes(bytes);
+    QVERIFY(read);
+    QCOMPARE(read->encoding, encoding);
+    QCOMPARE(read->shownText(), text);
+}
+
+void tst_textDocument::chosenEncodingIsUsed_data()
+{
+    using textEncoding::Encoding;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("text");
+
+    const QByteArray twoByte = QByteArray::fromHex("C3B7");
+    QTest::newRow("Shift-JIS") << twoByte << Encoding::ShiftJis << QStringLiteral("ﾃｷ");
+    QTest::newRow("UTF-8") << twoByte << Encoding::Utf8 << QStringLiteral("÷");
+    QTest::newRow("UTF-16 LE") << twoByte << Encoding::Utf16Le << QStringLiteral("\uB7C3");
+    QTest::newRow("UTF-16 BE") << twoByte << Encoding::Utf16Be << QStringLiteral("\uC3B7");
+    QTest::newRow("EUC-JP") << QByteArray::fromHex("A4A2") << Encoding::EucJp
+                            << QStringLiteral("あ");
+    QTest::newRow("EUC-JP as Shift-JIS")
+        << QByteArray::fromHex("A4A2") << Encoding::ShiftJis << QStringLiteral("､｢");
+    QTest::newRow("ISO-2022-JP") << QByteArray("\x1B$B$\"\x1B(B") << Encoding::Iso2022Jp
+                                 << QStringLiteral("あ");
+    QTest::newRow("ISO-2022-JP as Shift-JIS") << QByteArray("\x1B$B$\"\x1B(B") << Encoding::ShiftJis
+                                              << QStringLiteral("\u001B$B$\"\u001B(B");
 }
 
 void tst_textDocument::chosenEncodingIsUsed()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(textEncoding::Encoding, encoding);
+    QFETCH(QString, text);
+    const TestFolder folder;
+    const QString path = folder.file(QStringLiteral("a.txt"), bytes);
+    const textDocument::LoadedDocument loaded = textDocument::LoadDocument(path, encoding);
+    QCOMPARE(loaded.file.encoding, encoding);
+    QCOMPARE(loaded.editorText, text);
+    const std::optional<textDocument::DocumentFile> read = textDocument::ReadBytes(bytes, encoding);
+    QVERIFY(read);
+    QCOMPARE(read->shownText(), text);
+}
+
+void tst_textDocument::chosenUtf16WritesNoMark()
+{
     using textEncoding::Encoding;
     const TestFolder folder;
     const QString path = folder.file(QStringLiteral("a.txt"), QByteArray::fromHex("C3B7"));
-    QCOMPARE(textDocument::LoadDocument(path).editorText, QStringLiteral("ﾃｷ"));
-    QCOMPARE(textDocument::LoadDocument(path, Encoding::Utf8).editorText, QStringLiteral("÷"));
     const textDocument::LoadedDocument wide = textDocument::LoadDocument(path, Encoding::Utf16Le);
-    QCOMPARE(wide.editorText, QStringLiteral("\uB7C3"));
     // A file without a byte-order mark gets none when it is saved.
     QList<EditorLine> typed = wide.file.editorLines();
     typed.append(EditorLine{QStringLiteral("A")});
@@ -612,6 +800,14 @@ void tst_textDocument::cutDocumentKeepsTheBytesItShows_data()
         << QByteArray(16382, 'a') + QByteArray::fromHex("F0A0AEB7 62")
         << QByteArray(16382, 'a') + QByteArray::fromHex("EFBFBD")
         << QStringList{QStringLiteral("U+D842@1")};
+    const QByteArray eucJp = QByteArray::fromHex("C6FCCBDCB8ECA4C7A4B9"); // 日本語です
+    QTest::newRow("EUC-JP, cut after a whole character")
+        << eucJp.repeated(3300) << eucJp.repeated(3300).first(2 * 16383) << QStringList();
+    // The line the cut ends in keeps the bytes of what is shown: it ends
+    // in kanji, as it did at that point.
+    QTest::newRow("ISO-2022-JP, cut in a run of kanji")
+        << QByteArray("\x1B$B") + QByteArray("4A").repeated(16400) + QByteArray("\x1B(B")
+        << QByteArray("\x1B$B") + QByteArray("4A").repeated(16383) << QStringList();
 }
 
 void tst_textDocument::cutDocumentKeepsTheBytesItShows()
@@ -627,17 +823,46 @@ void tst_textDocument::cutDocumentKeepsTheBytesItShows()
     QCOMPARE(lostOf(planned), lost);
 }
 
+void tst_textDocument::characterSplitBetweenReadPiecesIsJoined_data()
+{
+    using textEncoding::Encoding;
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QByteArray>("character"); // bytes that read as one character
+    QTest::addColumn<int>("before");           // of its bytes in the first piece
+
+    QTest::newRow("Shift-JIS") << Encoding::ShiftJis << QByteArray::fromHex("82A0") << 1;
+    QTest::newRow("UTF-8, 1 + 2") << Encoding::Utf8 << QByteArray::fromHex("E38182") << 1;
+    QTest::newRow("UTF-8, 2 + 1") << Encoding::Utf8 << QByteArray::fromHex("E38182") << 2;
+    QTest::newRow("EUC-JP") << Encoding::EucJp << QByteArray::fromHex("A4A2") << 1;
+    QTest::newRow("EUC-JP katakana") << Encoding::EucJp << QByteArray::fromHex("8EB6") << 1;
+    QTest::newRow("EUC-JP JIS X 0212, 1 + 2")
+        << Encoding::EucJp << QByteArray::fromHex("8FB0A1") << 1;
+    QTest::newRow("EUC-JP JIS X 0212, 2 + 1")
+        << Encoding::EucJp << QByteArray::fromHex("8FB0A1") << 2;
+    const QByteArray kanji("\x1B$B4A\x1B(B");
+    QTest::newRow("ISO-2022-JP, in ESC $ B") << Encoding::Iso2022Jp << kanji << 1;
+    QTest::newRow("ISO-2022-JP, in ESC $ B, later") << Encoding::Iso2022Jp << kanji << 2;
+    QTest::newRow("ISO-2022-JP, in the code") << Encoding::Iso2022Jp << kanji << 4;
+    QTest::newRow("ISO-2022-JP, in ESC ( B") << Encoding::Iso2022Jp << kanji << 6;
+}
+
 void tst_textDocument::characterSplitBetweenReadPiecesIsJoined()
 {
-    // "あ" across the boundary of the first 64 KiB read piece, in a text of
-    // 117025 characters: N = 3276700 / 234050 = 14 exactly. Were the
-    // character decoded as two, the 117026 characters would give 13.
-    QByteArray bytes(65535, 'a');
-    bytes += QByteArray::fromHex("82A0");
-    bytes += QByteArray(117025 - 65536, 'b');
+    QFETCH(textEncoding::Encoding, encoding);
+    QFETCH(QByteArray, character);
+    QFETCH(int, before);
+    // The character across the boundary of the first 64 KiB read piece, in
+    // a text of 117025 characters: N = 3276700 / 234050 = 14 exactly. Were
+    // it decoded as two or more, the 117026 characters would give 13.
+    QByteArray bytes(65536 - before, 'a');
+    bytes += character;
+    bytes += QByteArray(117025 - bytes.size() + character.size() - 1, 'b');
 
-    const textDocument::LoadedDocument loaded = loadFileOf(bytes);
+    const TestFolder folder;
+    const textDocument::LoadedDocument loaded =
+        textDocument::LoadDocument(folder.file(QStringLiteral("a.txt"), bytes), encoding);
     QCOMPARE(loaded.shownPercent, std::optional<int>(14));
+    QCOMPARE(loaded.editorText, QString(textDocument::MaxShownCharacters, u'a'));
 }
 
 void tst_textDocument::veryLargeFileShowsZeroPercent()

@@ -1,0 +1,233 @@
+#include "document/encodingDetection.h"
+#include "document/textDocument.h"
+#include "support/corpusFiles.h"
+
+#include <QTest>
+
+using encodingDetection::Detector;
+using textEncoding::Encoding;
+
+namespace {
+
+// The encoding found for the bytes given to the detector in pieces of the
+// size given.
+Encoding detectInPieces(QByteArrayView bytes, qsizetype pieceSize)
+{
+    Detector detector;
+    for (qsizetype i = 0; i < bytes.size(); i += pieceSize)
+        detector.add(bytes.sliced(i, std::min(pieceSize, bytes.size() - i)));
+    return detector.finish();
+}
+
+QString describe(const QList<encodingDetection::Guess>& guesses)
+{
+    QStringList parts;
+    for (const encodingDetection::Guess& guess :
+         guesses.first(std::min(qsizetype(3), guesses.size())))
+        parts.append(guess.name + QStringLiteral(" (") + QString::number(guess.confidence) + u')');
+    return parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
+}
+
+// The text in UTF-16 without a mark, `times` times.
+QByteArray utf16(const QString& text, int times, bool bigEndian)
+{
+    QByteArray bytes;
+    for (int i = 0; i < times; ++i) {
+        for (const QChar c : text) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xFF);
+            bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+        }
+    }
+    return bytes;
+}
+
+QByteArray repeated(const QByteArray& line, qsizetype bytes)
+{
+    QByteArray out;
+    while (out.size() < bytes)
+        out += line;
+    return out;
+}
+
+} // namespace
+
+class tst_encodingDetection : public QObject {
+    Q_OBJECT
+
+private slots:
+    void corpusFileOpensAs_data();
+    void corpusFileOpensAs();
+    void bytesOpenAs_data();
+    void bytesOpenAs();
+    void sampleHoldsTheLinesThatTellEncodingsApart();
+    void sampleStopsAtItsSize();
+    void charsetNames_data();
+    void charsetNames();
+};
+
+void tst_encodingDetection::corpusFileOpensAs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Encoding>("encoding");
+
+    const auto row = [](const char* file, Encoding encoding) {
+        QTest::newRow(file) << QString::fromLatin1(file) << encoding;
+    };
+    row("prose.sjis.txt", Encoding::ShiftJis);
+    row("prose.eucjp.txt", Encoding::EucJp);
+    row("prose.iso2022jp.txt", Encoding::Iso2022Jp);
+    row("prose.utf8.txt", Encoding::Utf8);
+    row("prose.utf8bom.txt", Encoding::Utf8Bom);
+    row("prose.utf16le.txt", Encoding::Utf16Le);
+    row("prose.utf16lebom.txt", Encoding::Utf16Le);
+    row("prose.utf16be.txt", Encoding::Utf16Be);
+    row("prose.utf16bebom.txt", Encoding::Utf16Be);
+    // Two-byte sequences only: a few half-width katakana look like them.
+    row("latin.utf8.txt", Encoding::Utf8);
+    row("word-latin.utf8.txt", Encoding::Utf8);
+    // The program has no Latin-1 encoding: the bytes are neither UTF-8 nor
+    // Japanese, and open as Shift-JIS, which keeps them.
+    row("latin.latin1.txt", Encoding::ShiftJis);
+    row("word-latin.latin1.txt", Encoding::ShiftJis);
+    row("kana.sjis.txt", Encoding::ShiftJis);
+    row("word.sjis.txt", Encoding::ShiftJis);
+    row("word.eucjp.txt", Encoding::EucJp);
+    row("word.iso2022jp.txt", Encoding::Iso2022Jp);
+    row("word.utf8.txt", Encoding::Utf8);
+    // One Japanese word after 100 KiB of ASCII.
+    row("ascii-tail.sjis.txt", Encoding::ShiftJis);
+    row("ascii-tail.eucjp.txt", Encoding::EucJp);
+    row("ascii-tail.utf8.txt", Encoding::Utf8);
+    // UTF-8 for its first 70 KiB, then a line of Shift-JIS.
+    row("utf8-invalid-tail.txt", Encoding::ShiftJis);
+}
+
+void tst_encodingDetection::corpusFileOpensAs()
+{
+    QFETCH(QString, file);
+    QFETCH(Encoding, encoding);
+    const QByteArray bytes = corpusFiles::read(file);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(file));
+
+    Detector detector;
+    detector.add(bytes);
+    const Encoding found = detector.finish();
+    qInfo("%s: %s; the charset detector says %s", qPrintable(file),
+          qPrintable(textEncoding::EncodingName(found)),
+          qPrintable(describe(encodingDetection::guesses(detector.sample()))));
+    QCOMPARE(found, encoding);
+    QCOMPARE(encodingDetection::detect(bytes), encoding);
+    // The answer does not depend on how the file is read.
+    for (const qsizetype pieceSize : {qsizetype(1), qsizetype(3), qsizetype(4096)})
+        QCOMPARE(detectInPieces(bytes, pieceSize), encoding);
+
+    // The editor opens it so, and its Japanese prose reads as written.
+    const textDocument::LoadedDocument loaded = textDocument::LoadDocument(corpusFiles::path(file));
+    QCOMPARE(loaded.status, modStdLib::ReadStatus::Read);
+    QCOMPARE(loaded.file.encoding, encoding);
+    if (file.startsWith(QLatin1String("prose.")))
+        QCOMPARE(loaded.editorText, corpusFiles::prose(encoding == Encoding::Iso2022Jp));
+}
+
+void tst_encodingDetection::bytesOpenAs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+
+    QTest::newRow("empty") << QByteArray() << Encoding::ShiftJis;
+    QTest::newRow("ASCII") << QByteArray("plain text\r\n") << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 mark alone") << QByteArray::fromHex("EFBBBF") << Encoding::Utf8Bom;
+    QTest::newRow("UTF-8 mark before bytes that are not UTF-8")
+        << QByteArray::fromHex("EFBBBF82A0") << Encoding::Utf8Bom;
+    QTest::newRow("UTF-16 LE mark") << QByteArray::fromHex("FFFE4100") << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 BE mark") << QByteArray::fromHex("FEFF0041") << Encoding::Utf16Be;
+    QTest::newRow("one UTF-8 kana") << QByteArray::fromHex("E38182") << Encoding::Utf8;
+    QTest::newRow("UTF-8 cut at the end of the file")
+        << QByteArray::fromHex("E38182E381") << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 surrogate form") << QByteArray::fromHex("EDA080") << Encoding::ShiftJis;
+    QTest::newRow("UTF-8 then one bad byte at the end")
+        << repeated(QByteArray::fromHex("E697A5E69CACE8AA9E0A"), 80 * 1024) + '\xFF'
+        << Encoding::ShiftJis;
+    QTest::newRow("UTF-16 LE without a mark, Latin text")
+        << repeated(QByteArray("H\0e\0l\0l\0o\0,\0 \0w\0o\0r\0l\0d\0\r\0\n\0", 28), 2000)
+        << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 BE without a mark, Latin text")
+        << repeated(QByteArray("\0H\0e\0l\0l\0o\0,\0 \0w\0o\0r\0l\0d\0\r\0\n", 28), 2000)
+        << Encoding::Utf16Be;
+    QTest::newRow("UTF-16 LE without a mark, Japanese from the start")
+        << utf16(QStringLiteral("日本語の文章です。\r\n"), 300, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 BE without a mark, Japanese from the start")
+        << utf16(QStringLiteral("日本語の文章です。\r\n"), 300, true) << Encoding::Utf16Be;
+    // U+3000 and U+4E00 put zero bytes in the other half of their units.
+    QTest::newRow("UTF-16 LE without a mark, full-width spaces and 一")
+        << utf16(QStringLiteral("　　　　一\n"), 50, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 LE without a mark, one line end")
+        << utf16(QStringLiteral("日本\r\n"), 1, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 LE without a mark, one Latin line without a line end")
+        << utf16(QStringLiteral("Quorvin opens this file"), 1, false) << Encoding::Utf16Le;
+    QTest::newRow("UTF-16 BE without a mark, one Latin line without a line end")
+        << utf16(QStringLiteral("Quorvin opens this file"), 1, true) << Encoding::Utf16Be;
+    QTest::newRow("UTF-16 LE without a mark, a lone surrogate")
+        << utf16(QStringLiteral("日本\r\n"), 3, false) + QByteArray::fromHex("00D8410D000A00")
+        << Encoding::ShiftJis;
+    QTest::newRow("Shift-JIS with a stray zero byte before a line end")
+        << QByteArray::fromHex("82A0 00 0D0A 82A2") << Encoding::ShiftJis;
+    QTest::newRow("ISO-2022-JP escapes with a byte beyond seven bits")
+        << repeated(QByteArray("\x1B$B4A;z\x1B(B\r\n"), 400) + QByteArray::fromHex("82A0")
+        << Encoding::ShiftJis;
+}
+
+void tst_encodingDetection::bytesOpenAs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Encoding, encoding);
+    QCOMPARE(encodingDetection::detect(bytes), encoding);
+    QCOMPARE(detectInPieces(bytes, 2), encoding);
+}
+
+void tst_encodingDetection::sampleHoldsTheLinesThatTellEncodingsApart()
+{
+    Detector detector;
+    detector.add("plain line\n\x82\xA0 kana\r\nanother plain line\r\n");
+    detector.add("tab\tand form feed\f only\nescape \x1B$B\nlast \xE0");
+    detector.finish();
+    QCOMPARE(detector.sample(), QByteArray("\x82\xA0 kana\r\nescape \x1B$B\nlast \xE0"));
+}
+
+void tst_encodingDetection::sampleStopsAtItsSize()
+{
+    const QByteArray line = QByteArray::fromHex("8ABF8E9A") + "\r\n";
+    const QByteArray bytes = repeated(line, 3 * Detector::SampleBytes);
+    Detector detector;
+    detector.add(bytes);
+    QCOMPARE(detector.finish(), Encoding::ShiftJis);
+    QCOMPARE(detector.sample(), bytes.first(Detector::SampleBytes));
+}
+
+void tst_encodingDetection::charsetNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<std::optional<Encoding>>("encoding");
+
+    QTest::newRow("Shift_JIS") << QStringLiteral("Shift_JIS") << std::optional(Encoding::ShiftJis);
+    QTest::newRow("EUC-JP") << QStringLiteral("EUC-JP") << std::optional(Encoding::EucJp);
+    QTest::newRow("ISO-2022-JP") << QStringLiteral("ISO-2022-JP")
+                                 << std::optional(Encoding::Iso2022Jp);
+    QTest::newRow("UTF-8") << QStringLiteral("UTF-8") << std::optional(Encoding::Utf8);
+    QTest::newRow("UTF-16LE") << QStringLiteral("UTF-16LE") << std::optional(Encoding::Utf16Le);
+    QTest::newRow("UTF-16BE") << QStringLiteral("UTF-16BE") << std::optional(Encoding::Utf16Be);
+    QTest::newRow("ISO-8859-1") << QStringLiteral("ISO-8859-1") << std::optional<Encoding>();
+    QTest::newRow("UTF-32LE") << QStringLiteral("UTF-32LE") << std::optional<Encoding>();
+    QTest::newRow("GB18030") << QStringLiteral("GB18030") << std::optional<Encoding>();
+}
+
+void tst_encodingDetection::charsetNames()
+{
+    QFETCH(QString, name);
+    QFETCH(std::optional<Encoding>, encoding);
+    QCOMPARE(encodingDetection::encodingOfCharset(name), encoding);
+}
+
+QTEST_GUILESS_MAIN(tst_encodingDetection)
+#include "tst_encodingDetection.moc"

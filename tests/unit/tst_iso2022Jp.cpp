@@ -1,0 +1,314 @@
+#include "kanji/eucJp.h"
+#include "kanji/iso2022Jp.h"
+#include "support/corpusFiles.h"
+
+#include <QTest>
+
+using iso2022Jp::Charset;
+using iso2022Jp::State;
+using LostList = QList<std::pair<char32_t, qsizetype>>;
+
+namespace {
+
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+// The states by the escape sequence that chooses them.
+State stateOf(const char* escapeHex)
+{
+    return State::fromEscape(hex(escapeHex)).value_or(State());
+}
+
+} // namespace
+
+class tst_iso2022Jp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void escapeSequencesChooseSets_data();
+    void escapeSequencesChooseSets();
+
+    void decodesLines_data();
+    void decodesLines();
+    void encodesLines_data();
+    void encodesLines();
+    void charactersItCannotWrite_data();
+    void charactersItCannotWrite();
+
+    void changedLinesBetweenLinesThatLeaveKanjiOn();
+    void everyJisX0208CharacterIsWrittenWithItsEucJpCode();
+    void corpusMailBothWays();
+};
+
+void tst_iso2022Jp::escapeSequencesChooseSets_data()
+{
+    QTest::addColumn<QByteArray>("escape");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<Charset>("charset");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("ASCII") << hex("1B2842") << true << Charset::Ascii << hex("1B2842");
+    QTest::newRow("JIS X 0201 Roman reads as ASCII")
+        << hex("1B284A") << true << Charset::Ascii << hex("1B2842");
+    QTest::newRow("JIS X 0208") << hex("1B2442") << true << Charset::Jis0208 << hex("1B2442");
+    QTest::newRow("JIS X 0208, 1978") << hex("1B2440") << true << Charset::Jis0208 << hex("1B2442");
+    QTest::newRow("JIS X 0208, long form")
+        << hex("1B242842") << true << Charset::Jis0208 << hex("1B2442");
+    QTest::newRow("katakana") << hex("1B2849") << true << Charset::Katakana << hex("1B2849");
+    QTest::newRow("JIS X 0212") << hex("1B242844") << true << Charset::Jis0212 << hex("1B242844");
+    QTest::newRow("GB 2312 is kept as written")
+        << hex("1B2441") << true << Charset::OtherDouble << hex("1B2441");
+    QTest::newRow("KS C 5601 is kept as written")
+        << hex("1B242843") << true << Charset::OtherDouble << hex("1B242843");
+    QTest::newRow("another one-byte set")
+        << hex("1B2848") << true << Charset::OtherSingle << hex("1B2848");
+    QTest::newRow("cut short") << hex("1B28") << false << Charset::Ascii << QByteArray();
+    QTest::newRow("no set") << hex("1B2E41") << false << Charset::Ascii << QByteArray();
+    QTest::newRow("not an escape") << hex("412842") << false << Charset::Ascii << QByteArray();
+}
+
+void tst_iso2022Jp::escapeSequencesChooseSets()
+{
+    QFETCH(QByteArray, escape);
+    QFETCH(bool, known);
+    QFETCH(Charset, charset);
+    QFETCH(QByteArray, written);
+    const std::optional<State> state = State::fromEscape(escape);
+    QCOMPARE(state.has_value(), known);
+    if (!state)
+        return;
+    QCOMPARE(state->charset(), charset);
+    QCOMPARE(state->escape(), written);
+}
+
+void tst_iso2022Jp::decodesLines_data()
+{
+    QTest::addColumn<State>("start");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<State>("end");
+
+    const State ascii;
+    const State kanji = State::jis0208();
+
+    QTest::newRow("ASCII") << ascii << QByteArray("Quorvin 1.4") << QStringLiteral("Quorvin 1.4")
+                           << ascii;
+    QTest::newRow("empty") << ascii << QByteArray() << QString() << ascii;
+    QTest::newRow("kanji between escapes")
+        << ascii << hex("1B2442 3441 3B7A 1B2842") << QStringLiteral("漢字") << ascii;
+    QTest::newRow("ASCII around kanji")
+        << ascii << hex("61 1B2442 3441 1B2842 62") << QStringLiteral("a漢b") << ascii;
+    QTest::newRow("line that leaves kanji on")
+        << ascii << hex("1B2442 3441") << QStringLiteral("漢") << kanji;
+    QTest::newRow("line that starts in kanji")
+        << kanji << hex("3B7A 1B2842 21") << QStringLiteral("字!") << ascii;
+    QTest::newRow("the same bytes from ASCII")
+        << ascii << hex("3B7A 1B2842 21") << QStringLiteral(";z!") << ascii;
+    QTest::newRow("older JIS X 0208 and JIS Roman")
+        << ascii << hex("1B2440 3441 1B284A 5C7E") << QStringLiteral("漢\\~") << ascii;
+    QTest::newRow("revision announcer gives nothing")
+        << ascii << hex("1B2640 1B2442 3441 1B2842") << QStringLiteral("漢") << ascii;
+    QTest::newRow("half-width katakana set")
+        << ascii << hex("1B2849 3621 1B2842") << QStringLiteral("ｶ｡") << ascii;
+    QTest::newRow("JIS X 0212") << ascii << hex("1B242844 3021 1B2842") << QStringLiteral("丂")
+                                << ascii;
+    QTest::newRow("vendor characters of the JIS X 0208 table")
+        << ascii << hex("1B2442 2D21 7C62 2141 1B2842") << QStringLiteral("①髙～") << ascii;
+    QTest::newRow("space and tab inside kanji")
+        << ascii << hex("1B2442 3441 20 09 3B7A 1B2842") << QStringLiteral("漢 \t字") << ascii;
+    QTest::newRow("unassigned code, one U+FFFD for the pair")
+        << ascii << hex("1B2442 2921 3441 1B2842") << QStringLiteral("\uFFFD漢") << ascii;
+    QTest::newRow("lone byte at the end of kanji")
+        << ascii << hex("1B2442 3441 34") << QStringLiteral("漢\uFFFD") << kanji;
+    QTest::newRow("lone byte before a space")
+        << ascii << hex("1B2442 34 20 1B2842") << QStringLiteral("\uFFFD ") << ascii;
+    QTest::newRow("a set the program cannot show")
+        << ascii << hex("1B2441 3021 1B2842 41") << QStringLiteral("\uFFFDA") << ascii;
+    QTest::newRow("a one-byte set the program cannot show")
+        << ascii << hex("1B2848 4142") << QStringLiteral("\uFFFD\uFFFD") << stateOf("1B2848");
+    QTest::newRow("unknown escape")
+        << ascii << hex("1B41 42") << QStringLiteral("\uFFFDAB") << ascii;
+    QTest::newRow("escape cut at the end")
+        << kanji << hex("3441 1B24") << QStringLiteral("漢\uFFFD\uFFFD") << kanji;
+    QTest::newRow("bytes with the high bit")
+        << ascii << hex("41 B0A1 42") << QStringLiteral("A\uFFFD\uFFFDB") << ascii;
+    QTest::newRow("shift out and shift in")
+        << ascii << hex("0E 41 0F") << QStringLiteral("\uFFFDA\uFFFD") << ascii;
+}
+
+void tst_iso2022Jp::decodesLines()
+{
+    QFETCH(State, start);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(State, end);
+    const iso2022Jp::DecodedLine line = iso2022Jp::decodeLine(bytes, start);
+    QCOMPARE(line.text, text);
+    QVERIFY(line.end == end);
+}
+
+void tst_iso2022Jp::encodesLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<State>("start");
+    QTest::addColumn<State>("end");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const State ascii;
+    const State kanji = State::jis0208();
+
+    QTest::newRow("ASCII") << QStringLiteral("abc") << ascii << ascii << QByteArray("abc");
+    QTest::newRow("empty") << QString() << ascii << ascii << QByteArray();
+    QTest::newRow("kanji end in ASCII")
+        << QStringLiteral("漢字") << ascii << ascii << hex("1B2442 3441 3B7A 1B2842");
+    QTest::newRow("ASCII around kanji")
+        << QStringLiteral("a漢b") << ascii << ascii << hex("61 1B2442 3441 1B2842 62");
+    QTest::newRow("a space goes back to ASCII") << QStringLiteral("漢 字") << ascii << ascii
+                                                << hex("1B2442 3441 1B2842 20 1B2442 3B7A 1B2842");
+    QTest::newRow("full-width forms and code page 932's wave dash")
+        << QStringLiteral("ＡＢ～") << ascii << ascii << hex("1B2442 2341 2342 2141 1B2842");
+    QTest::newRow("starting in kanji")
+        << QStringLiteral("字") << kanji << ascii << hex("3B7A 1B2842");
+    QTest::newRow("starting in kanji with ASCII")
+        << QStringLiteral("a") << kanji << ascii << hex("1B2842 61");
+    QTest::newRow("ending in kanji for the next line")
+        << QStringLiteral("漢") << ascii << kanji << hex("1B2442 3441");
+    QTest::newRow("ASCII between kanji lines")
+        << QStringLiteral("a") << kanji << kanji << hex("1B2842 61 1B2442");
+    QTest::newRow("empty line between kanji lines") << QString() << kanji << kanji << QByteArray();
+    QTest::newRow("empty line back to ASCII") << QString() << kanji << ascii << hex("1B2842");
+    QTest::newRow("ending in a set kept as written")
+        << QStringLiteral("a") << ascii << stateOf("1B2441") << hex("61 1B2441");
+}
+
+void tst_iso2022Jp::encodesLines()
+{
+    QFETCH(QString, text);
+    QFETCH(State, start);
+    QFETCH(State, end);
+    QFETCH(QByteArray, bytes);
+    const jisCharacters::Encoded encoded = iso2022Jp::encodeLine(text, start, end);
+    QCOMPARE(encoded.bytes, bytes);
+    QVERIFY(encoded.lost.isEmpty());
+    const iso2022Jp::DecodedLine back = iso2022Jp::decodeLine(bytes, start);
+    QCOMPARE(back.text, text);
+    QVERIFY(back.end == end);
+}
+
+void tst_iso2022Jp::charactersItCannotWrite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<LostList>("lost");
+
+    QTest::newRow("half-width katakana")
+        << QStringLiteral("ｶ") << QByteArray("?") << LostList{{0xFF76, 0}};
+    QTest::newRow("half-width katakana between kanji")
+        << QStringLiteral("漢ｶ字") << hex("1B2442 3441 1B2842 3F 1B2442 3B7A 1B2842")
+        << LostList{{0xFF76, 1}};
+    QTest::newRow("JIS X 0212 kanji")
+        << QStringLiteral("丂") << QByteArray("?") << LostList{{0x4E02, 0}};
+    QTest::newRow("JIS wave dash")
+        << QStringLiteral("〜") << QByteArray("?") << LostList{{0x301C, 0}};
+    QTest::newRow("user-defined character")
+        << QStringLiteral("\uE000") << QByteArray("?") << LostList{{0xE000, 0}};
+    QTest::newRow("escape, shift out, shift in")
+        << QStringLiteral("\u001B\u000E\u000Fa") << QByteArray("???a")
+        << LostList{{0x1B, 0}, {0x0E, 1}, {0x0F, 2}};
+    QTest::newRow("beyond U+FFFF")
+        << QStringLiteral("𠮷a") << QByteArray("?a") << LostList{{0x20BB7, 0}};
+    QTest::newRow("U+FFFD") << QStringLiteral("\uFFFD") << QByteArray("?") << LostList{{0xFFFD, 0}};
+    QTest::newRow("Latin-1 letter")
+        << QStringLiteral("café") << QByteArray("caf?") << LostList{{0xE9, 3}};
+    // The vendors' codes (NEC's row 13, the IBM extensions) are read but
+    // not written, and JIS X 0212 is not written at all.
+    QTest::newRow("NEC row 13") << QStringLiteral("①㈱") << QByteArray("??")
+                                << LostList{{0x2460, 0}, {0x3231, 1}};
+    QTest::newRow("IBM kanji") << QStringLiteral("髙") << QByteArray("?") << LostList{{0x9AD9, 0}};
+    QTest::newRow("numero sign of row 13 and JIS X 0212")
+        << QStringLiteral("№") << QByteArray("?") << LostList{{0x2116, 0}};
+}
+
+void tst_iso2022Jp::charactersItCannotWrite()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(LostList, lost);
+    const jisCharacters::Encoded encoded = iso2022Jp::encodeLine(text);
+    QCOMPARE(encoded.bytes, bytes);
+    LostList found;
+    for (const jisCharacters::Lost& character : encoded.lost)
+        found.append({character.codePoint, character.position});
+    QCOMPARE(found, lost);
+}
+
+void tst_iso2022Jp::changedLinesBetweenLinesThatLeaveKanjiOn()
+{
+    // Three lines as a writer left them: the first ends in kanji, the second
+    // relies on it and ends in ASCII.
+    const QList<QByteArray> lines = {hex("1B2442 3441"), hex("3B7A 1B2842"), hex("41")};
+    State state;
+    QStringList texts;
+    QList<State> starts;
+    for (const QByteArray& line : lines) {
+        starts.append(state);
+        const iso2022Jp::DecodedLine decoded = iso2022Jp::decodeLine(line, state);
+        texts.append(decoded.text);
+        state = decoded.end;
+    }
+    QCOMPARE(texts, QStringList({QStringLiteral("漢"), QStringLiteral("字"), QStringLiteral("A")}));
+
+    // The first line changed: written from ASCII, it must end in the set the
+    // kept second line starts in, so the second still reads as it did.
+    const jisCharacters::Encoded changed =
+        iso2022Jp::encodeLine(QStringLiteral("漢a"), State(), starts[1]);
+    QCOMPARE(changed.bytes, hex("1B2442 3441 1B2842 61 1B2442"));
+    const iso2022Jp::DecodedLine first = iso2022Jp::decodeLine(changed.bytes);
+    QCOMPARE(first.text, QStringLiteral("漢a"));
+    QCOMPARE(iso2022Jp::decodeLine(lines[1], first.end).text, QStringLiteral("字"));
+}
+
+void tst_iso2022Jp::everyJisX0208CharacterIsWrittenWithItsEucJpCode()
+{
+    int checked = 0;
+    for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString character{QChar(char16_t(c))};
+        const QByteArray euc = eucJp::encode(character).bytes;
+        const bool twoByte = euc.size() == 2 && uchar(euc[0]) >= 0xA1;
+        const jisCharacters::Encoded encoded = iso2022Jp::encodeLine(character);
+        QByteArray expected("?");
+        if (twoByte) {
+            ++checked;
+            expected = QByteArrayLiteral("\x1B$B") + char(euc[0] & 0x7F) + char(euc[1] & 0x7F) +
+                       QByteArrayLiteral("\x1B(B");
+        }
+        if (encoded.bytes != expected || encoded.lost.isEmpty() != twoByte)
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0'))));
+    }
+    // JIS X 0208 holds 6 879 characters; the vendors' rows are not written.
+    QCOMPARE(checked, 6879);
+}
+
+void tst_iso2022Jp::corpusMailBothWays()
+{
+    const QList<QByteArray> lines =
+        corpusFiles::read(QStringLiteral("prose.iso2022jp.txt")).split('\n');
+    const QStringList texts = corpusFiles::prose(true).split(u'\n');
+    QVERIFY(lines.size() > 10);
+    QCOMPARE(lines.size(), texts.size());
+    State state;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray content = lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i];
+        const iso2022Jp::DecodedLine decoded = iso2022Jp::decodeLine(content, state);
+        QCOMPARE(decoded.text, texts[i]);
+        QCOMPARE(iso2022Jp::encodeLine(texts[i], state).bytes, content);
+        state = decoded.end;
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_iso2022Jp)
+#include "tst_iso2022Jp.moc"
