@@ -67,6 +67,30 @@ std::optional<std::int32_t> KutenOf(const QString& character)
     return kuten;
 }
 
+CodeValues Codes(const QString& character)
+{
+    CodeValues codes{std::nullopt, Dash, Dash, Dash, Dash};
+    const std::optional<QByteArray> encoded = cp932::encodeCharacter(character);
+    if (!encoded)
+        return codes;
+    codes.shiftJisBytes = encoded;
+    const modKanji::ByteString sjis = toByteString(*encoded);
+    codes.shiftJis = HexBytes(sjis);
+
+    modKanji::ByteString jis = sjis;
+    modKanji::SjisToJis(jis);
+    codes.jis = HexBytes(jis);
+
+    modKanji::ByteString euc = sjis;
+    modKanji::SjisToEuc(euc);
+    codes.euc = HexBytes(euc);
+
+    const std::int32_t kuten = modKanji::SjisToKuten(sjis);
+    if (kuten >= 0)
+        codes.kuten = fiveDigitKuten(kuten);
+    return codes;
+}
+
 Captions Placeholders(int pixelDigits)
 {
     const QString padding(qMax(pixelDigits - 2, 0), QLatin1Char(' '));
@@ -94,22 +118,11 @@ Captions Describe(const QString& character, const FontFacts& font, int pixelDigi
     set(StatusField::Character, character);
     set(StatusField::Unicode, QStringLiteral("UniCode:0x") + UnicodeDigits(character));
 
-    if (const std::optional<QByteArray> encoded = cp932::encodeCharacter(character)) {
-        const modKanji::ByteString sjis = toByteString(*encoded);
-        set(StatusField::ShiftJis, QStringLiteral("Shift-JIS:") + HexBytes(sjis));
-
-        modKanji::ByteString jis = sjis;
-        modKanji::SjisToJis(jis);
-        set(StatusField::Jis, QStringLiteral("JIS:") + HexBytes(jis));
-
-        modKanji::ByteString euc = sjis;
-        modKanji::SjisToEuc(euc);
-        set(StatusField::Euc, QStringLiteral("EUC:") + HexBytes(euc));
-
-        const std::int32_t kuten = modKanji::SjisToKuten(sjis);
-        if (kuten >= 0)
-            set(StatusField::Kuten, QStringLiteral("区点:") + fiveDigitKuten(kuten));
-    }
+    const CodeValues codes = Codes(character);
+    set(StatusField::ShiftJis, QStringLiteral("Shift-JIS:") + codes.shiftJis);
+    set(StatusField::Jis, QStringLiteral("JIS:") + codes.jis);
+    set(StatusField::Euc, QStringLiteral("EUC:") + codes.euc);
+    set(StatusField::Kuten, QStringLiteral("区点:") + codes.kuten);
 
     set(StatusField::Font, QStringLiteral("FontName:") + font.name + QLatin1Char('(') +
                                PointSizeText(font.pointSize) + QStringLiteral("pt)"));
