@@ -106,14 +106,15 @@ void fillCells(Row& row)
         QStringLiteral("%1:%2").arg(row.first.line + 1).arg(row.firstColumn));
 }
 
-// The first eight bytes of a code as a number, high byte first.
+// Bytes in the order of their bytes, one after the other (the first eight
+// decide), as UTF-8 sorts by code point: E3 81 82 before EF BD B6.
 quint64 bytesKey(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return NoCode;
     quint64 key = 0;
-    for (qsizetype i = 0; i < std::min<qsizetype>(bytes.size(), 8); ++i)
-        key = key << 8 | static_cast<unsigned char>(bytes[i]);
+    for (qsizetype i = 0; i < 8; ++i)
+        key = key << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
     return key;
 }
 
