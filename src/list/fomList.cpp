@@ -8,11 +8,11 @@
 #include "platform/Platform.h"
 #include "platform/modStdLib.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -101,12 +101,19 @@ void fomList::buildControls()
     connect(cmdListClose, &QPushButton::clicked, this, &QDialog::close);
     layout->addLayout(buttons);
 
-    // Ctrl+C in the window copies the selected rows.
-    auto* copy = new QAction(this);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &fomList::cmdListCopy_Click);
-    addAction(copy);
+    // Ctrl+C in the table copies the selected rows, not only the current cell.
+    grdList->installEventFilter(this);
+}
+
+bool fomList::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched != grdList || !key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+        return QDialog::eventFilter(watched, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        cmdListCopy_Click();
+    return true;
 }
 
 void fomList::showTable(characterList::Table table)
