@@ -25,6 +25,9 @@ namespace {
 
 const QString CsvSuffix = QStringLiteral(".csv");
 
+// The widest a column is made to fit its contents (the names are long).
+constexpr int WidestFittedColumn = 240;
+
 QStringList header()
 {
     QStringList titles;
@@ -123,9 +126,16 @@ void fomList::showTable(characterList::Table table)
     lblListSummary->setText(characterList::summary(table));
     m_model->setTable(std::move(table));
     if (first && m_model->rowCount() > 0)
-        grdList->resizeColumnsToContents();
+        fitColumns();
     if (!current.isEmpty())
         selectText(current);
+}
+
+void fomList::fitColumns()
+{
+    grdList->resizeColumnsToContents();
+    for (int column = 0; column < characterList::ColumnCount; ++column)
+        grdList->setColumnWidth(column, std::min(grdList->columnWidth(column), WidestFittedColumn));
 }
 
 void fomList::aim(const QRect& frame)
@@ -227,6 +237,13 @@ bool fomList::writeCsv(const QString& path)
     m_platform.messageBox(this, documentMessages::WriteFailureMessage(path), MessageButtons::Ok,
                           MessageIcon::Exclamation, MessageAnswer::Ok);
     return false;
+}
+
+void fomList::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Enter and Ctrl+C act on the table at once.
+    grdList->setFocus();
 }
 
 void fomList::hideEvent(QHideEvent* event)

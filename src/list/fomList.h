@@ -49,11 +49,13 @@ signals:
     void hidden();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void fitColumns();
     void grdList_Activated(const QModelIndex& index);
     void cmdListCopy_Click();
     void cmdListCsv_Click();

@@ -23,7 +23,7 @@ namespace {
 constexpr int PauseMs = 300;
 
 // The window's designed outer size, in twips.
-constexpr double DesignedWidthTwips = 11400;
+constexpr double DesignedWidthTwips = 12600;
 constexpr double DesignedHeightTwips = 6000;
 
 } // namespace
