@@ -218,14 +218,17 @@ std::optional<Found> Lookup::bytesOf(const textDocument::EditorLine& line, quint
 
 QString hexText(QByteArrayView bytes)
 {
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
     QString text;
     text.reserve(bytes.size() * 3);
     for (const char byte : bytes) {
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        text += QStringLiteral("%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0'));
+        const auto value = static_cast<unsigned char>(byte);
+        text += QChar(Digits[value >> 4]);
+        text += QChar(Digits[value & 0xF]);
     }
-    return text.toUpper();
+    return text;
 }
 
 QString toolTipLine(const std::optional<Found>& found, const std::optional<QByteArray>& shiftJis)

@@ -31,9 +31,12 @@ modKanji::ByteString toByteString(const QByteArray& bytes)
 
 QString HexBytes(const modKanji::ByteString& bytes)
 {
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
     QString text = QStringLiteral("0x");
-    for (const std::uint8_t byte : bytes)
-        text += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    for (const std::uint8_t byte : bytes) {
+        text += QChar(Digits[byte >> 4]);
+        text += QChar(Digits[byte & 0xF]);
+    }
     return text;
 }
 
@@ -69,8 +72,14 @@ std::optional<std::int32_t> KutenOf(const QString& character)
 
 CodeValues Codes(const QString& character)
 {
+    cp932::CharacterEncoder encoder;
+    return Codes(character, encoder);
+}
+
+CodeValues Codes(const QString& character, cp932::CharacterEncoder& encoder)
+{
     CodeValues codes{std::nullopt, Dash, Dash, Dash, Dash};
-    const std::optional<QByteArray> encoded = cp932::encodeCharacter(character);
+    const std::optional<QByteArray> encoded = encoder.encode(character);
     if (!encoded)
         return codes;
     codes.shiftJisBytes = encoded;

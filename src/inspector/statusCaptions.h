@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanji/cp932.h"
 #include "kanji/modKanji.h"
 
 #include <QString>
@@ -66,6 +67,8 @@ struct CodeValues {
     QString kuten;
 };
 CodeValues Codes(const QString& character);
+// The same with the encoder given, for callers that describe many characters.
+CodeValues Codes(const QString& character, cp932::CharacterEncoder& encoder);
 
 // The captions when there is no character.
 Captions Placeholders(int pixelDigits);

@@ -3,12 +3,14 @@
 #include "inspector/characterDetails.h"
 #include "inspector/statusCaptions.h"
 #include "kanji/codePointText.h"
+#include "kanji/cp932.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace characterList {
 namespace {
@@ -78,34 +80,6 @@ QString categoryText(const Row& row)
     return row.flagged() ? QStringLiteral("＊") + text : text;
 }
 
-// The texts of the row's cells; the codes of a sequence are its first
-// code point's, as the status strip shows them.
-void fillCells(Row& row)
-{
-    const QList<uint> codePoints = row.text.toUcs4();
-    const char32_t first = codePoints.constFirst();
-    const QString base = QString::fromUcs4(&first, 1);
-    const statusCaptions::CodeValues codes = statusCaptions::Codes(base);
-    const auto set = [&row](Column column, QString text) {
-        row.cells[indexOf(column)] = std::move(text);
-    };
-
-    set(Column::Character, textCheck::shownText(row.text));
-    set(Column::Unicode, unicodeText(codePoints));
-    set(Column::ShiftJis, codes.shiftJis);
-    set(Column::Jis, codes.jis);
-    set(Column::Euc, codes.euc);
-    set(Column::Kuten, codes.kuten);
-    if (row.fileBytes && (row.fileBytes->undecoded || codes.shiftJisBytes != row.fileBytes->bytes))
-        set(Column::FileBytes, fileBytes::hexText(row.fileBytes->bytes));
-    set(Column::Utf8, fileBytes::hexText(row.text.toUtf8()));
-    set(Column::Name, nameText(codePoints));
-    set(Column::Category, categoryText(row));
-    set(Column::Count, QString::number(row.count));
-    set(Column::FirstPosition,
-        QStringLiteral("%1:%2").arg(row.first.line + 1).arg(row.firstColumn));
-}
-
 // Bytes in the order of their bytes, one after the other (the first eight
 // decide), as UTF-8 sorts by code point: E3 81 82 before EF BD B6.
 quint64 bytesKey(QByteArrayView bytes)
@@ -127,9 +101,8 @@ quint64 hexCodeKey(const QString& shown)
     return ok && shown.startsWith(QLatin1String("0x")) ? value : NoCode;
 }
 
-quint64 codePointsKey(const QString& text)
+quint64 codePointsKey(const QList<uint>& codePoints)
 {
-    const QList<uint> codePoints = text.toUcs4();
     // 21 bits per code point: the first two decide.
     quint64 key = 0;
     for (qsizetype i = 0; i < 2; ++i)
@@ -137,12 +110,74 @@ quint64 codePointsKey(const QString& text)
     return key;
 }
 
-// A text with its blanks taken out and its letters in upper case.
-QString folded(QStringView text)
+QString withoutBlanks(QStringView text)
 {
-    QString result = text.toString().toUpper();
-    result.remove(QLatin1Char(' '));
-    return result;
+    return text.toString().remove(QLatin1Char(' '));
+}
+
+// What the column sorts by; 0 for the columns sorted by their text.
+quint64 keyOf(const Row& row, Column column, const QList<uint>& codePoints, const QByteArray& utf8)
+{
+    switch (column) {
+    case Column::Character:
+    case Column::Unicode:
+        return codePointsKey(codePoints);
+    case Column::ShiftJis:
+    case Column::Jis:
+    case Column::Euc:
+        return hexCodeKey(row.cells[indexOf(column)]);
+    case Column::Kuten: {
+        bool ok = false;
+        const quint64 kuten = row.cells[indexOf(column)].toULongLong(&ok);
+        return ok ? kuten : NoCode;
+    }
+    case Column::FileBytes:
+        return row.cells[indexOf(column)].isEmpty() || !row.fileBytes
+                   ? NoCode
+                   : bytesKey(row.fileBytes->bytes);
+    case Column::Utf8:
+        return bytesKey(utf8);
+    case Column::Count:
+        return static_cast<quint64>(row.count);
+    case Column::FirstPosition:
+        return static_cast<quint64>(row.first.line) << 32 | static_cast<quint64>(row.firstColumn);
+    case Column::Name:
+    case Column::Category:
+        break;
+    }
+    return 0;
+}
+
+// The texts of the row's cells; the codes of a sequence are its first
+// code point's, as the status strip shows them.
+void fillCells(Row& row, cp932::CharacterEncoder& encoder)
+{
+    const QList<uint> codePoints = row.text.toUcs4();
+    const char32_t first = codePoints.constFirst();
+    const QString base = QString::fromUcs4(&first, 1);
+    const statusCaptions::CodeValues codes = statusCaptions::Codes(base, encoder);
+    const auto set = [&row](Column column, QString text) {
+        row.cells[indexOf(column)] = std::move(text);
+    };
+
+    set(Column::Character, textCheck::shownText(row.text));
+    set(Column::Unicode, unicodeText(codePoints));
+    set(Column::ShiftJis, codes.shiftJis);
+    set(Column::Jis, codes.jis);
+    set(Column::Euc, codes.euc);
+    set(Column::Kuten, codes.kuten);
+    if (row.fileBytes && (row.fileBytes->undecoded || codes.shiftJisBytes != row.fileBytes->bytes))
+        set(Column::FileBytes, fileBytes::hexText(row.fileBytes->bytes));
+    const QByteArray utf8 = row.text.toUtf8();
+    set(Column::Utf8, fileBytes::hexText(utf8));
+    set(Column::Name, nameText(codePoints));
+    set(Column::Category, categoryText(row));
+    set(Column::Count, QString::number(row.count));
+    set(Column::FirstPosition,
+        QString::number(row.first.line + 1) + QLatin1Char(':') + QString::number(row.firstColumn));
+
+    for (int column = 0; column < ColumnCount; ++column)
+        row.keys[column] = keyOf(row, columnAt(column), codePoints, utf8);
 }
 
 } // namespace
@@ -192,7 +227,18 @@ Table build(const Source& source)
     table.selection = source.scope.selection;
     table.encoding = source.encoding;
 
-    QHash<QString, qsizetype> rowOf;
+    // First the characters and their counts: most are one code unit,
+    // counted in a table of their own; the others by their text.
+    struct Character {
+        QString text;
+        textCheck::Item item;
+        qsizetype count = 1;
+        Position first;
+        qsizetype column = 1;
+    };
+    std::vector<Character> found;
+    std::vector<qint32> unitRow(0x10000, -1);
+    QHash<QString, qsizetype> textRow;
     QString scopeText;
     bool firstPart = true;
     forEachPart(lines, source.scope, [&](qsizetype line, qsizetype begin, QStringView part) {
@@ -205,32 +251,45 @@ Table build(const Source& source)
         qsizetype column = 1 + codePointCount(QStringView(lines[line].text).first(begin));
         textCheck::forEachItem(part, [&](const textCheck::Item& item) {
             ++table.characters;
-            QString text = part.sliced(item.position, item.length).toString();
-            const auto known = rowOf.constFind(text);
-            if (known != rowOf.constEnd()) {
-                ++table.rows[*known].count;
+            const QStringView text = part.sliced(item.position, item.length);
+            qint32* unit = text.size() == 1 ? &unitRow[text[0].unicode()] : nullptr;
+            if (unit && *unit >= 0) {
+                ++found[static_cast<std::size_t>(*unit)].count;
                 return;
             }
-            const qsizetype unit = begin + item.position;
-            column += codePointCount(QStringView(lines[line].text).sliced(counted, unit - counted));
-            counted = unit;
-            Row row;
-            row.text = std::move(text);
-            row.categories = item.categories;
-            row.problem = item.problemFor(source.target);
-            row.count = 1;
-            row.first = {line, unit};
-            row.firstColumn = column;
-            rowOf.insert(row.text, table.rows.size());
-            table.rows.append(std::move(row));
+            if (!unit) {
+                const auto known = textRow.constFind(text.toString());
+                if (known != textRow.constEnd()) {
+                    ++found[static_cast<std::size_t>(*known)].count;
+                    return;
+                }
+            }
+            const qsizetype at = begin + item.position;
+            column += codePointCount(QStringView(lines[line].text).sliced(counted, at - counted));
+            counted = at;
+            if (unit)
+                *unit = static_cast<qint32>(found.size());
+            else
+                textRow.insert(text.toString(), static_cast<qsizetype>(found.size()));
+            found.push_back({text.toString(), item, 1, {line, at}, column});
         });
     });
 
-    for (Row& row : table.rows) {
+    // Then what the table shows of each.
+    cp932::CharacterEncoder encoder;
+    table.rows.reserve(static_cast<qsizetype>(found.size()));
+    for (Character& character : found) {
+        Row& row = table.rows.emplace_back();
+        row.text = std::move(character.text);
+        row.categories = character.item.categories;
+        row.problem = character.item.problemFor(source.target);
+        row.count = character.count;
+        row.first = character.first;
+        row.firstColumn = character.column;
         if (source.fileBytes)
             row.fileBytes = source.fileBytes->bytesOf(
                 lines[row.first.line], source.lines.fileVersion, row.first.unit, row.text.size());
-        fillCells(row);
+        fillCells(row, encoder);
     }
     table.lines = lineCount(scopeText);
     const std::optional<QByteArray> encoded = textEncoding::Standard().encode(
@@ -256,34 +315,9 @@ QString summary(const Table& table)
 
 std::optional<quint64> sortKey(const Row& row, Column column)
 {
-    switch (column) {
-    case Column::Character:
-    case Column::Unicode:
-        return codePointsKey(row.text);
-    case Column::ShiftJis:
-    case Column::Jis:
-    case Column::Euc:
-        return hexCodeKey(row.cells[indexOf(column)]);
-    case Column::Kuten: {
-        bool ok = false;
-        const quint64 kuten = row.cells[indexOf(column)].toULongLong(&ok);
-        return ok ? kuten : NoCode;
-    }
-    case Column::FileBytes:
-        return row.cells[indexOf(column)].isEmpty() || !row.fileBytes
-                   ? NoCode
-                   : bytesKey(row.fileBytes->bytes);
-    case Column::Utf8:
-        return bytesKey(row.text.toUtf8());
-    case Column::Count:
-        return static_cast<quint64>(row.count);
-    case Column::FirstPosition:
-        return static_cast<quint64>(row.first.line) << 32 | static_cast<quint64>(row.firstColumn);
-    case Column::Name:
-    case Column::Category:
-        break;
-    }
-    return std::nullopt;
+    if (column == Column::Name || column == Column::Category)
+        return std::nullopt;
+    return row.keys[indexOf(column)];
 }
 
 bool matches(const Row& row, QStringView search)
@@ -291,16 +325,18 @@ bool matches(const Row& row, QStringView search)
     const QStringView typed = search.trimmed();
     if (typed.isEmpty() || row.text.contains(typed))
         return true;
-    const QString wanted = folded(typed);
+    const QString wanted = withoutBlanks(typed);
+    const auto holds = [&wanted](QString shown) {
+        return withoutBlanks(shown).contains(wanted, Qt::CaseInsensitive);
+    };
     for (const Column column : {Column::Unicode, Column::ShiftJis, Column::Jis, Column::Euc,
                                 Column::Kuten, Column::FileBytes, Column::Utf8, Column::Name}) {
-        if (folded(row.cells[indexOf(column)]).contains(wanted))
+        if (holds(row.cells[indexOf(column)]))
             return true;
     }
     // The strip writes the Unicode code as "0x3042".
-    return folded(row.cells[indexOf(Column::Unicode)])
-        .replace(QLatin1String("U+"), QLatin1String("0X"))
-        .contains(wanted);
+    return holds(QString(row.cells[indexOf(Column::Unicode)])
+                     .replace(QLatin1String("U+"), QLatin1String("0x")));
 }
 
 std::optional<Position> nextOccurrence(const QList<EditorLine>& lines, const Scope& scope,

@@ -70,6 +70,7 @@ struct Scope {
 // The whole text of the lines.
 Scope wholeText(const QList<textDocument::EditorLine>& lines);
 
+// A row of the table, as build() makes it.
 struct Row {
     QString text; // the character with its selectors or marks
     Categories categories;
@@ -80,7 +81,8 @@ struct Row {
     // What the file holds for its first occurrence, when the file has bytes
     // for that line.
     std::optional<fileBytes::Found> fileBytes;
-    std::array<QString, ColumnCount> cells; // the texts the table shows
+    std::array<QString, ColumnCount> cells;  // the texts the table shows
+    std::array<quint64, ColumnCount> keys{}; // what sortKey gives, worked out once
 
     bool flagged() const { return problem != Problem::None; }
 };
