@@ -3,11 +3,15 @@
 // the end of a small and of a large document (the cost must not grow with
 // the document), with the magnifier shown, which redraws the character
 // on every recomputation, and with the character check on (for mail), whose
-// highlighter checks the changed line again. The character details of the tooltip are built
-// only when a tooltip is asked for; the time to build one is measured too.
+// highlighter checks the changed line again, and with the character table's
+// window open, which follows the text once the user pauses. The character
+// details of the tooltip are built only when a tooltip is asked for; the
+// time to build one is measured too.
 #include "benchRatios.h"
+#include "list/fomList.h"
 #include "main/EditorLines.h"
 #include "main/KanjiTextBox.h"
+#include "main/ListController.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
 #include "platform/fontSubstitutes.h"
@@ -51,11 +55,11 @@ void setCheckOn(bool on)
     setSwitch("mnuToolCheck", on);
 }
 
-void BM_Keystroke(benchmark::State& state)
+// Types あ and takes it back at the end of a document of the length given,
+// again and again: two keystrokes per iteration, and the document keeps
+// its size.
+void typeAtTheEnd(benchmark::State& state, int characters)
 {
-    const auto characters = static_cast<int>(state.range(0));
-    setMagnifierShown(state.range(1) != 0);
-    setCheckOn(state.range(2) != 0);
     KanjiTextBox* box = g_window->visibleTextBox();
     QString text;
     text.reserve(characters);
@@ -67,8 +71,6 @@ void BM_Keystroke(benchmark::State& state)
     box->setPlainText(text);
     box->moveCursor(QTextCursor::End);
 
-    // Each iteration types あ and takes it back: two keystrokes, and the
-    // document keeps its size.
     for (auto _ : state) {
         sendKey(box, 0, QStringLiteral("あ"));
         sendKey(box, Qt::Key_Backspace, QString());
@@ -79,9 +81,45 @@ void BM_Keystroke(benchmark::State& state)
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
                            benchmark::Counter::OneK::kIs1000);
     box->clear();
+}
+
+void BM_Keystroke(benchmark::State& state)
+{
+    setMagnifierShown(state.range(1) != 0);
+    setCheckOn(state.range(2) != 0);
+    typeAtTheEnd(state, static_cast<int>(state.range(0)));
     setMagnifierShown(false);
     setCheckOn(false);
 }
+
+// The same with the character table's window open, following the text and
+// the caret: each keystroke only restarts the pause after which the table
+// is built again (the events that would build it are not run here).
+void BM_KeystrokeListOpen(benchmark::State& state)
+{
+    g_window->findChild<QAction*>(QStringLiteral("mnuToolList"))->trigger();
+    typeAtTheEnd(state, static_cast<int>(state.range(0)));
+    g_window->list().listWindow()->hide();
+}
+BENCHMARK(BM_KeystrokeListOpen)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+// What the table's window does once the user pauses: the table of a
+// selection of 16 383 characters (the whole of a document of that size)
+// built from the editor's lines and shown.
+void BM_ListRefresh(benchmark::State& state)
+{
+    KanjiTextBox* box = g_window->visibleTextBox();
+    const QString line =
+        QStringLiteral("件名：打ち合わせの件、ASCII text and 漢字かな交じり文。①ｶﾞｲﾄﾞ髙橋〜\n");
+    box->setPlainText(line.repeated(16383 / line.size() + 1).left(16383));
+    box->selectAll();
+    g_window->findChild<QAction*>(QStringLiteral("mnuToolList"))->trigger();
+    for (auto _ : state)
+        g_window->list().refresh();
+    g_window->list().listWindow()->hide();
+    box->clear();
+}
+BENCHMARK(BM_ListRefresh)->Unit(benchmark::kMillisecond);
 
 // Marking a whole document of 16 383 characters (the most the editor shows
 // of a file) afresh, as choosing another target does with the check on:
@@ -186,6 +224,9 @@ int main(int argc, char** argv)
     reporter.printRatios({{"BM_Keystroke/1000/0/1", "BM_Keystroke/1000/0/0"},
                           {"BM_Keystroke/1000000/0/1", "BM_Keystroke/1000000/0/0"}},
                          "Keystroke with the character check on over off");
+    reporter.printRatios({{"BM_KeystrokeListOpen/1000", "BM_Keystroke/1000/0/0"},
+                          {"BM_KeystrokeListOpen/1000000", "BM_Keystroke/1000000/0/0"}},
+                         "Keystroke with the character table open over closed");
     benchmark::Shutdown();
     return 0;
 }

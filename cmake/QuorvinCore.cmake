@@ -3,8 +3,8 @@
 # conversions, the code page 932, EUC-JP and ISO-2022-JP codecs, the
 # settings record and file, the text document model and the recognition of
 # encodings, code entry, the status captions, the character check and its
-# command line, the label-flow rule and the plain file, path and process
-# routines. The program's windows
+# command line, the character table's rows and text, the label-flow rule
+# and the plain file, path and process routines. The program's windows
 # (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
 #
 # Included by the top-level CMakeLists.txt and by fuzz/CMakeLists.txt, which
@@ -55,6 +55,11 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/check/checkResults.cpp
     ${quorvin_src}/check/checkResults.h
 
+    ${quorvin_src}/list/characterList.cpp
+    ${quorvin_src}/list/characterList.h
+    ${quorvin_src}/list/listText.cpp
+    ${quorvin_src}/list/listText.h
+
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h
     ${quorvin_src}/document/byteSyntax.cpp
@@ -65,6 +70,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/diskStamp.h
     ${quorvin_src}/document/encodingDetection.cpp
     ${quorvin_src}/document/encodingDetection.h
+    ${quorvin_src}/document/fileBytes.cpp
+    ${quorvin_src}/document/fileBytes.h
     ${quorvin_src}/document/textDocument.cpp
     ${quorvin_src}/document/textDocument.h
     ${quorvin_src}/document/textEncoding.cpp
@@ -98,6 +105,8 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/main/keyCommands.cpp
     ${quorvin_src}/main/keyCommands.h
+    ${quorvin_src}/main/listGeometry.cpp
+    ${quorvin_src}/main/listGeometry.h
     ${quorvin_src}/main/statusLayout.cpp
     ${quorvin_src}/main/statusLayout.h
     ${quorvin_src}/main/windowPlacement.cpp

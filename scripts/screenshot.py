@@ -5,6 +5,7 @@ openbox window manager for their frames), Qt's own texts in Japanese:
   docs/main-window.png     the main window, あ typed before the caret
   docs/save-as-dialog.png  ファイル → 名前を付けて保存
   docs/font-dialog.png     編集 → フォントの設定
+  docs/character-list.png  ツール → 文字一覧 on a Windows file's first lines
 
 Usage: scripts/screenshot.py [path of the built quorvin] [output folder]
 Needs Xvfb, openbox and python3-xlib (Debian packages xvfb, openbox,
@@ -92,6 +93,40 @@ def take_dialog(xserver, program, main, menu_keys, title, output):
     time.sleep(0.3)
 
 
+# A Windows file: 﨑 stored as ED 95, the NEC-selected code that code page
+# 932 reads as 﨑 and writes anew as FA B1.
+LETTER = ("山{saki}様\r\n"
+          "①の件、ｶﾞｲﾄﾞを髙橋より送ります。\r\n"
+          "〜よろしくお願いします〜\r\n")
+
+
+def letter_bytes():
+    head, tail = LETTER.split("{saki}")
+    return head.encode("cp932") + bytes.fromhex("ED95") + tail.encode("cp932")
+
+
+def take_character_list(xserver, quorvin, output):
+    """Opens a Windows file, selects its first two lines and opens the
+    character table with Ctrl+L, sorted by Shift-JIS."""
+    with ProgramFolder(quorvin, SETTINGS) as folder:
+        path = os.path.join(folder.path, "letter.txt")
+        with open(path, "wb") as file:
+            file.write(letter_bytes())
+        program = Program(xserver, folder, args=(path,))
+        try:
+            window = program.find_window("Quorvin － letter.txt")
+            time.sleep(1)
+            window.send_keys("ctrl+Home", "shift+Down", "shift+Down", "ctrl+l")
+            table = program.find_window("文字一覧")
+            take(xserver, table, output)
+            table.send_keys("Escape")
+            status = program.close("Quorvin － letter.txt")
+            check(status == 0, f"the program ended with status {status}")
+        finally:
+            program.__exit__()
+            program.remove()
+
+
 def main():
     quorvin = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "quorvin")
     docs = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "docs")
@@ -120,6 +155,7 @@ def main():
         finally:
             program.__exit__()
             program.remove()
+        take_character_list(xserver, quorvin, os.path.join(docs, "character-list.png"))
 
 
 if __name__ == "__main__":

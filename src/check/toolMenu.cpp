@@ -55,6 +55,8 @@ ToolMenu buildToolMenu(QMainWindow* window)
     m.mnuTool->addSeparator();
     m.mnuToolResults = addEntry(m.mnuTool, QStringLiteral("mnuToolResults"),
                                 QStringLiteral("チェック結果(&R)..."));
+    m.mnuToolList = addEntry(m.mnuTool, QStringLiteral("mnuToolList"),
+                             QStringLiteral("文字一覧(&L)..."), QKeySequence(Qt::CTRL | Qt::Key_L));
 
     // The legend: what each colour of the editor means.
     m.mnuTool->addSeparator();

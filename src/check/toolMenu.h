@@ -11,7 +11,8 @@ class QMenu;
 
 // The main window's menu "ツール(&T)": the character check switch, its
 // target, the steps to the next and previous flagged character, the
-// results window, and the legend of the check's colours.
+// results window, the character table, and the legend of the check's
+// colours.
 struct ToolMenu {
     QMenu* mnuTool = nullptr;
     QAction* mnuToolCheck = nullptr; // check mark
@@ -22,6 +23,7 @@ struct ToolMenu {
     QAction* mnuToolNext = nullptr;    // F8
     QAction* mnuToolPrev = nullptr;    // Shift+F8
     QAction* mnuToolResults = nullptr; // チェック結果
+    QAction* mnuToolList = nullptr;    // 文字一覧, Ctrl+L
     std::array<QAction*, characterCategories::AllProblems.size()> mnuToolLegend{}; // disabled
 };
 

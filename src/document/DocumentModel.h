@@ -40,6 +40,8 @@ public:
     // The version of the document's lines that editor lines' sources refer
     // to: a new one after every open, save and clear.
     quint64 fileVersion() const { return m_fileVersion; }
+    // The file's lines with the bytes they were read or written as.
+    const textDocument::DocumentFile& file() const { return m_file; }
     // What the editor is to hold after an open, a save or a clear: every
     // part of every line, each with its source, and the version.
     textDocument::EditorContent editorContent() const;

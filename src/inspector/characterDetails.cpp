@@ -331,6 +331,11 @@ QString CharacterAndCode(char32_t codePoint)
     return picture.isEmpty() ? code : picture + QLatin1Char(' ') + code;
 }
 
+QString Name(char32_t codePoint)
+{
+    return unicodeName(codePoint);
+}
+
 Details Describe(const CharacterInText& text)
 {
     const QList<uint> codePoints = text.character.toUcs4();
@@ -365,6 +370,8 @@ QStringList ToolTipLines(const Details& details, const QString& drawnBy)
           << QStringLiteral("コードページ932: ") + details.cp932;
     if (!details.jisX0213.isEmpty())
         lines << QStringLiteral("JIS X 0213: ") + details.jisX0213;
+    if (!details.fileBytes.isEmpty())
+        lines << details.fileBytes;
     if (!details.check.isEmpty())
         lines << QStringLiteral("文字チェック: ") + details.check;
     if (!drawnBy.isEmpty())

@@ -29,6 +29,7 @@ struct Details {
     QString utf16;     // "3042", "D842 DFB7"
     QString cp932;     // "JIS X 0208 4区2点", "IBM拡張文字", "含まれない" ...
     QString jisX0213;  // "1面4区2点"; empty when JIS X 0213 lacks it
+    QString fileBytes; // the file's own bytes for it, a whole line; set by the window
     QString check;     // what the character check says of it; set by the window
 };
 
@@ -48,6 +49,10 @@ QString Picture(char32_t codePoint);
 // The character and its code, "あ U+3042"; only the code, "U+001A", for a
 // character without a picture.
 QString CharacterAndCode(char32_t codePoint);
+
+// The character's Unicode name: "HIRAGANA LETTER A"; a control's alias;
+// the label of a code point without a name ("<private use area-E000>").
+QString Name(char32_t codePoint);
 
 // The details of a character; all fields empty when it is empty.
 Details Describe(const CharacterInText& text);

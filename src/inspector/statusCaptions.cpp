@@ -31,9 +31,12 @@ modKanji::ByteString toByteString(const QByteArray& bytes)
 
 QString HexBytes(const modKanji::ByteString& bytes)
 {
+    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
     QString text = QStringLiteral("0x");
-    for (const std::uint8_t byte : bytes)
-        text += QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+    for (const std::uint8_t byte : bytes) {
+        text += QChar(Digits[byte >> 4]);
+        text += QChar(Digits[byte & 0xF]);
+    }
     return text;
 }
 
@@ -67,6 +70,36 @@ std::optional<std::int32_t> KutenOf(const QString& character)
     return kuten;
 }
 
+CodeValues Codes(const QString& character)
+{
+    cp932::CharacterEncoder encoder;
+    return Codes(character, encoder);
+}
+
+CodeValues Codes(const QString& character, cp932::CharacterEncoder& encoder)
+{
+    CodeValues codes{std::nullopt, Dash, Dash, Dash, Dash};
+    const std::optional<QByteArray> encoded = encoder.encode(character);
+    if (!encoded)
+        return codes;
+    codes.shiftJisBytes = encoded;
+    const modKanji::ByteString sjis = toByteString(*encoded);
+    codes.shiftJis = HexBytes(sjis);
+
+    modKanji::ByteString jis = sjis;
+    modKanji::SjisToJis(jis);
+    codes.jis = HexBytes(jis);
+
+    modKanji::ByteString euc = sjis;
+    modKanji::SjisToEuc(euc);
+    codes.euc = HexBytes(euc);
+
+    const std::int32_t kuten = modKanji::SjisToKuten(sjis);
+    if (kuten >= 0)
+        codes.kuten = fiveDigitKuten(kuten);
+    return codes;
+}
+
 Captions Placeholders(int pixelDigits)
 {
     const QString padding(qMax(pixelDigits - 2, 0), QLatin1Char(' '));
@@ -94,22 +127,11 @@ Captions Describe(const QString& character, const FontFacts& font, int pixelDigi
     set(StatusField::Character, character);
     set(StatusField::Unicode, QStringLiteral("UniCode:0x") + UnicodeDigits(character));
 
-    if (const std::optional<QByteArray> encoded = cp932::encodeCharacter(character)) {
-        const modKanji::ByteString sjis = toByteString(*encoded);
-        set(StatusField::ShiftJis, QStringLiteral("Shift-JIS:") + HexBytes(sjis));
-
-        modKanji::ByteString jis = sjis;
-        modKanji::SjisToJis(jis);
-        set(StatusField::Jis, QStringLiteral("JIS:") + HexBytes(jis));
-
-        modKanji::ByteString euc = sjis;
-        modKanji::SjisToEuc(euc);
-        set(StatusField::Euc, QStringLiteral("EUC:") + HexBytes(euc));
-
-        const std::int32_t kuten = modKanji::SjisToKuten(sjis);
-        if (kuten >= 0)
-            set(StatusField::Kuten, QStringLiteral("区点:") + fiveDigitKuten(kuten));
-    }
+    const CodeValues codes = Codes(character);
+    set(StatusField::ShiftJis, QStringLiteral("Shift-JIS:") + codes.shiftJis);
+    set(StatusField::Jis, QStringLiteral("JIS:") + codes.jis);
+    set(StatusField::Euc, QStringLiteral("EUC:") + codes.euc);
+    set(StatusField::Kuten, QStringLiteral("区点:") + codes.kuten);
 
     set(StatusField::Font, QStringLiteral("FontName:") + font.name + QLatin1Char('(') +
                                PointSizeText(font.pointSize) + QStringLiteral("pt)"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kanji/cp932.h"
 #include "kanji/modKanji.h"
 
 #include <QString>
@@ -54,6 +55,20 @@ QString UnicodeDigits(const QString& character);
 
 // The 区点 number of the character, when code page 932 gives it one.
 std::optional<std::int32_t> KutenOf(const QString& character);
+
+// The values of the strip's four code captions for a character, without
+// their names: "0x82A0", "0x2422", "0xA4A2", "00402". A code the character
+// lacks is the placeholder "－", as in the strip.
+struct CodeValues {
+    std::optional<QByteArray> shiftJisBytes; // nothing when code page 932 lacks it
+    QString shiftJis;
+    QString jis;
+    QString euc;
+    QString kuten;
+};
+CodeValues Codes(const QString& character);
+// The same with the encoder given, for callers that describe many characters.
+CodeValues Codes(const QString& character, cp932::CharacterEncoder& encoder);
 
 // The captions when there is no character.
 Captions Placeholders(int pixelDigits);

@@ -134,6 +134,12 @@ QList<Item> flaggedItems(QStringView line, Target target)
     return items;
 }
 
+void forEachItem(QStringView line, const std::function<void(const Item&)>& visit)
+{
+    scan(
+        line, [](const Facts&) { return true; }, visit);
+}
+
 Item itemOf(QStringView text)
 {
     std::optional<Item> first = itemAt(text, 0);

@@ -43,6 +43,8 @@ struct Item {
 // in order. A line holds no line break; items never reach past its ends.
 void forEachFlagged(QStringView line, Target target, const std::function<void(const Item&)>& found);
 QList<Item> flaggedItems(QStringView line, Target target);
+// Calls `visit` for every item of the line, flagged or not, in order.
+void forEachItem(QStringView line, const std::function<void(const Item&)>& visit);
 
 // The first item of the text: for a single character or sequence, the item
 // it makes ("葛\U000E0100" is one, with VariationSequence).

@@ -44,6 +44,8 @@ public:
     Encoding bytesEncoding() const { return m_document.bytesEncoding(); }
     bool isCut() const { return m_document.isCut(); }
     bool isModified() const;
+    // The document: its file's lines and their bytes.
+    const DocumentModel& model() const { return m_document; }
     // The window title that names the document (without Qt's "[*]").
     QString title() const;
 

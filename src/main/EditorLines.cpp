@@ -54,6 +54,18 @@ textDocument::EditorContent EditorLines::lines() const
     return content;
 }
 
+textDocument::EditorLine EditorLines::lineAt(const QTextBlock& block) const
+{
+    textDocument::EditorLine line{block.text()};
+    const auto index = static_cast<std::size_t>(block.blockNumber());
+    if (block.document() == m_document && index < m_blocks.size() &&
+        m_blocks[index].length == block.length()) {
+        line.source = m_blocks[index].source;
+        line.part = m_blocks[index].part;
+    }
+    return line;
+}
+
 void EditorLines::contentsChanged(int position, int removed, int added)
 {
     const qint64 characters = m_document->characterCount();

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QTextBlock;
 class QTextDocument;
 
 // Which loaded line each line (text block) of an editor's document still
@@ -50,6 +51,10 @@ public:
 
     // Every block: its text and the loaded line it still is.
     textDocument::EditorContent lines() const;
+    // One block of the document: its text and the loaded line it still is.
+    textDocument::EditorLine lineAt(const QTextBlock& block) const;
+    // The version of the document's lines that the sources refer to.
+    quint64 fileVersion() const { return m_attached.fileVersion; }
 
 private:
     struct Block {

@@ -8,9 +8,11 @@
 #include "inspector/codeEntry.h"
 #include "main/DocumentController.h"
 #include "main/KanjiTextBox.h"
+#include "main/ListController.h"
 #include "main/StatusStrip.h"
 #include "main/TextAndStripLayout.h"
 #include "main/caretCharacter.h"
+#include "main/documentBytes.h"
 #include "main/drawingFont.h"
 #include "main/keyCommands.h"
 #include "main/windowPlacement.h"
@@ -132,6 +134,9 @@ void fomMain::buildControls()
     m_frameKeeper = new FrameKeeper(this);
     m_check = new CheckController(
         m_platform, this, [this] { return visibleTextBox(); }, [this] { UpdateStatus(); });
+    m_list = new ListController(
+        m_platform, m_settings, this, {txtKanji[0], txtKanji[1]},
+        [this] { return visibleTextBox(); }, [this] { UpdateStatus(); }, *m_documents, *m_check);
 }
 
 void fomMain::connectHandlers()
@@ -211,6 +216,7 @@ void fomMain::connectHandlers()
 
     connect(m_view, &fomView::userClosed, this, &fomMain::mnuViewBig_Click);
     m_check->connectMenu(m.tool);
+    m_list->connectMenu(m.tool);
 }
 
 // ---------------------------------------------------------------------------
@@ -312,6 +318,7 @@ void fomMain::Form_QueryUnload()
     m_settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
     m_settings.CheckFlg = m_check->isOn();
     m_settings.CheckTarget = m_check->targetIdentifier();
+    m_list->storeSettings();
 
     // From here on nothing may stop the window from closing: a magnifier
     // that cannot close or a settings file that cannot be written loses
@@ -353,6 +360,12 @@ QString fomMain::characterToolTip() const
     if (around.character.isEmpty())
         return {};
     characterDetails::Details details = characterDetails::Describe(around);
+    const QTextCursor cursor = visibleTextBox()->textCursor();
+    const int position = cursor.hasSelection()
+                             ? cursor.selectionStart()
+                             : cursor.position() - static_cast<int>(around.character.size());
+    details.fileBytes =
+        documentBytes::toolTipLine(m_documents->model(), *m_text, position, around.character);
     details.check = m_check->toolTipLine(around);
     const QString drawnBy =
         drawingFont::FallbackFamilies(around.character, picChar->font(), m_settings.FontName);

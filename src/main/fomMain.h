@@ -13,6 +13,7 @@ class CheckController;
 class DocumentController;
 class FrameKeeper;
 class KanjiTextBox;
+class ListController;
 class Platform;
 class QTextDocument;
 class StatusStrip;
@@ -59,6 +60,7 @@ public:
     DocumentController& documents() const { return *m_documents; }
     fomView& magnifier() const { return *m_view; }
     CheckController& check() const { return *m_check; }
+    ListController& list() const { return *m_list; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +151,8 @@ private:
     fomFontSet* m_fontSet = nullptr;
     // The character check (the ツール menu).
     CheckController* m_check = nullptr;
+    // The character table (文字一覧 in the ツール menu).
+    ListController* m_list = nullptr;
 
     // The text font's face as the strip names it.
     QString m_textFontName;

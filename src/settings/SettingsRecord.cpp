@@ -29,6 +29,10 @@ void SetDefaults(SettingsRecord& record)
     record.BigHeight = -1;
     record.CheckFlg = false;
     record.CheckTarget = QStringLiteral("cp932");
+    record.ListLeft = -1;
+    record.ListTop = -1;
+    record.ListWidth = -1;
+    record.ListHeight = -1;
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
         record.FontName_F[slot].clear();
         record.FontSize_F[slot] = 0;

@@ -45,6 +45,12 @@ struct SettingsRecord {
     // "mail", …). Written after the preset slots, at the end of the file.
     bool CheckFlg = false;
     QString CheckTarget;
+    // The character table's window (文字一覧): its outer frame in pixels;
+    // -1 until it was first closed. Written after the check's keys.
+    std::int16_t ListLeft = 0;
+    std::int16_t ListTop = 0;
+    std::int16_t ListWidth = 0;
+    std::int16_t ListHeight = 0;
 
     bool operator==(const SettingsRecord&) const = default;
 };

@@ -69,6 +69,10 @@ std::vector<SettingsField> fieldsOf(SettingsRecord& r)
     }
     fields.push_back({QStringLiteral("CheckFlg="), &r.CheckFlg});
     fields.push_back({QStringLiteral("CheckTarget="), &r.CheckTarget});
+    fields.push_back({QStringLiteral("ListLeft="), &r.ListLeft});
+    fields.push_back({QStringLiteral("ListTop="), &r.ListTop});
+    fields.push_back({QStringLiteral("ListWidth="), &r.ListWidth});
+    fields.push_back({QStringLiteral("ListHeight="), &r.ListHeight});
     return fields;
 }
 

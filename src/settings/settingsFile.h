@@ -34,8 +34,9 @@ bool SaveSettings(const SettingsRecord& record, const QString& programFolder);
 void ReadSettingsText(const QByteArray& fileBytes, SettingsRecord& record);
 
 // The complete settings file for the record, in code page 932: the section
-// line, the 22 fields, the three lines of every named preset slot and the
-// two keys of the character check.
+// line, the 22 fields, the three lines of every named preset slot, the
+// two keys of the character check and the four of the character table's
+// window.
 QByteArray SettingsFileBytes(const SettingsRecord& record);
 
 // Whether the settings file can hold the text as a value and give it back

@@ -744,6 +744,11 @@ def default_settings_lines(version="", presets=()):
         *presets,
         "CheckFlg=False",
         "CheckTarget=cp932",
+        # The character table's window, never opened.
+        "ListLeft=-1",
+        "ListTop=-1",
+        "ListWidth=-1",
+        "ListHeight=-1",
     ]
 
 

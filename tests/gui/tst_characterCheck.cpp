@@ -140,8 +140,9 @@ void tst_characterCheck::menuBeforeHelp()
         entries << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(entries, (QStringList{u"文字チェック(&K)"_qs, u"送り先(&D)"_qs, u"-"_qs,
                                    u"次のチェック箇所(&N)"_qs, u"前のチェック箇所(&P)"_qs, u"-"_qs,
-                                   u"チェック結果(&R)..."_qs, u"-"_qs, u"変換できない文字"_qs,
-                                   u"機種依存の文字"_qs, u"見分けにくい文字・見えない文字"_qs}));
+                                   u"チェック結果(&R)..."_qs, u"文字一覧(&L)..."_qs, u"-"_qs,
+                                   u"変換できない文字"_qs, u"機種依存の文字"_qs,
+                                   u"見分けにくい文字・見えない文字"_qs}));
     QVERIFY(action(f, QStringLiteral("mnuToolCheck"))->isCheckable());
     QVERIFY(!action(f, QStringLiteral("mnuToolCheck"))->isChecked());
     QCOMPARE(action(f, QStringLiteral("mnuToolNext"))->shortcut(), QKeySequence(Qt::Key_F8));

@@ -27,6 +27,10 @@ SettingsRecord everyFieldSet()
     r.BigHeight = 260;
     r.CheckFlg = true;
     r.CheckTarget = QStringLiteral("mail");
+    r.ListLeft = -5;
+    r.ListTop = 40;
+    r.ListWidth = 700;
+    r.ListHeight = 420;
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
         r.FontName_F[slot] = QStringLiteral("IPA明朝 %1").arg(slot + 1);
         r.FontSize_F[slot] = static_cast<std::int16_t>(14 + slot);

@@ -43,6 +43,10 @@ void tst_SettingsRecord::setDefaultsSetsEveryField()
     QCOMPARE(record.BigHeight, std::int16_t{-1});
     QCOMPARE(record.CheckFlg, false);
     QCOMPARE(record.CheckTarget, QStringLiteral("cp932"));
+    QCOMPARE(record.ListLeft, std::int16_t{-1});
+    QCOMPARE(record.ListTop, std::int16_t{-1});
+    QCOMPARE(record.ListWidth, std::int16_t{-1});
+    QCOMPARE(record.ListHeight, std::int16_t{-1});
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot) {
         QVERIFY(record.FontName_F[slot].isEmpty());
         QCOMPARE(record.FontSize_F[slot], std::int16_t{0});

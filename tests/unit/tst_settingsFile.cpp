@@ -83,10 +83,16 @@ const QByteArray DefaultFile =
                       "BigWidth=-1\r\n"
                       "BigHeight=-1\r\n"
                       "CheckFlg=False\r\n"
-                      "CheckTarget=cp932\r\n");
+                      "CheckTarget=cp932\r\n"
+                      "ListLeft=-1\r\n"
+                      "ListTop=-1\r\n"
+                      "ListWidth=-1\r\n"
+                      "ListHeight=-1\r\n");
 
 // The same file as the program wrote it before the character check's keys.
 const QByteArray FileWithoutCheckKeys = DefaultFile.first(DefaultFile.indexOf("CheckFlg="));
+// The same file as the program wrote it before the character table's keys.
+const QByteArray FileWithoutListKeys = DefaultFile.first(DefaultFile.indexOf("ListLeft="));
 
 QByteArray readBytes(const QString& path)
 {
@@ -158,6 +164,7 @@ private slots:
     void readsLines();
     void writesDefaultsByteForByte();
     void olderFileGetsTheCheckKeysAppended();
+    void olderFileGetsTheListKeysAppended();
     void writesEveryFieldByteForByte();
     void everyFieldSurvivesWritingAndReading();
     void buildsPath_data();
@@ -296,6 +303,16 @@ void tst_settingsFile::readsLines_data()
                r.CheckFlg = true;
                r.CheckTarget = QStringLiteral("jisx0213");
            });
+    QTest::newRow("the character table's keys, which Left= and Top= do not take")
+        << fileOf({"[Settings]", "listleft=12", "ListTop=-30", "ListWidth=800", "ListHeight=500",
+                   "Left=7"})
+        << readRecord([](R r) {
+               r.ListLeft = 12;
+               r.ListTop = -30;
+               r.ListWidth = 800;
+               r.ListHeight = 500;
+               r.Left = 7;
+           });
     QTest::newRow("the file's Version has no effect")
         << fileOf({"[Settings]", "Version=9.9"}) << readRecord();
     QTest::newRow("bytes that form no character")
@@ -343,7 +360,40 @@ void tst_settingsFile::olderFileGetsTheCheckKeysAppended()
     QVERIFY(SaveSettings(record, folder.path()));
     QCOMPARE(readBytes(path),
              QByteArray(FileWithoutCheckKeys).replace("Version=\r\n", "Version=1.4\r\n") +
-                 QByteArray("CheckFlg=False\r\nCheckTarget=cp932\r\n"));
+                 QByteArray("CheckFlg=False\r\nCheckTarget=cp932\r\n"
+                            "ListLeft=-1\r\nListTop=-1\r\nListWidth=-1\r\nListHeight=-1\r\n"));
+}
+
+// A file written before the character table existed reads as the defaults
+// for its window, and is written back with the window's four keys appended.
+void tst_settingsFile::olderFileGetsTheListKeysAppended()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
+    const QByteArray older = QByteArray(FileWithoutListKeys)
+                                 .replace("CheckFlg=False", "CheckFlg=True")
+                                 .replace("CheckTarget=cp932", "CheckTarget=mail");
+    QVERIFY(!older.contains("List"));
+    QVERIFY(writeBytes(path, older));
+
+    SettingsRecord record = everyFieldSet();
+    LoadSettings(record, folder.path());
+    QCOMPARE(record.CheckFlg, true);
+    QCOMPARE(record.CheckTarget, QStringLiteral("mail"));
+    QCOMPARE(record.ListLeft, std::int16_t{-1});
+    QCOMPARE(record.ListTop, std::int16_t{-1});
+    QCOMPARE(record.ListWidth, std::int16_t{-1});
+    QCOMPARE(record.ListHeight, std::int16_t{-1});
+
+    record.ListLeft = 30;
+    record.ListTop = -8;
+    record.ListWidth = 640;
+    record.ListHeight = 360;
+    QVERIFY(SaveSettings(record, folder.path()));
+    QCOMPARE(readBytes(path),
+             QByteArray(older).replace("Version=\r\n", "Version=1.4\r\n") +
+                 QByteArray("ListLeft=30\r\nListTop=-8\r\nListWidth=640\r\nListHeight=360\r\n"));
 }
 
 void tst_settingsFile::writesEveryFieldByteForByte()
@@ -388,6 +438,10 @@ void tst_settingsFile::writesEveryFieldByteForByte()
         "StFontSize_F6=13",
         "CheckFlg=True",
         "CheckTarget=mail",
+        "ListLeft=-5",
+        "ListTop=40",
+        "ListWidth=700",
+        "ListHeight=420",
     });
     QCOMPARE(SettingsFileBytes(record), expected);
     QVERIFY(!expected.startsWith("\xef\xbb\xbf"));

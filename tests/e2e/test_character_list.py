@@ -1,0 +1,65 @@
+"""The character table in the real window: a Windows file holding 﨑 as
+ED 95 (its NEC-selected code; code page 932 writes it anew as FA B1), its
+first line selected, Ctrl+L: the table's copy (Ctrl+A, Ctrl+C) shows the
+line's two characters, 﨑 with ED 95 in ファイル上のバイト. The window's place
+is kept in the settings file."""
+
+import os
+
+from Xlib import X, error as xerror
+
+from quorvin_e2e import (check, clipboard_contents, run_cases, settings_values, wait_until)
+
+# 山﨑 (﨑 as ED 95), CR LF, あいう.
+WINDOWS_FILE = bytes.fromhex("8E52ED95" "0D0A" "82A082A282A4")
+TITLE = "Quorvin － yamazaki.txt"
+
+
+def shown(window):
+    """Whether the window is on the screen (Qt may destroy a closed one)."""
+    try:
+        return window.window.get_attributes().map_state == X.IsViewable
+    except xerror.XError:
+        return False
+
+
+def table_shows_the_files_bytes(session):
+    folder = session.folder()
+    path = os.path.join(folder.path, "yamazaki.txt")
+    with open(path, "wb") as file:
+        file.write(WINDOWS_FILE)
+    display = session.xserver.display
+    with session.start(folder, path) as program:
+        window = program.find_window(TITLE)
+        window.send_keys("ctrl+Home", "shift+End", "ctrl+l")
+        table = program.find_window("文字一覧")
+        table.send_keys("ctrl+a", "ctrl+c")
+        copied = wait_until(lambda: clipboard_contents(display, "UTF8_STRING"), 5)
+        check(copied is not None, "the table's copy put nothing on the clipboard")
+        rows = [line.split("\t") for line in copied.decode().splitlines()]
+        header = rows[0]
+        check(header[:3] == ["文字", "Unicode", "Shift-JIS"] and "ファイル上のバイト" in header,
+              f"the header is {header}")
+        by_character = {row[0]: dict(zip(header, row)) for row in rows[1:]}
+        check(sorted(by_character) == sorted(["山", "﨑"]),
+              f"the table of the first line shows {sorted(by_character)}")
+        saki = by_character["﨑"]
+        check((saki["Unicode"], saki["Shift-JIS"], saki["ファイル上のバイト"])
+              == ("U+FA11", "0xFAB1", "ED 95"),
+              f"﨑 is shown as {saki}")
+        check(by_character["山"]["ファイル上のバイト"] == "",
+              f"山 is shown with file bytes {by_character['山']}")
+        frame = table.frame()
+        table.request_close()
+        check(wait_until(lambda: not shown(table), 5), "the table's window did not close")
+        status = program.close(TITLE)
+    check(status == 0, f"the program ended with status {status}")
+    values = settings_values(folder.read_settings())
+    kept = tuple(int(values[key]) for key in ("ListLeft", "ListTop", "ListWidth", "ListHeight"))
+    check(kept == tuple(frame), f"the settings keep the table's window at {kept}, not {frame}")
+
+
+if __name__ == "__main__":
+    run_cases({
+        "table_shows_the_files_bytes": table_shows_the_files_bytes,
+    })
