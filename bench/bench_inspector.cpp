@@ -204,7 +204,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallFontSubstitutes();
+    fontSubstitutes::InstallFontSubstitutes();
     QtPlatform platform;
     SettingsRecord settings;
     auto window = std::make_unique<fomMain>(platform, settings);

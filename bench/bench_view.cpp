@@ -31,7 +31,7 @@ public:
         , m_view(m_platform, m_settings, &m_owner)
     {
         SetDefaults(m_settings);
-        InstallFontSubstitutes();
+        fontSubstitutes::InstallFontSubstitutes();
         m_view.FontSet(m_settings.FontName);
         m_view.ViewWindow(true);
         m_view.resize(width, height);

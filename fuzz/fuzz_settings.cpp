@@ -23,7 +23,7 @@ SettingsRecord readWithDefaults(const QByteArray& file)
 {
     SettingsRecord record;
     SetDefaults(record);
-    ReadSettingsText(file, record);
+    settingsFile::ReadSettingsText(file, record);
     return record;
 }
 
@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SettingsRecord record = readWithDefaults(file);
     require(record.Version == QStringLiteral("1.4"));
 
-    const QByteArray written = SettingsFileBytes(record);
+    const QByteArray written = settingsFile::SettingsFileBytes(record);
     require(written.startsWith("[Settings]\r\n") && written.endsWith("\r\n"));
     const SettingsRecord reread = readWithDefaults(written);
     require(reread == expectedAfterRoundTrip(record, reread));
-    require(SettingsFileBytes(reread) == written);
+    require(settingsFile::SettingsFileBytes(reread) == written);
     return 0;
 }

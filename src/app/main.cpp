@@ -38,9 +38,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("quorvin"));
     // Qt's own buttons, dialogs and menus in Japanese like the rest; without
     // the translation they stay English.
-    InstallQtTranslation(app);
+    qtTranslation::InstallQtTranslation(app);
     // The classic Japanese face names drawn with the fonts installed here.
-    InstallFontSubstitutes();
+    fontSubstitutes::InstallFontSubstitutes();
     // The desktop the windows use; it outlives every window that borrows it.
     QtPlatform platform;
     // The program's one settings record: the main window fills it from the

@@ -21,7 +21,7 @@ bool ScreenFontCache::refresh(Platform& platform)
     if (count == m_count)
         return false;
     m_count = count;
-    m_names = FoldFoundryTwins(platform.screenFonts());
+    m_names = fontFamilies::FoldFoundryTwins(platform.screenFonts());
     std::sort(m_names.begin(), m_names.end(), listsBefore);
     return true;
 }

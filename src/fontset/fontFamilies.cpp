@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+namespace fontFamilies {
+
 QString FamilyWithoutFoundry(const QString& family)
 {
     // A tag is a bracketed part at the very end, after a blank; the foundry
@@ -27,3 +29,5 @@ QStringList FoldFoundryTwins(const QStringList& families)
     }
     return folded;
 }
+
+} // namespace fontFamilies

@@ -109,8 +109,8 @@ void ReadmeWindow::showFindBar()
 
 void ReadmeWindow::findNext(bool backward)
 {
-    const QTextCursor found =
-        FindAround(*m_text->document(), m_findText->text(), m_text->textCursor(), backward);
+    const QTextCursor found = textSearch::FindAround(*m_text->document(), m_findText->text(),
+                                                     m_text->textCursor(), backward);
     if (found.isNull()) {
         m_platform.beep();
         return;
@@ -128,7 +128,8 @@ void ReadmeWindow::findAsTyped()
         m_text->setTextCursor(from);
         return;
     }
-    const QTextCursor found = FindAround(*m_text->document(), m_findText->text(), from, false);
+    const QTextCursor found =
+        textSearch::FindAround(*m_text->document(), m_findText->text(), from, false);
     if (found.isNull()) {
         m_platform.beep();
         return;

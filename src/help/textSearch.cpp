@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTextDocument>
 
+namespace textSearch {
+
 QTextCursor FindAround(const QTextDocument& document, const QString& text, const QTextCursor& from,
                        bool backward)
 {
@@ -17,3 +19,5 @@ QTextCursor FindAround(const QTextDocument& document, const QString& text, const
     const int otherEnd = backward ? document.characterCount() - 1 : 0;
     return document.find(text, otherEnd, flags);
 }
+
+} // namespace textSearch

@@ -5,6 +5,8 @@
 class QString;
 class QTextDocument;
 
+namespace textSearch {
+
 // Searching a document as a viewer's find bar does: forward from the end
 // of the current selection (backward from its start), letters in any case,
 // going round the end (or the beginning) of the document once. The result
@@ -12,3 +14,5 @@ class QTextDocument;
 // the document or is empty.
 QTextCursor FindAround(const QTextDocument& document, const QString& text, const QTextCursor& from,
                        bool backward);
+
+} // namespace textSearch

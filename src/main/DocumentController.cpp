@@ -210,7 +210,7 @@ bool DocumentController::SaveTextFile(const QString& path, const textDocument::E
     // Only a file written takes the document's name. The text is the file's
     // now, its lines the file's lines (attaching them marks it unmodified);
     // typing on is a new undo step.
-    StoreFileName(m_settings, path);
+    settingsFile::StoreFileName(m_settings, path);
     m_lines->attach(m_document.editorContent());
     emit documentChanged();
     return true;

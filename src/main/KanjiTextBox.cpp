@@ -56,7 +56,7 @@ KanjiTextBox::KanjiTextBox(QWidget* parent)
 
 QString KanjiTextBox::text() const
 {
-    return PlainLines(document()->toRawText());
+    return caretCharacter::PlainLines(document()->toRawText());
 }
 
 int KanjiTextBox::selectionStart() const

@@ -104,7 +104,7 @@ textDocument::EditorContent ListController::editorLines() const
     const QTextDocument* document = m_textBox()->document();
     if (const EditorLines* lines = EditorLines::of(document))
         return lines->lines();
-    return {textDocument::LinesOf(PlainLines(document->toRawText())), 0};
+    return {textDocument::LinesOf(caretCharacter::PlainLines(document->toRawText())), 0};
 }
 
 characterList::Position ListController::positionOf(int position) const

@@ -3,6 +3,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace caretCharacter {
+
 namespace {
 
 bool isLineBreak(char32_t c)
@@ -72,3 +74,5 @@ QString PlainLines(QString documentText)
     documentText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return documentText;
 }
+
+} // namespace caretCharacter

@@ -6,6 +6,8 @@
 
 class QTextCursor;
 
+namespace caretCharacter {
+
 // The character the status strip describes: the one just before the caret,
 // or the one character selected. A character is a code point, so a
 // surrogate pair counts as one. Line breaks, the start of the text and a
@@ -24,3 +26,5 @@ characterDetails::CharacterInText CharacterAroundCursor(const QTextCursor& curso
 // The document marks paragraph ends with U+2029; every other character,
 // non-breaking spaces included, is kept as it is.
 QString PlainLines(QString documentText);
+
+} // namespace caretCharacter

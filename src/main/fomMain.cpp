@@ -226,7 +226,7 @@ void fomMain::Form_Load()
 {
     m_menu.mnuPopup->menuAction()->setVisible(false);
 
-    LoadSettings(m_settings, m_platform.settingsFolder());
+    settingsFile::LoadSettings(m_settings, m_platform.settingsFolder());
 
     placeWindow();
     picStatus->measureGap();
@@ -324,7 +324,7 @@ void fomMain::Form_QueryUnload()
     // that cannot close or a settings file that cannot be written loses
     // this run's settings, nothing more.
     m_view->closeForShutdown();
-    SaveSettings(m_settings, m_platform.settingsFolder());
+    settingsFile::SaveSettings(m_settings, m_platform.settingsFolder());
 }
 
 // ---------------------------------------------------------------------------
@@ -332,7 +332,7 @@ void fomMain::Form_QueryUnload()
 
 QString fomMain::CaretChar() const
 {
-    return CharacterAtCursor(visibleTextBox()->textCursor());
+    return caretCharacter::CharacterAtCursor(visibleTextBox()->textCursor());
 }
 
 void fomMain::UpdateStatus()
@@ -356,7 +356,7 @@ QString fomMain::characterToolTip() const
     // Far enough to reach the marks that can follow or precede a character.
     constexpr int MarkReach = 16;
     const characterDetails::CharacterInText around =
-        CharacterAroundCursor(visibleTextBox()->textCursor(), MarkReach);
+        caretCharacter::CharacterAroundCursor(visibleTextBox()->textCursor(), MarkReach);
     if (around.character.isEmpty())
         return {};
     characterDetails::Details details = characterDetails::Describe(around);
@@ -514,7 +514,8 @@ void fomMain::mnuViewFont_Click()
 bool fomMain::copySelectionToClipboard(const QString& failureMessage)
 {
     QString error;
-    const QString selected = PlainLines(visibleTextBox()->textCursor().selectedText());
+    const QString selected =
+        caretCharacter::PlainLines(visibleTextBox()->textCursor().selectedText());
     if (m_platform.clearClipboard(&error) && m_platform.setClipboardText(selected, &error))
         return true;
     m_platform.messageBox(this, failureMessage + QStringLiteral("\r\n") + error, MessageButtons::Ok,

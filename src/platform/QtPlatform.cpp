@@ -351,7 +351,7 @@ QString QtPlatform::programFolder() const
 
 QString QtPlatform::settingsFolder() const
 {
-    return ChooseSettingsFolder(
+    return settingsFolder::ChooseSettingsFolder(
         programFolder(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
 }
 

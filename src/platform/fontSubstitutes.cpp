@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace fontSubstitutes {
+
 void InstallFontSubstitutes()
 {
     // IPAmj明朝 comes after the IPA fonts: it draws what they lack (𠮷 and
@@ -38,3 +40,5 @@ QFont SubstitutedFont(const QString& family)
         font.setFamilies(substitutes);
     return font;
 }
+
+} // namespace fontSubstitutes

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+namespace fontSubstitutes {
+
 // The settings name the classic Japanese desktop faces ("ＭＳ 明朝",
 // "ＭＳ ゴシック"). Where those are not installed, Qt is told to draw them with
 // the IPA fonts, so the default text and status fonts show Japanese glyphs,
@@ -15,3 +17,5 @@ void InstallFontSubstitutes();
 // first have fontconfig search every font for it, once per face and
 // writing system, only to take the stand-ins after all.
 QFont SubstitutedFont(const QString& family);
+
+} // namespace fontSubstitutes

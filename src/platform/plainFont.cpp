@@ -15,7 +15,7 @@ void clearStyles(QFont& font)
 QFont of(const QString& family, int pointSize)
 {
     // A classic face that is not installed comes as its stand-in at once.
-    QFont font = SubstitutedFont(family);
+    QFont font = fontSubstitutes::SubstitutedFont(family);
     if (pointSize > 0)
         font.setPointSize(pointSize);
     clearStyles(font);

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace qtTranslation {
+
 QString QtTranslationsFolder()
 {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -21,3 +23,5 @@ bool InstallQtTranslation(QCoreApplication& app, const QString& folder)
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     return true;
 }
+
+} // namespace qtTranslation

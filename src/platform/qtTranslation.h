@@ -9,6 +9,8 @@ class QCoreApplication;
 // interface is Japanese, so Qt's Japanese translation ("qtbase_ja") is
 // loaded whatever the user's locale.
 
+namespace qtTranslation {
+
 // The folder where Qt keeps its translations.
 QString QtTranslationsFolder();
 
@@ -18,3 +20,5 @@ QString QtTranslationsFolder();
 // dialogs). False, with nothing installed or changed, when the folder holds
 // no such translation: Qt's texts then stay English.
 bool InstallQtTranslation(QCoreApplication& app, const QString& folder = QtTranslationsFolder());
+
+} // namespace qtTranslation

@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+namespace settingsFile {
+
 namespace {
 
 const QString FileName = QStringLiteral("Quorvin.ini");
@@ -251,3 +253,5 @@ void StoreFileName(SettingsRecord& record, const QString& path)
     if (SettingsFileCanHold(path))
         record.FileName = path;
 }
+
+} // namespace settingsFile

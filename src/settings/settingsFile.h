@@ -9,6 +9,8 @@
 // section of key=value lines in code page 932, every line ended by CR LF.
 // It is read once at start-up and written once at shutdown.
 
+namespace settingsFile {
+
 // The settings file's path in the folder given: the folder, exactly one
 // separator ("/" is added unless the folder already ends in "/" or "\"),
 // then "Quorvin.ini".
@@ -47,3 +49,5 @@ bool SettingsFileCanHold(const QString& value);
 // file could not hold it (a name with a line break would add lines of its
 // own to the file); then the previous value stays.
 void StoreFileName(SettingsRecord& record, const QString& path);
+
+} // namespace settingsFile

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace settingsFolder {
+
 QString ChooseSettingsFolder(const QString& programFolder, const QString& userFolder)
 {
     // isWritable asks the system whether this user may write there, so a
@@ -13,3 +15,5 @@ QString ChooseSettingsFolder(const QString& programFolder, const QString& userFo
     QDir().mkpath(userFolder);
     return userFolder;
 }
+
+} // namespace settingsFolder

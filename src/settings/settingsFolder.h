@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace settingsFolder {
+
 // Where the settings file lives. A program in a folder that its user may
 // write (a private copy, a build) keeps its settings beside it. A program
 // installed for everyone sits in a folder only the administrator may
@@ -11,3 +13,5 @@
 // Returns programFolder while that folder is writable; otherwise
 // userFolder, which is made (with its parents) when it does not exist yet.
 QString ChooseSettingsFolder(const QString& programFolder, const QString& userFolder);
+
+} // namespace settingsFolder

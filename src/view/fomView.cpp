@@ -124,7 +124,7 @@ void fomView::Form_Load()
 {
     m_loaded = true;
     mnuForeWindow->setChecked(false);
-    ForeWindowOff(this);
+    modForeWindow::ForeWindowOff(this);
     picText->setFont(QFont());
     picText->image() = QImage();
     m_drawn.reset();
@@ -275,9 +275,9 @@ void fomView::applyForeWindow()
     const bool onTop = mnuForeWindow->isChecked();
     m_settings.ViewFrontFlg = onTop;
     if (onTop)
-        ForeWindowOn(this);
+        modForeWindow::ForeWindowOn(this);
     else
-        ForeWindowOff(this);
+        modForeWindow::ForeWindowOff(this);
 }
 
 void fomView::mnuEditCopy_Click()

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace modForeWindow {
+
 namespace {
 
 // Changing the flags through QWidget::setWindowFlags would re-create the
@@ -32,3 +34,5 @@ void ForeWindowOff(QWidget* window)
 {
     setStaysOnTop(window, false);
 }
+
+} // namespace modForeWindow

@@ -253,7 +253,7 @@ void tst_QtPlatformFileDialog::columnsTakeTheWidthOfTheirContents()
     // and with Qt's texts in Japanese.
     QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
         .remove(QStringLiteral("FileDialog"));
-    InstallQtTranslation(*QCoreApplication::instance());
+    qtTranslation::InstallQtTranslation(*QCoreApplication::instance());
     TestFolder folder;
     const QString file = folder.file(QStringLiteral("住所録のとても長い名前.txt"), "0123456789");
     QStringList cut;

@@ -439,7 +439,7 @@ void tst_characterCheck::settingsKeepTheSwitchAndTarget()
     action(f, QStringLiteral("mnuToolCheck"))->trigger();
     f.window->close();
     SettingsRecord saved;
-    LoadSettings(saved, f.folder.path());
+    settingsFile::LoadSettings(saved, f.folder.path());
     QCOMPARE(saved.CheckFlg, false);
     QCOMPARE(saved.CheckTarget, QStringLiteral("mail"));
 }
@@ -452,7 +452,7 @@ void tst_characterCheck::unknownTargetInTheSettingsIsWindows()
     QVERIFY(!f.window->check().isOn());
     f.window->close();
     SettingsRecord saved;
-    LoadSettings(saved, f.folder.path());
+    settingsFile::LoadSettings(saved, f.folder.path());
     QCOMPARE(saved.CheckTarget, QStringLiteral("cp932"));
 }
 

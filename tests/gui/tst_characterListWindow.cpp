@@ -491,7 +491,7 @@ void tst_characterListWindow::windowPlaceIsKept()
     const QRect moved = list->frameGeometry();
     closeAsWindowSystem(f.window.get());
     SettingsRecord saved;
-    LoadSettings(saved, f.folder.path());
+    settingsFile::LoadSettings(saved, f.folder.path());
     QCOMPARE(QRect(saved.ListLeft, saved.ListTop, saved.ListWidth, saved.ListHeight), moved);
 }
 

@@ -140,7 +140,7 @@ void tst_fomView::initTestCase()
 {
     QVERIFY2(QFontDatabase::families().contains(Mincho), "the IPA fonts must be installed");
     QVERIFY(QFontDatabase::families().contains(Gothic));
-    InstallFontSubstitutes();
+    fontSubstitutes::InstallFontSubstitutes();
 }
 
 void tst_fomView::init()

@@ -71,15 +71,15 @@ void tst_qtTranslation::withoutTheTranslationQtStaysEnglish()
 {
     TestFolder empty;
     const QLocale before;
-    QVERIFY(!InstallQtTranslation(*qApp, empty.root()));
+    QVERIFY(!qtTranslation::InstallQtTranslation(*qApp, empty.root()));
     QCOMPARE(yesNoButtons(), (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
     QCOMPARE(QLocale(), before);
 }
 
 void tst_qtTranslation::translationIsInstalled()
 {
-    QVERIFY2(InstallQtTranslation(*qApp),
-             qPrintable(QStringLiteral("no qtbase_ja in ") + QtTranslationsFolder() +
+    QVERIFY2(qtTranslation::InstallQtTranslation(*qApp),
+             qPrintable(QStringLiteral("no qtbase_ja in ") + qtTranslation::QtTranslationsFolder() +
                         QStringLiteral(" (Debian package qt6-translations-l10n)")));
     QCOMPARE(QLocale().language(), QLocale::Japanese);
 }

@@ -78,7 +78,7 @@ void tst_readmeWindow::findAround()
     QTextDocument document(Sample);
     QTextCursor cursor(&document);
     cursor.setPosition(from);
-    const QTextCursor result = FindAround(document, text, cursor, backward);
+    const QTextCursor result = textSearch::FindAround(document, text, cursor, backward);
     if (found < 0) {
         QVERIFY(result.isNull());
         return;

@@ -16,7 +16,10 @@ namespace {
 
 // A program folder whose settings file holds the record given.
 struct SavedSettings {
-    explicit SavedSettings(const SettingsRecord& record) { SaveSettings(record, folder.path()); }
+    explicit SavedSettings(const SettingsRecord& record)
+    {
+        settingsFile::SaveSettings(record, folder.path());
+    }
     QTemporaryDir folder;
 };
 
@@ -35,7 +38,7 @@ bool checked(const fomMain& window, const char* name)
 SettingsRecord savedIn(const QTemporaryDir& folder)
 {
     SettingsRecord record;
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     return record;
 }
 

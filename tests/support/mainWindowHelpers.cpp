@@ -52,7 +52,7 @@ QString shownTitle(const QWidget* window)
 
 std::unique_ptr<fomMain> startMainWindow(Platform& platform, SettingsRecord& settings)
 {
-    InstallFontSubstitutes();
+    fontSubstitutes::InstallFontSubstitutes();
     return std::make_unique<fomMain>(platform, settings);
 }
 
@@ -70,7 +70,7 @@ MainWindowFixture::MainWindowFixture(const std::function<void(SettingsRecord&)>&
     if (prepare) {
         SettingsRecord initial = defaultSettings();
         prepare(initial);
-        SaveSettings(initial, folder.path());
+        settingsFile::SaveSettings(initial, folder.path());
     }
     window = startMainWindow(platform, settings);
 }

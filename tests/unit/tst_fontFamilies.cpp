@@ -42,7 +42,7 @@ void tst_fontFamilies::familyWithoutFoundry()
 {
     QFETCH(QString, family);
     QFETCH(QString, name);
-    QCOMPARE(FamilyWithoutFoundry(family), name);
+    QCOMPARE(fontFamilies::FamilyWithoutFoundry(family), name);
 }
 
 void tst_fontFamilies::foldFoundryTwins_data()
@@ -75,7 +75,7 @@ void tst_fontFamilies::foldFoundryTwins()
 {
     QFETCH(QStringList, families);
     QFETCH(QStringList, folded);
-    QCOMPARE(FoldFoundryTwins(families), folded);
+    QCOMPARE(fontFamilies::FoldFoundryTwins(families), folded);
 }
 
 QTEST_MAIN(tst_fontFamilies)

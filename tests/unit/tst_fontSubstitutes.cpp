@@ -22,7 +22,7 @@ private slots:
 
 void tst_fontSubstitutes::initTestCase()
 {
-    InstallFontSubstitutes();
+    fontSubstitutes::InstallFontSubstitutes();
 }
 
 void tst_fontSubstitutes::everyCharacterGetsARealGlyph_data()
@@ -56,7 +56,7 @@ void tst_fontSubstitutes::everyCharacterGetsARealGlyph()
     QFETCH(QString, character);
     QFETCH(QString, drawnWith);
 
-    QFont substituted = SubstitutedFont(face);
+    QFont substituted = fontSubstitutes::SubstitutedFont(face);
     substituted.setPointSize(24);
     for (const QFont& font : {QFont(face, 24), substituted}) {
         QTextLayout layout(character, font);
@@ -75,9 +75,9 @@ void tst_fontSubstitutes::everyCharacterGetsARealGlyph()
 
 void tst_fontSubstitutes::anInstalledFaceIsKept()
 {
-    QCOMPARE(SubstitutedFont(QStringLiteral("IPAGothic")).families(),
+    QCOMPARE(fontSubstitutes::SubstitutedFont(QStringLiteral("IPAGothic")).families(),
              QStringList{QStringLiteral("IPAGothic")});
-    QCOMPARE(SubstitutedFont(QStringLiteral("Not Installed")).families(),
+    QCOMPARE(fontSubstitutes::SubstitutedFont(QStringLiteral("Not Installed")).families(),
              QStringList{QStringLiteral("Not Installed")});
 }
 

@@ -25,7 +25,7 @@
 // for empty slots).
 char* toString(const SettingsRecord& record)
 {
-    QString text = cp932::decode(SettingsFileBytes(record));
+    QString text = cp932::decode(settingsFile::SettingsFileBytes(record));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     for (int slot = 0; slot < SettingsRecord::PresetSlots; ++slot)
         text += QStringLiteral("slot %1 sizes %2/%3\n")
@@ -151,7 +151,7 @@ constexpr int NotSaved = 1;
 
 int saveStatus(const SettingsRecord& record, const QString& folder)
 {
-    return SaveSettings(record, folder) ? Saved : NotSaved;
+    return settingsFile::SaveSettings(record, folder) ? Saved : NotSaved;
 }
 
 } // namespace
@@ -333,13 +333,13 @@ void tst_settingsFile::readsLines()
     QFETCH(SettingsRecord, expected);
 
     SettingsRecord record = defaultSettings();
-    ReadSettingsText(file, record);
+    settingsFile::ReadSettingsText(file, record);
     QCOMPARE(record, expected);
 }
 
 void tst_settingsFile::writesDefaultsByteForByte()
 {
-    QCOMPARE(SettingsFileBytes(defaultSettings()), DefaultFile);
+    QCOMPARE(settingsFile::SettingsFileBytes(defaultSettings()), DefaultFile);
 }
 
 // A file written before the character check existed reads as the
@@ -353,11 +353,11 @@ void tst_settingsFile::olderFileGetsTheCheckKeysAppended()
     QVERIFY(writeBytes(path, FileWithoutCheckKeys));
 
     SettingsRecord record = everyFieldSet();
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     QCOMPARE(record.CheckFlg, false);
     QCOMPARE(record.CheckTarget, QStringLiteral("cp932"));
 
-    QVERIFY(SaveSettings(record, folder.path()));
+    QVERIFY(settingsFile::SaveSettings(record, folder.path()));
     QCOMPARE(readBytes(path),
              QByteArray(FileWithoutCheckKeys).replace("Version=\r\n", "Version=1.4\r\n") +
                  QByteArray("CheckFlg=False\r\nCheckTarget=cp932\r\n"
@@ -378,7 +378,7 @@ void tst_settingsFile::olderFileGetsTheListKeysAppended()
     QVERIFY(writeBytes(path, older));
 
     SettingsRecord record = everyFieldSet();
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     QCOMPARE(record.CheckFlg, true);
     QCOMPARE(record.CheckTarget, QStringLiteral("mail"));
     QCOMPARE(record.ListLeft, std::int16_t{-1});
@@ -390,7 +390,7 @@ void tst_settingsFile::olderFileGetsTheListKeysAppended()
     record.ListTop = -8;
     record.ListWidth = 640;
     record.ListHeight = 360;
-    QVERIFY(SaveSettings(record, folder.path()));
+    QVERIFY(settingsFile::SaveSettings(record, folder.path()));
     QCOMPARE(readBytes(path),
              QByteArray(older).replace("Version=\r\n", "Version=1.4\r\n") +
                  QByteArray("ListLeft=30\r\nListTop=-8\r\nListWidth=640\r\nListHeight=360\r\n"));
@@ -443,7 +443,7 @@ void tst_settingsFile::writesEveryFieldByteForByte()
         "ListWidth=700",
         "ListHeight=420",
     });
-    QCOMPARE(SettingsFileBytes(record), expected);
+    QCOMPARE(settingsFile::SettingsFileBytes(record), expected);
     QVERIFY(!expected.startsWith("\xef\xbb\xbf"));
 }
 
@@ -451,7 +451,7 @@ void tst_settingsFile::everyFieldSurvivesWritingAndReading()
 {
     const SettingsRecord written = everyFieldSet();
     SettingsRecord read = defaultSettings();
-    ReadSettingsText(SettingsFileBytes(written), read);
+    settingsFile::ReadSettingsText(settingsFile::SettingsFileBytes(written), read);
     QCOMPARE(read, written);
 }
 
@@ -475,7 +475,7 @@ void tst_settingsFile::buildsPath()
     QFETCH(QString, folder);
     QFETCH(QString, path);
 
-    QCOMPARE(SettingsFilePath(folder), path);
+    QCOMPARE(settingsFile::SettingsFilePath(folder), path);
 }
 
 void tst_settingsFile::loadSetsDefaultsBeforeTheFile()
@@ -486,7 +486,7 @@ void tst_settingsFile::loadSetsDefaultsBeforeTheFile()
                        fileOf({"[Settings]", "FontSize=24"})));
 
     SettingsRecord record = everyFieldSet();
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     QCOMPARE(record, readRecord([](SettingsRecord& r) { r.FontSize = 24; }));
 }
 
@@ -527,7 +527,7 @@ void tst_settingsFile::loadWithoutUsableFileKeepsDefaults()
     }
 
     SettingsRecord record = everyFieldSet();
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     QCOMPARE(record, defaultSettings());
 }
 
@@ -541,7 +541,7 @@ void tst_settingsFile::loadReadsFileOfExactlyTheLimit()
     QVERIFY(writeBytes(folder.filePath(QStringLiteral("Quorvin.ini")), filler + last));
 
     SettingsRecord record;
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     QCOMPARE(record, readRecord([](SettingsRecord& r) { r.FontSize = 24; }));
 }
 
@@ -557,7 +557,7 @@ void tst_settingsFile::unreadableFileKeepsDefaults()
     const SettingsRecord expected = defaultSettings();
     const int status = runInChild(RunAs::Nobody, [&] {
         SettingsRecord record = everyFieldSet();
-        LoadSettings(record, folder.path());
+        settingsFile::LoadSettings(record, folder.path());
         return record == expected ? 0 : 1;
     });
     QCOMPARE(status, 0);
@@ -568,13 +568,14 @@ void tst_settingsFile::saveReplacesLongerOldFileCompletely()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("Quorvin.ini"));
-    QVERIFY(writeBytes(path, SettingsFileBytes(everyFieldSet()) + fileOf({"[Other]", "Key=1"})));
+    QVERIFY(writeBytes(path, settingsFile::SettingsFileBytes(everyFieldSet()) +
+                                 fileOf({"[Other]", "Key=1"})));
 
-    QVERIFY(SaveSettings(defaultSettings(), folder.path()));
+    QVERIFY(settingsFile::SaveSettings(defaultSettings(), folder.path()));
     QCOMPARE(readBytes(path), DefaultFile);
 
     SettingsRecord record = everyFieldSet();
-    LoadSettings(record, folder.path());
+    settingsFile::LoadSettings(record, folder.path());
     QCOMPARE(record, readRecord());
     // Nothing but the settings file is left in the folder.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -616,7 +617,7 @@ void tst_settingsFile::refusedSaveKeepsOldFile()
         break;
     }
 
-    QVERIFY(!SaveSettings(defaultSettings(), target));
+    QVERIFY(!settingsFile::SaveSettings(defaultSettings(), target));
     switch (obstacle) {
     case Obstacle::MissingFolder:
         QVERIFY(!QFileInfo::exists(target));
@@ -696,12 +697,12 @@ void tst_settingsFile::storesOnlyFileNamesTheFileCanHold()
 
     SettingsRecord record = defaultSettings();
     record.FileName = QStringLiteral("/before.txt");
-    StoreFileName(record, path);
+    settingsFile::StoreFileName(record, path);
     QCOMPARE(record.FileName, stored ? path : QStringLiteral("/before.txt"));
-    QCOMPARE(SettingsFileCanHold(path), stored);
+    QCOMPARE(settingsFile::SettingsFileCanHold(path), stored);
 
     SettingsRecord reread = defaultSettings();
-    ReadSettingsText(SettingsFileBytes(record), reread);
+    settingsFile::ReadSettingsText(settingsFile::SettingsFileBytes(record), reread);
     QCOMPARE(reread.FileName, record.FileName);
     QCOMPARE(reread.FontSize, record.FontSize);
 }

@@ -22,7 +22,7 @@ void tst_settingsFolder::writableProgramFolderKeepsTheSettings()
     TestFolder program;
     TestFolder home;
     const QString user = home.path(QStringLiteral(".config/quorvin"));
-    QCOMPARE(ChooseSettingsFolder(program.root(), user), program.root());
+    QCOMPARE(settingsFolder::ChooseSettingsFolder(program.root(), user), program.root());
     // The user's folder is left alone.
     QVERIFY(!QFileInfo::exists(user));
 }
@@ -54,7 +54,7 @@ void tst_settingsFolder::otherwiseTheUsersFolderIsMadeAndUsed()
     // runs as another user (nobody, when the tests run as root).
     TestFolder::setMode(program.root(), 0555);
     const int result = RunInChild(ChildConditions::asNobody(), [&] {
-        const QString chosen = ChooseSettingsFolder(programFolder, user);
+        const QString chosen = settingsFolder::ChooseSettingsFolder(programFolder, user);
         return (chosen == user ? 1 : 0) | (QFileInfo(user).isDir() ? 2 : 0) |
                (QFileInfo(user).isWritable() ? 4 : 0);
     });
