@@ -69,6 +69,20 @@ def wait_until(predicate, timeout, interval=0.05):
         time.sleep(interval)
 
 
+def read_file(path):
+    with open(path, "rb") as file:
+        return file.read()
+
+
+def saved_again(path, before):
+    """True once the file at the path is another file than `before` (an
+    os.stat result): a save replaces it by a new one."""
+    def replaced():
+        now = os.stat(path)
+        return (now.st_ino, now.st_mtime_ns) != (before.st_ino, before.st_mtime_ns)
+    return wait_until(replaced, 10)
+
+
 def stop_process(process):
     """Ends a helper process the case started (None: none), killing it when
     it does not end within five seconds of being asked."""
@@ -191,6 +205,13 @@ class ProgramFolder:
     def __exit__(self, *exc):
         self.remove()
         return False
+
+    def write_file(self, name, data):
+        """Writes a document of the given bytes into the folder; its path."""
+        path = os.path.join(self.path, name)
+        with open(path, "wb") as file:
+            file.write(data)
+        return path
 
     @property
     def settings_path(self):

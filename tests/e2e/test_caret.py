@@ -1,8 +1,6 @@
 """The caret in the real window: every code point can stand before it and
 be described by the status strip."""
 
-import os
-
 from quorvin_e2e import check, run_cases, unicode_caption
 
 
@@ -11,9 +9,7 @@ def left_from_the_end_of_ga_describes_ka(session):
     puts the caret between ｶ and ﾞ: the strip says UniCode:0xFF76, as its
     popup Copy shows."""
     folder = session.folder()
-    path = os.path.join(folder.path, "ga.txt")
-    with open(path, "wb") as file:
-        file.write("ｶﾞ".encode("cp932"))
+    path = folder.write_file("ga.txt", "ｶﾞ".encode("cp932"))
     title = "Quorvin － ga.txt"
     with session.start(folder, path) as program:
         window = program.find_window(title)

@@ -4,8 +4,6 @@ first line selected, Ctrl+L: the table's copy (Ctrl+A, Ctrl+C) shows the
 line's two characters, 﨑 with ED 95 in ファイル上のバイト. The window's place
 is kept in the settings file."""
 
-import os
-
 from Xlib import X, error as xerror
 
 from quorvin_e2e import (check, clipboard_contents, run_cases, settings_values, wait_until)
@@ -25,9 +23,7 @@ def shown(window):
 
 def table_shows_the_files_bytes(session):
     folder = session.folder()
-    path = os.path.join(folder.path, "yamazaki.txt")
-    with open(path, "wb") as file:
-        file.write(WINDOWS_FILE)
+    path = folder.write_file("yamazaki.txt", WINDOWS_FILE)
     display = session.xserver.display
     with session.start(folder, path) as program:
         window = program.find_window(TITLE)

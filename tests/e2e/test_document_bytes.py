@@ -4,28 +4,7 @@ the one deleted above it."""
 
 import os
 
-from quorvin_e2e import check, run_cases, wait_until
-
-
-def write_file(folder, name, data):
-    path = os.path.join(folder.path, name)
-    with open(path, "wb") as file:
-        file.write(data)
-    return path
-
-
-def read_file(path):
-    with open(path, "rb") as file:
-        return file.read()
-
-
-def saved_again(path, before):
-    """True once the file at the path is another file than `before` (an
-    os.stat result): a save replaces it by a new one."""
-    def replaced():
-        now = os.stat(path)
-        return (now.st_ino, now.st_mtime_ns) != (before.st_ino, before.st_mtime_ns)
-    return wait_until(replaced, 10)
+from quorvin_e2e import check, read_file, run_cases, saved_again
 
 
 def separator_file_saved_untouched(session):
@@ -33,7 +12,7 @@ def separator_file_saved_untouched(session):
     shows as a line break: saved untouched, it is byte for byte the file."""
     folder = session.folder()
     data = bytes.fromhex("E38182 E280A9 41 0A 42 0A 43")
-    path = write_file(folder, "a.txt", data)
+    path = folder.write_file("a.txt", data)
     before = os.stat(path)
     with session.start(folder, path) as program:
         window = program.find_window("Quorvin － a.txt (UTF-8)")
@@ -48,7 +27,7 @@ def twin_line_deleted_above(session):
     """A Shift-JIS file whose first two lines hold 纊, once as ED40 and once
     as FA5C: the first line deleted and saved, the second keeps FA5C."""
     folder = session.folder()
-    path = write_file(folder, "twins.txt", bytes.fromhex("ED40 0D0A FA5C 0D0A 41"))
+    path = folder.write_file("twins.txt", bytes.fromhex("ED40 0D0A FA5C 0D0A 41"))
     with session.start(folder, path) as program:
         window = program.find_window("Quorvin － twins.txt")
         window.send_keys("ctrl+Home", "shift+Down", "Delete")

@@ -9,9 +9,7 @@ def file_with_a_blank(session):
     """The arguments are joined by one blank into one path: a file whose
     name holds a blank opens even when the shell split it in two."""
     folder = session.folder()
-    path = os.path.join(folder.path, "my notes.txt")
-    with open(path, "wb") as file:
-        file.write(b"\x82\xa0\r\n")
+    path = folder.write_file("my notes.txt", b"\x82\xa0\r\n")
     first, second = path.split(" ")
     with session.start(folder, first, second) as program:
         program.find_window("Quorvin － my notes.txt")

@@ -4,8 +4,8 @@ and saved leaves every other byte of the file as it was."""
 
 import os
 
-from quorvin_e2e import (check, clipboard_contents, default_settings_lines, run_cases,
-                         settings_bytes, wait_until, with_values)
+from quorvin_e2e import (check, clipboard_contents, default_settings_lines, read_file,
+                         run_cases, saved_again, settings_bytes, wait_until, with_values)
 
 # A wide window without word wrap: Down and End move by the file's lines.
 SETTINGS = settings_bytes(with_values(default_settings_lines(version="1.4"), Left="40",
@@ -32,32 +32,11 @@ def euc_jp_file():
     return b"\n".join(lines) + b"\n"
 
 
-def write_file(folder, name, data):
-    path = os.path.join(folder.path, name)
-    with open(path, "wb") as file:
-        file.write(data)
-    return path
-
-
-def read_file(path):
-    with open(path, "rb") as file:
-        return file.read()
-
-
-def saved_again(path, before):
-    """True once the file at the path is another file than `before` (an
-    os.stat result): a save replaces it by a new one."""
-    def replaced():
-        now = os.stat(path)
-        return (now.st_ino, now.st_mtime_ns) != (before.st_ino, before.st_mtime_ns)
-    return wait_until(replaced, 10)
-
-
 def edit_line_and_save(session, name, data, line, typed, encoding):
     """Opens the file, types at the end of the line given (from 1), saves
     with 上書き保存 and returns the bytes saved."""
     folder = session.folder(SETTINGS)
-    path = write_file(folder, name, data)
+    path = folder.write_file(name, data)
     before = os.stat(path)
     title = f"Quorvin － {name} ({encoding})"
     with session.start(folder, path) as program:
@@ -99,7 +78,7 @@ def cafe_in_utf8_opens_as_utf8(session):
     its text is what was written, as the program's own Copy shows."""
     folder = session.folder(SETTINGS)
     text = "café résumé"
-    path = write_file(folder, "cafe.txt", (text + "\n").encode("utf-8"))
+    path = folder.write_file("cafe.txt", (text + "\n").encode("utf-8"))
     title = "Quorvin － cafe.txt (UTF-8)"
     with session.start(folder, path) as program:
         window = program.find_window(title)

@@ -1,8 +1,6 @@
 """Keys in the real window: the desktop's usual keys on the menu entries,
 and a key that runs a command types nothing."""
 
-import os
-
 from quorvin_e2e import (check, default_settings_lines, run_cases, settings_bytes,
                          with_values)
 
@@ -15,9 +13,7 @@ def saved_after(session, original, edit, settings=None):
     its "*"), and closes the window. Returns the bytes of the file then and
     the program's folder."""
     folder = session.folder(settings)
-    path = os.path.join(folder.path, "a.txt")
-    with open(path, "wb") as file:
-        file.write(original)
+    path = folder.write_file("a.txt", original)
     with session.start(folder, path) as program:
         window = program.find_window(TITLE)
         window.type_text("x")

@@ -1,7 +1,5 @@
 """The magnifier window as the real program opens and closes it."""
 
-import os
-
 from quorvin_e2e import (check, clipboard_contents, default_settings_lines, run_cases,
                          settings_bytes, settings_values, wait_until, with_values)
 
@@ -45,9 +43,7 @@ def copy_in_magnifier_copies_the_picture(session):
     """Ctrl+C pressed while the magnifier is the active window puts its
     picture on the clipboard, and no text; the editor keeps its text."""
     folder = session.folder(settings=WITH_MAGNIFIER)
-    path = os.path.join(folder.path, "kanji.txt")
-    with open(path, "wb") as file:
-        file.write("漢字".encode("cp932"))
+    path = folder.write_file("kanji.txt", "漢字".encode("cp932"))
     display = session.xserver.display
     with session.start(folder, path) as program:
         main = program.find_window("Quorvin － kanji.txt")
