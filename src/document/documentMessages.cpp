@@ -112,7 +112,7 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
         }
         const char32_t codePoint = lost.codePoint;
         const bool character = codePoint < 0xD800 || codePoint > 0xDFFF;
-        named.append((character ? QStringView(QChar::fromUcs4(codePoint)).toString() : QString()) +
+        named.append((character ? codePointText::character(codePoint) : QString()) +
                      QStringLiteral(" (") + codePointText::uPlus(codePoint) + QStringLiteral(", ") +
                      line + u')');
     }

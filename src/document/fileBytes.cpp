@@ -1,5 +1,7 @@
 #include "document/fileBytes.h"
 
+#include "kanji/codePointText.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -87,7 +89,7 @@ std::optional<QByteArray> LineWalker::freshBytes(char32_t codePoint)
     const auto cached = m_fresh.constFind(codePoint);
     if (cached != m_fresh.constEnd())
         return *cached;
-    const QString character = QString::fromUcs4(&codePoint, 1);
+    const QString character = codePointText::character(codePoint);
     std::optional<QByteArray> bytes = m_codec.encode(m_encoding, character);
     if (bytes) {
         const std::optional<QStringList> back = decodeEach(m_codec, m_encoding, {*bytes});

@@ -271,10 +271,10 @@ int variationSelectorNumber(char32_t codePoint)
 QString shownCharacter(char32_t codePoint, bool base)
 {
     if (const int selector = variationSelectorNumber(codePoint))
-        return QStringLiteral("VS%1 ").arg(selector) + CodePointText(codePoint);
+        return QStringLiteral("VS%1 ").arg(selector) + codePointText::uPlus(codePoint);
     if (!base && isMark(codePoint))
-        return QStringLiteral("◌") + CharacterText(codePoint) + QLatin1Char(' ') +
-               CodePointText(codePoint);
+        return QStringLiteral("◌") + codePointText::character(codePoint) + QLatin1Char(' ') +
+               codePointText::uPlus(codePoint);
     return CharacterAndCode(codePoint);
 }
 
@@ -306,28 +306,18 @@ QString sequenceText(const CharacterInText& text, char32_t codePoint)
 
 } // namespace
 
-QString CodePointText(char32_t codePoint)
-{
-    return codePointText::uPlus(codePoint);
-}
-
-QString CharacterText(char32_t codePoint)
-{
-    return QStringView(QChar::fromUcs4(codePoint)).toString();
-}
-
 QString Picture(char32_t codePoint)
 {
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(codePoint));
     if ((mask & (U_GC_C_MASK | U_GC_ZL_MASK | U_GC_ZP_MASK)) != 0)
         return {};
-    return CharacterText(codePoint);
+    return codePointText::character(codePoint);
 }
 
 QString CharacterAndCode(char32_t codePoint)
 {
     const QString picture = Picture(codePoint);
-    const QString code = CodePointText(codePoint);
+    const QString code = codePointText::uPlus(codePoint);
     return picture.isEmpty() ? code : picture + QLatin1Char(' ') + code;
 }
 

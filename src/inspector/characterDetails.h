@@ -33,14 +33,6 @@ struct Details {
     QString check;     // what the character check says of it; set by the window
 };
 
-// "U+3042", "U+20BB7": at least four upper-case hexadecimal digits.
-QString CodePointText(char32_t codePoint);
-
-// The code point as text: one UTF-16 unit, or a surrogate pair beyond
-// U+FFFF. U+FEFF is kept (QString::fromUcs4 takes a leading one for a
-// byte-order mark and drops it).
-QString CharacterText(char32_t codePoint);
-
 // The character itself, or the empty text for one that draws nothing by
 // itself (a control, a format character, a private-use or unassigned code
 // point, a line or paragraph separator). Blanks are kept.

@@ -1,6 +1,7 @@
 #include "inspector/codeEntry.h"
 
 #include "inspector/characterDetails.h"
+#include "kanji/codePointText.h"
 #include "kanji/cp932.h"
 #include "kanji/modKanji.h"
 
@@ -81,7 +82,7 @@ QString unicodeCharacter(std::int32_t code)
     const auto codePoint = static_cast<char32_t>(code);
     if (codePoint == 0 || QChar::isSurrogate(codePoint))
         return {};
-    return characterDetails::CharacterText(codePoint);
+    return codePointText::character(codePoint);
 }
 
 // The Shift-JIS bytes of a code of kinds 2 to 5, or the empty result.
@@ -197,7 +198,7 @@ QString PreviewText(const QString& text, int kind)
     QStringList codes;
     for (const uint codePoint : codePoints) {
         shown += characterDetails::Picture(codePoint);
-        codes << characterDetails::CodePointText(codePoint);
+        codes << codePointText::uPlus(codePoint);
     }
     const QString codeList = codes.join(QLatin1Char(' '));
     return shown.isEmpty() ? codeList : shown + QLatin1Char(' ') + codeList;

@@ -1,6 +1,7 @@
 #include "inspector/textCheck.h"
 
 #include "inspector/characterDetails.h"
+#include "kanji/codePointText.h"
 
 #include <QStringList>
 
@@ -253,9 +254,9 @@ QString shownText(QStringView itemText)
     QString shown;
     for (const char32_t codePoint : itemText.toUcs4()) {
         const QString picture = characterDetails::Picture(codePoint);
-        shown += picture.isEmpty() ? QLatin1Char('<') + characterDetails::CodePointText(codePoint) +
-                                         QLatin1Char('>')
-                                   : picture;
+        shown += picture.isEmpty()
+                     ? QLatin1Char('<') + codePointText::uPlus(codePoint) + QLatin1Char('>')
+                     : picture;
     }
     return shown;
 }

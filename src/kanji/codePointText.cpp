@@ -14,4 +14,9 @@ QString uPlus(char32_t codePoint)
     return QStringLiteral("U+") + hexDigits(codePoint);
 }
 
+QString character(char32_t codePoint)
+{
+    return QStringView(QChar::fromUcs4(codePoint)).toString();
+}
+
 } // namespace codePointText

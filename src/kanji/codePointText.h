@@ -13,4 +13,9 @@ QString hexDigits(char32_t codePoint);
 // "U+0041", "U+20BB7".
 QString uPlus(char32_t codePoint);
 
+// The code point as text: one UTF-16 unit, or a surrogate pair beyond
+// U+FFFF. U+FEFF is kept (QString::fromUcs4 takes a leading one for a
+// byte-order mark and drops it).
+QString character(char32_t codePoint);
+
 } // namespace codePointText

@@ -154,7 +154,7 @@ void fillCells(Row& row, cp932::CharacterEncoder& encoder)
 {
     const QList<uint> codePoints = row.text.toUcs4();
     const char32_t first = codePoints.constFirst();
-    const QString base = QString::fromUcs4(&first, 1);
+    const QString base = codePointText::character(first);
     const statusCaptions::CodeValues codes = statusCaptions::Codes(base, encoder);
     const auto set = [&row](Column column, QString text) {
         row.cells[indexOf(column)] = std::move(text);

@@ -129,6 +129,9 @@ void tst_fileBytes::spansOfLines_data()
         << Encoding::Utf8 << QByteArray::fromHex("E38141")
         << replacement + replacement + QStringLiteral("A")
         << QStringLiteral("0+1:0+1 1+1:1+1 2+1:2+1");
+    QTest::newRow("UTF-8 U+FEFF inside a line")
+        << Encoding::Utf8 << QByteArray::fromHex("61EFBBBF62") << textOf(U"a\uFEFFb")
+        << QStringLiteral("0+1:0+1 1+1:1+3 2+1:4+1");
     QTest::newRow("UTF-16 LE") << Encoding::Utf16Le << QByteArray::fromHex("410042D8B7DF")
                                << textOf(U"A\U00020BB7") << QStringLiteral("0+1:0+2 1+2:2+4");
     QTest::newRow("UTF-16 BE") << Encoding::Utf16Be << QByteArray::fromHex("30423042")
