@@ -2,7 +2,7 @@
 
 import os
 
-from quorvin_e2e import check, run_cases
+from quorvin_e2e import check, read_file, run_cases
 
 
 def file_with_a_blank(session):
@@ -15,8 +15,7 @@ def file_with_a_blank(session):
         program.find_window("Quorvin － my notes.txt")
         status = program.close("Quorvin － my notes.txt")
     check(status == 0, f"the program ended with status {status}")
-    with open(path, "rb") as file:
-        check(file.read() == b"\x82\xa0\r\n", "the file changed")
+    check(read_file(path) == b"\x82\xa0\r\n", "the file changed")
 
 
 def path_naming_nothing(session):

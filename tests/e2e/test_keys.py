@@ -1,7 +1,7 @@
 """Keys in the real window: the desktop's usual keys on the menu entries,
 and a key that runs a command types nothing."""
 
-from quorvin_e2e import (check, default_settings_lines, run_cases, settings_bytes,
+from quorvin_e2e import (check, default_settings_lines, read_file, run_cases, settings_bytes,
                          with_values)
 
 TITLE = "Quorvin － a.txt"
@@ -22,8 +22,7 @@ def saved_after(session, original, edit, settings=None):
         program.find_window(TITLE)
         status = program.close(TITLE)
     check(status == 0, f"the program ended with status {status}")
-    with open(path, "rb") as file:
-        return file.read(), folder
+    return read_file(path), folder
 
 
 def ctrl_s_saves(session):

@@ -3,7 +3,7 @@ never written afterwards."""
 
 import os
 
-from quorvin_e2e import check, run_cases
+from quorvin_e2e import check, read_file, run_cases
 
 SAVE_AS_TITLE = "出力ﾌｧｲﾙの選択"
 
@@ -48,14 +48,12 @@ def declined_save_as_then_save_keeps_the_file(session):
         # No name yet: the save dialog comes again. Cancelled, nothing is written.
         program.find_window(SAVE_AS_TITLE).send_keys("Escape")
         program.find_window("Quorvin*")
-        with open(existing, "rb") as file:
-            check(file.read() == original, "the declined file was written")
+        check(read_file(existing) == original, "the declined file was written")
 
         # Closing with unsaved text asks; いいえ closes without saving.
         status = program.close_without_saving()
     check(status == 0, f"the program ended with status {status}")
-    with open(existing, "rb") as file:
-        check(file.read() == original, "the declined file was written at exit")
+    check(read_file(existing) == original, "the declined file was written at exit")
     check(os.listdir(folder.path).count("keep.txt") == 1, "the file is gone")
 
 
