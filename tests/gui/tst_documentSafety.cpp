@@ -36,6 +36,20 @@ void typeAtEnd(MainWindowFixture& f, const QString& text)
     typeText(f.textBox(), text);
 }
 
+// A Shift-JIS file of one line, "first" and CR LF, that the lossy-save
+// tests open and type a second line into.
+const QByteArray OneLineFile("first\r\n");
+
+// Opens a.txt holding OneLineFile and types the text as its second line;
+// the file's path.
+QString openAndTypeSecondLine(MainWindowFixture& f, const TestFolder& files, const QString& typed)
+{
+    const QString path = files.file(QStringLiteral("a.txt"), OneLineFile);
+    openFile(f, path);
+    typeAtEnd(f, typed);
+    return path;
+}
+
 } // namespace
 
 class tst_documentSafety : public QObject {
@@ -268,10 +282,7 @@ void tst_documentSafety::lossySaveAsks()
     QFETCH(bool, windowsForms);
     MainWindowFixture f;
     TestFolder files;
-    const QByteArray original("first\r\n");
-    const QString path = files.file(QStringLiteral("a.txt"), original);
-    openFile(f, path);
-    typeAtEnd(f, typed);
+    const QString path = openAndTypeSecondLine(f, files, typed);
 
     f.platform.messageAnswers.enqueue(MessageAnswer::No);
     trigger(f, "mnuFileSave");
@@ -284,12 +295,12 @@ void tst_documentSafety::lossySaveAsks()
     QCOMPARE(question.thirdButton,
              windowsForms ? QStringLiteral("互換文字に置き換えて保存") : QString());
     QCOMPARE(question.defaultButton, MessageAnswer::No);
-    QCOMPARE(TestFolder::contentOf(path), original);
+    QCOMPARE(TestFolder::contentOf(path), OneLineFile);
     QVERIFY(f.window->isWindowModified());
 
     f.platform.messageAnswers.enqueue(MessageAnswer::Yes);
     trigger(f, "mnuFileSave");
-    QCOMPARE(TestFolder::contentOf(path), original + written);
+    QCOMPARE(TestFolder::contentOf(path), OneLineFile + written);
     QVERIFY(!f.window->isWindowModified());
 }
 
@@ -330,10 +341,7 @@ void tst_documentSafety::windowsFormsReplaceTheJisForms()
     QFETCH(QString, saveEntry);
     MainWindowFixture f;
     TestFolder files;
-    const QByteArray original("first\r\n");
-    const QString path = files.file(QStringLiteral("a.txt"), original);
-    openFile(f, path);
-    typeAtEnd(f, typed);
+    const QString path = openAndTypeSecondLine(f, files, typed);
     if (!saveEntry.isEmpty())
         trigger(f, qPrintable(saveEntry));
 
@@ -346,7 +354,7 @@ void tst_documentSafety::windowsFormsReplaceTheJisForms()
         QVERIFY2(again.text.contains(remaining), qPrintable(again.text));
         QCOMPARE(again.buttons, MessageButtons::YesNo);
     }
-    QCOMPARE(TestFolder::contentOf(path), original + written);
+    QCOMPARE(TestFolder::contentOf(path), OneLineFile + written);
     QCOMPARE(f.textBox()->text(), QStringLiteral("first\n") + replaced);
     QVERIFY(!f.window->isWindowModified());
 
