@@ -4,6 +4,7 @@
 // Shift-JIS file in pieces, decoding and checking it, against reading and
 // decoding it alone. The table of facts is built at the first use of the
 // check; that one-time cost is measured once before the benchmarks.
+#include "benchFiles.h"
 #include "benchRatios.h"
 #include "check/checkCommand.h"
 #include "document/textEncoding.h"
@@ -13,7 +14,6 @@
 #include "platform/modStdLib.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -56,9 +56,7 @@ struct DraftFile {
         while (bytes.size() < FileBytes)
             bytes += lineBytes;
         bytes.truncate(FileBytes);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the benchmark file");
+        writeBenchmarkFile(path, bytes);
     }
 
     QTemporaryDir folder;

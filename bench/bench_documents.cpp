@@ -9,6 +9,7 @@
 // detection LoadDocument decodes only until it has counted that many:
 // about 3 MB of a large file, not all of it, and it never builds the whole
 // text. The other figures show what decoding the whole file would cost.
+#include "benchFiles.h"
 #include "benchRatios.h"
 #include "document/textDocument.h"
 #include "kanji/cp932.h"
@@ -52,13 +53,6 @@ QByteArray shiftJisText()
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write the benchmark file");
-}
-
 // The bytes, and files holding them in Shift-JIS and in EUC-JP, made once
 // for all benchmarks.
 struct TestFile {
@@ -67,8 +61,8 @@ struct TestFile {
         , path(folder.filePath(QStringLiteral("large.txt")))
         , eucJpPath(folder.filePath(QStringLiteral("large-euc.txt")))
     {
-        writeFile(path, bytes);
-        writeFile(eucJpPath, eucJp::encode(cp932::decode(bytes)).bytes);
+        writeBenchmarkFile(path, bytes);
+        writeBenchmarkFile(eucJpPath, eucJp::encode(cp932::decode(bytes)).bytes);
     }
 
     QTemporaryDir folder;

@@ -5,6 +5,7 @@
 // encoded afresh. Measured both for building the bytes alone (BytesToSave)
 // and for the whole save through the document model, which also checks
 // that the file on disk is the one read and writes the file.
+#include "benchFiles.h"
 #include "benchRatios.h"
 #include "document/DocumentModel.h"
 #include "document/textDocument.h"
@@ -34,10 +35,7 @@ struct Fixture {
     Fixture()
         : path(folder.filePath(QStringLiteral("doc.txt")))
     {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(documentBytes()) < 0)
-            qFatal("cannot write the benchmark file");
-        file.close();
+        writeBenchmarkFile(path, documentBytes());
         loaded = textDocument::LoadDocument(path);
         if (loaded.shownPercent || loaded.editorText.size() < 16000)
             qFatal("the benchmark document is not 16 383 characters");
