@@ -34,6 +34,13 @@ struct Fixture {
         }
     }
 
+    // ファイルを開く, the dialog answering with the path.
+    void open(const QString& path)
+    {
+        platform.fileDialogAnswers.enqueue({path, 1});
+        documents.open();
+    }
+
     QWidget window;
     FakePlatform platform;
     SettingsRecord settings;
@@ -58,8 +65,7 @@ void tst_DocumentController::undoingBackToTheFileLeavesNothingUnsaved()
     TestFolder files;
     const QString path = files.file(QStringLiteral("a.txt"), QByteArray("abc"));
     Fixture f;
-    f.platform.fileDialogAnswers.enqueue({path, 1});
-    f.documents.open();
+    f.open(path);
     QCOMPARE(f.text.toPlainText(), QStringLiteral("abc"));
     QVERIFY(!f.documents.isModified());
 
@@ -102,8 +108,7 @@ void tst_DocumentController::choosingAnEncodingIsAChange()
     TestFolder files;
     const QString path = files.file(QStringLiteral("c.txt"), QByteArray("abc"));
     Fixture f;
-    f.platform.fileDialogAnswers.enqueue({path, 1});
-    f.documents.open();
+    f.open(path);
     QSignalSpy changed(&f.documents, &DocumentController::documentChanged);
 
     f.documents.chooseEncoding(textEncoding::Encoding::Utf8Bom);
@@ -123,8 +128,7 @@ void tst_DocumentController::openingAsksAboutUnsavedTextFirst()
     const QString first = files.file(QStringLiteral("first.txt"), QByteArray("1"));
     const QString second = files.file(QStringLiteral("second.txt"), QByteArray("2"));
     Fixture f;
-    f.platform.fileDialogAnswers.enqueue({first, 1});
-    f.documents.open();
+    f.open(first);
     f.type(QStringLiteral("x"));
 
     // キャンセル: no dialog, nothing changes.
@@ -137,8 +141,7 @@ void tst_DocumentController::openingAsksAboutUnsavedTextFirst()
 
     // いいえ: the other file replaces the text, the first file stays as it was.
     f.platform.messageAnswers.enqueue(MessageAnswer::No);
-    f.platform.fileDialogAnswers.enqueue({second, 1});
-    f.documents.open();
+    f.open(second);
     QCOMPARE(f.text.toPlainText(), QStringLiteral("2"));
     QCOMPARE(f.documents.path(), second);
     QCOMPARE(TestFolder::contentOf(first), QByteArray("1"));
