@@ -4,6 +4,7 @@
 #include "document/textEncoding.h"
 #include "inspector/characterDetails.h"
 #include "inspector/textCheck.h"
+#include "kanji/codePointText.h"
 
 #include <QByteArray>
 #include <QIODevice>
@@ -21,16 +22,6 @@ const QString EndOfOptions = QStringLiteral("--");
 
 // The findings are written out whenever this many bytes are waiting.
 constexpr qsizetype OutputFlushBytes = 64 * 1024;
-
-qsizetype codePointCount(QStringView text)
-{
-    qsizetype count = text.size();
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
-            --count;
-    }
-    return count;
-}
 
 // Follows the decoded text through its lines and checks each part of a
 // line once no mark or selector can follow it any more.
@@ -110,13 +101,13 @@ private:
         qsizetype counted = 0; // code units of the part whose code points are in `column`
         qsizetype column = m_column;
         textCheck::forEachFlagged(part, m_target, [&](const textCheck::Item& item) {
-            column += codePointCount(part.sliced(counted, item.position - counted));
+            column += codePointText::count(part.sliced(counted, item.position - counted));
             counted = item.position;
             m_found(Finding{m_line, column, part.sliced(item.position, item.length).toString(),
                             item.categories});
         });
         if (goesOn)
-            m_column = column + codePointCount(part.sliced(counted));
+            m_column = column + codePointText::count(part.sliced(counted));
     }
 
     Target m_target;

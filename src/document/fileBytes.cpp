@@ -19,26 +19,14 @@ constexpr qsizetype RetriesPerCodePoint = 8;
 
 constexpr char32_t Replacement = 0xFFFD;
 
-struct CodePoint {
-    qsizetype unit = 0;
-    qsizetype units = 1;
-    char32_t value = 0;
-};
+using codePointText::CodePoint;
 
 QList<CodePoint> codePointsOf(QStringView text)
 {
     QList<CodePoint> points;
     points.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar unit = text[i];
-        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            points.append({i, 2, QChar::surrogateToUcs4(unit, text[i + 1])});
-            i += 2;
-        } else {
-            points.append({i, 1, unit.unicode()});
-            ++i;
-        }
-    }
+    for (qsizetype i = 0; i < text.size(); i += points.constLast().length)
+        points.append(codePointText::at(text, i));
     return points;
 }
 
@@ -143,7 +131,7 @@ std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView t
     qsizetype byte = 0;
     const auto take = [&](qsizetype length) {
         const CodePoint& point = points[index];
-        spans.append({point.unit, point.units, byte, length});
+        spans.append({point.position, point.length, byte, length});
         byte += length;
         ++index;
     };
@@ -154,7 +142,7 @@ std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView t
                 return spans;
         } else {
             const CodePoint& point = points[index];
-            const QStringView wanted = text.sliced(point.unit, point.units);
+            const QStringView wanted = text.sliced(point.position, point.length);
             if (point.value == Replacement) {
                 QList<qsizetype> runs = runsAt(bytes, byte, wanted);
                 if (!runs.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "document/textEncoding.h"
 
+#include "kanji/codePointText.h"
 #include "kanji/cp932.h"
 #include "kanji/eucJp.h"
 #include "kanji/jisCharacters.h"
@@ -449,23 +450,16 @@ QList<Unrepresentable> FindUnrepresentable(Encoding encoding, const QString& tex
         if (!loneSurrogate)
             return found;
     }
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        qsizetype length = 1;
-        char32_t codePoint = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            length = 2;
-            codePoint = QChar::surrogateToUcs4(c, text.at(i + 1));
-        }
-        bool lacking = codePoint == QChar::ReplacementCharacter;
-        if (c.isSurrogate() && length == 1)
+    for (qsizetype i = 0; i < text.size();) {
+        const codePointText::CodePoint c = codePointText::at(text, i);
+        bool lacking = c.value == QChar::ReplacementCharacter;
+        if (text.at(i).isSurrogate() && c.length == 1)
             lacking = !holdsSurrogates;
         else if (!lacking && mayLack)
-            lacking = !encodable(encoding, QStringView(text).sliced(i, length));
+            lacking = !encodable(encoding, QStringView(text).sliced(i, c.length));
         if (lacking)
-            found.append({codePoint, i});
-        i += length;
+            found.append({c.value, i});
+        i += c.length;
     }
     return found;
 }

@@ -14,18 +14,7 @@ using characterCategories::Facts;
 using characterCategories::factsOf;
 using characterCategories::targetBit;
 
-struct CodePoint {
-    char32_t value = 0;
-    qsizetype length = 0; // UTF-16 code units
-};
-
-CodePoint codePointAt(QStringView text, qsizetype i)
-{
-    const QChar unit = text[i];
-    if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-        return {QChar::surrogateToUcs4(unit, text[i + 1]), 2};
-    return {unit.unicode(), 1};
-}
+using codePointText::CodePoint;
 
 bool isNfc(QStringView text)
 {
@@ -48,7 +37,7 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
     int marks = 0;
     char32_t firstMark = 0;
     while (end < line.size()) {
-        const CodePoint next = codePointAt(line, end);
+        const CodePoint next = codePointText::at(line, end);
         const Facts facts = factsOf(next.value);
         if (!facts.continuesItem())
             break;
@@ -98,10 +87,10 @@ void scan(QStringView line, Wanted wanted, Visit visit)
                 continue;
             }
         }
-        const CodePoint base = codePointAt(line, i);
+        const CodePoint base = codePointText::at(line, i);
         const Facts facts = factsOf(base.value);
         const qsizetype next = i + base.length;
-        if (next < size && factsOf(codePointAt(line, next).value).continuesItem()) {
+        if (next < size && factsOf(codePointText::at(line, next).value).continuesItem()) {
             const Item item = sequenceItem(line, i, base, facts);
             visit(item);
             i += item.length;
@@ -169,7 +158,7 @@ qsizetype safeCut(QStringView text)
         qsizetype start = i - 1;
         if (text[start].isLowSurrogate() && start > 0 && text[start - 1].isHighSurrogate())
             --start;
-        if (!factsOf(codePointAt(text, start).value).continuesItem())
+        if (!factsOf(codePointText::at(text, start).value).continuesItem())
             return start;
         i = start;
     }
@@ -180,7 +169,7 @@ qsizetype continuationLength(QStringView text)
 {
     qsizetype end = 0;
     while (end < text.size()) {
-        const CodePoint next = codePointAt(text, end);
+        const CodePoint next = codePointText::at(text, end);
         if (!factsOf(next.value).continuesItem())
             break;
         end += next.length;

@@ -1,5 +1,7 @@
 #include "kanji/eucJp.h"
 
+#include "kanji/codePointText.h"
+
 namespace eucJp {
 namespace {
 
@@ -119,7 +121,7 @@ jisCharacters::Encoded encode(QStringView text)
     out.bytes.reserve(2 * text.size());
     qsizetype i = 0;
     while (i < text.size()) {
-        const jisCharacters::CodePoint c = jisCharacters::codePointAt(text, i);
+        const codePointText::CodePoint c = codePointText::at(text, i);
         i += c.length;
         if (c.value < 0x80) {
             out.bytes.append(char(c.value));

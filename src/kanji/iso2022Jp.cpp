@@ -1,5 +1,7 @@
 #include "kanji/iso2022Jp.h"
 
+#include "kanji/codePointText.h"
+
 namespace iso2022Jp {
 namespace {
 
@@ -231,7 +233,7 @@ jisCharacters::Encoded encodeLine(QStringView text, const State& start, const St
     };
     qsizetype i = 0;
     while (i < text.size()) {
-        const jisCharacters::CodePoint c = jisCharacters::codePointAt(text, i);
+        const codePointText::CodePoint c = codePointText::at(text, i);
         i += c.length;
         if (isWritableAscii(c.value)) {
             switchTo(State());

@@ -183,14 +183,4 @@ std::optional<Code> codeOf(char32_t character)
     return *found;
 }
 
-CodePoint codePointAt(QStringView text, qsizetype position)
-{
-    const QChar unit = text.at(position);
-    if (unit.isHighSurrogate() && position + 1 < text.size() &&
-        text.at(position + 1).isLowSurrogate()) {
-        return {QChar::surrogateToUcs4(unit, text.at(position + 1)), position, 2};
-    }
-    return {unit.unicode(), position, 1};
-}
-
 } // namespace jisCharacters

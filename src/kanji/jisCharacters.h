@@ -69,15 +69,4 @@ struct Encoded {
     QList<Lost> lost;
 };
 
-// One code point of a text: a surrogate pair is one, a lone surrogate is
-// one (its own unit).
-struct CodePoint {
-    char32_t value = 0;
-    qsizetype position = 0;
-    qsizetype length = 1;
-};
-
-// The code point that begins at `position` of the text.
-CodePoint codePointAt(QStringView text, qsizetype position);
-
 } // namespace jisCharacters

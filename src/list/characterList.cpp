@@ -37,17 +37,6 @@ void forEachPart(const QList<EditorLine>& lines, const Scope& scope, Visit visit
     }
 }
 
-// How many code points the text holds (a surrogate pair is one).
-qsizetype codePointCount(QStringView text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
-            ++count;
-    }
-    return count;
-}
-
 // Lines of a text whose lines end in "\n": a line break at its very end
 // starts no line of its own.
 qsizetype lineCount(const QString& text)
@@ -248,7 +237,7 @@ Table build(const Source& source)
         scopeText += part;
         // The column of each new character, counted on from the last one.
         qsizetype counted = begin;
-        qsizetype column = 1 + codePointCount(QStringView(lines[line].text).first(begin));
+        qsizetype column = 1 + codePointText::count(QStringView(lines[line].text).first(begin));
         textCheck::forEachItem(part, [&](const textCheck::Item& item) {
             ++table.characters;
             const QStringView text = part.sliced(item.position, item.length);
@@ -265,7 +254,8 @@ Table build(const Source& source)
                 }
             }
             const qsizetype at = begin + item.position;
-            column += codePointCount(QStringView(lines[line].text).sliced(counted, at - counted));
+            column +=
+                codePointText::count(QStringView(lines[line].text).sliced(counted, at - counted));
             counted = at;
             if (unit)
                 *unit = static_cast<qint32>(found.size());
