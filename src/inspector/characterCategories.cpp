@@ -101,22 +101,11 @@ bool isInvisible(char32_t codePoint)
            inRange(codePoint, 0x2060, 0x2064) || codePoint == 0xFEFF;
 }
 
-bool isMark(char32_t codePoint)
-{
-    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_M_MASK) != 0;
-}
-
 // True when NFC replaces the character by another one.
 bool nfcChanges(char32_t codePoint)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
-    if (U_FAILURE(status))
-        return false;
     const auto text = QChar::fromUcs4(codePoint);
-    const UBool normal = unorm2_isNormalized(nfc, reinterpret_cast<const UChar*>(text.chars),
-                                             static_cast<int32_t>(text.size()), &status);
-    return U_SUCCESS(status) && !normal;
+    return !isNfc(text);
 }
 
 bool isCompatibilityIdeograph(char32_t codePoint)
@@ -377,16 +366,32 @@ QString problemName(Problem problem)
     return {};
 }
 
+bool isMark(char32_t codePoint)
+{
+    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_M_MASK) != 0;
+}
+
+bool isNfc(QStringView text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status))
+        return true;
+    const UBool normal = unorm2_isNormalized(nfc, reinterpret_cast<const UChar*>(text.utf16()),
+                                             static_cast<int32_t>(text.size()), &status);
+    return U_FAILURE(status) || normal;
+}
+
 Problem problemFor(Categories categories, std::uint8_t takenBy, Target target)
 {
+    if (!isFlagged(categories, takenBy, target))
+        return Problem::None;
     if ((takenBy & targetBit(target)) == 0) {
         const bool windowsHasIt = (takenBy & targetBit(Target::Cp932)) != 0;
         return windowsHasIt && target != Target::Cp932 ? Problem::VendorDependent
                                                        : Problem::CannotEncode;
     }
-    if (categories & LookAlikeCategories)
-        return Problem::LookAlike;
-    return Problem::None;
+    return Problem::LookAlike;
 }
 
 Facts factsOf(char32_t codePoint)

@@ -100,10 +100,24 @@ inline constexpr std::array<Problem, 3> AllProblems = {
 // "変換できない文字", "機種依存の文字", "見分けにくい文字・見えない文字".
 QString problemName(Problem problem);
 
-// The problem a character with these categories, carried by the targets of
-// `takenBy` (a targetBit mask), has for the target: not carried comes
+// Whether a character with these categories, carried by the targets of
+// `takenBy` (a targetBit mask), is flagged for the target: the target does
+// not carry it, or it is one of the look-alikes.
+constexpr bool isFlagged(Categories categories, std::uint8_t takenBy, Target target)
+{
+    return (takenBy & targetBit(target)) == 0 || (categories & LookAlikeCategories);
+}
+
+// The problem such a character has for the target: not carried comes
 // first, then the look-alike categories.
 Problem problemFor(Categories categories, std::uint8_t takenBy, Target target);
+
+// Whether the code point is a combining mark (general category M).
+bool isMark(char32_t codePoint);
+
+// Whether NFC leaves the text as it is (also when the normaliser cannot
+// be had).
+bool isNfc(QStringView text);
 
 // What the table knows of one code point, in four bytes.
 struct Facts {

@@ -1,7 +1,7 @@
 #include "inspector/characterDetails.h"
 
+#include "inspector/characterCategories.h"
 #include "kanji/codePointText.h"
-
 #include "kanji/cp932.h"
 #include "kanji/jisX0213.h"
 #include "kanji/modKanji.h"
@@ -250,11 +250,6 @@ QString jisX0213Text(char32_t codePoint)
     return QStringLiteral("%1面").arg(code->plane) + rowAndCell(code->row, code->cell);
 }
 
-bool isMark(char32_t codePoint)
-{
-    return (U_GET_GC_MASK(static_cast<UChar32>(codePoint)) & U_GC_M_MASK) != 0;
-}
-
 // The number of a variation selector (1..256), or 0.
 int variationSelectorNumber(char32_t codePoint)
 {
@@ -272,7 +267,7 @@ QString shownCharacter(char32_t codePoint, bool base)
 {
     if (const int selector = variationSelectorNumber(codePoint))
         return QStringLiteral("VS%1 ").arg(selector) + codePointText::uPlus(codePoint);
-    if (!base && isMark(codePoint))
+    if (!base && characterCategories::isMark(codePoint))
         return QStringLiteral("◌") + codePointText::character(codePoint) + QLatin1Char(' ') +
                codePointText::uPlus(codePoint);
     return CharacterAndCode(codePoint);
@@ -283,17 +278,18 @@ QString shownCharacter(char32_t codePoint, bool base)
 QString sequenceText(const CharacterInText& text, char32_t codePoint)
 {
     QList<char32_t> members{codePoint};
-    if (isMark(codePoint)) {
+    if (characterCategories::isMark(codePoint)) {
         const QList<uint> before = text.before.toUcs4();
         for (qsizetype i = before.size() - 1; i >= 0 && members.size() <= LongestSequenceSide;
              --i) {
             members.prepend(before[i]);
-            if (!isMark(before[i]))
+            if (!characterCategories::isMark(before[i]))
                 break;
         }
     }
     const QList<uint> after = text.after.toUcs4();
-    for (qsizetype i = 0; i < after.size() && i < LongestSequenceSide && isMark(after[i]); ++i)
+    for (qsizetype i = 0;
+         i < after.size() && i < LongestSequenceSide && characterCategories::isMark(after[i]); ++i)
         members.append(after[i]);
     if (members.size() < 2)
         return {};

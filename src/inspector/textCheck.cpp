@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <unicode/unorm2.h>
-
 namespace textCheck {
 namespace {
 
@@ -15,17 +13,6 @@ using characterCategories::factsOf;
 using characterCategories::targetBit;
 
 using codePointText::CodePoint;
-
-bool isNfc(QStringView text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
-    if (U_FAILURE(status))
-        return true;
-    const UBool normal = unorm2_isNormalized(nfc, reinterpret_cast<const UChar*>(text.utf16()),
-                                             static_cast<int32_t>(text.size()), &status);
-    return U_FAILURE(status) || normal;
-}
 
 // The item that begins with the base at `i`, followed by at least one mark
 // or selector at `i + base.length`. A base with marks that NFC leaves as
@@ -55,7 +42,7 @@ Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Fa
         // One code of JIS X 0213, and nothing else carries it as one.
         item.categories = Category::JisX0213Only;
         item.takenBy = targetBit(Target::JisX0213) | targetBit(Target::Unicode);
-    } else if (!isNfc(line.sliced(i, end - i))) {
+    } else if (!characterCategories::isNfc(line.sliced(i, end - i))) {
         item.categories |= Category::Combining;
     } else {
         item.length = base.length;
@@ -106,10 +93,8 @@ void scan(QStringView line, Wanted wanted, Visit visit)
 
 void forEachFlagged(QStringView line, Target target, const std::function<void(const Item&)>& found)
 {
-    const std::uint8_t bit = targetBit(target);
-    const auto flagged = [bit](const Facts& facts) {
-        return (facts.takenBy & bit) == 0 ||
-               (facts.categories() & characterCategories::LookAlikeCategories);
+    const auto flagged = [target](const Facts& facts) {
+        return characterCategories::isFlagged(facts.categories(), facts.takenBy, target);
     };
     scan(line, flagged, [&](const Item& item) {
         if (item.flaggedFor(target))

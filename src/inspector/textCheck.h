@@ -35,7 +35,10 @@ struct Item {
     {
         return characterCategories::problemFor(categories, takenBy, target);
     }
-    bool flaggedFor(Target target) const { return problemFor(target) != Problem::None; }
+    bool flaggedFor(Target target) const
+    {
+        return characterCategories::isFlagged(categories, takenBy, target);
+    }
     bool operator==(const Item&) const = default;
 };
 
