@@ -95,6 +95,7 @@ void CheckController::mnuToolTarget_Click(int index)
     m_menu.mnuToolTargets[index]->setChecked(true);
     m_highlighter->setTarget(m_target);
     refreshResults();
+    emit targetChanged(m_target);
 }
 
 void CheckController::moveCaret(int position)

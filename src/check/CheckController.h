@@ -57,6 +57,10 @@ public:
     // Brings the results window up to date with the text, if it is shown.
     void refreshResults();
 
+signals:
+    // Another target was chosen in the menu.
+    void targetChanged(characterCategories::Target target);
+
 private:
     using StepFunction = std::optional<documentCheck::Found> (*)(const QTextDocument&, int,
                                                                  characterCategories::Target);

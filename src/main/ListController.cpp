@@ -49,14 +49,12 @@ ListController::ListController(Platform& platform, SettingsRecord& settings, QWi
         watch(box);
     // A save or an open changes the file's bytes, not always the text.
     connect(&m_documents, &DocumentController::documentChanged, this, &ListController::changed);
+    connect(&m_check, &CheckController::targetChanged, this, &ListController::refresh);
 }
 
 void ListController::connectMenu(const ToolMenu& menu)
 {
     connect(menu.mnuToolList, &QAction::triggered, this, &ListController::mnuToolList_Click);
-    // The check's controller takes the new target first: it was connected first.
-    for (QAction* target : menu.mnuToolTargets)
-        connect(target, &QAction::triggered, this, &ListController::refresh);
 }
 
 void ListController::watch(QPlainTextEdit* box)

@@ -35,7 +35,7 @@ public:
                    std::function<void()> updateStatus, const DocumentController& documents,
                    const CheckController& check);
 
-    // Connects the menu's entry, and the targets, which the table follows.
+    // Connects the menu's entry; the table follows the check's target.
     void connectMenu(const ToolMenu& menu);
 
     // 文字一覧(&L)...: shows the window with the table of the selection.
