@@ -3,6 +3,7 @@
 #include "check/checkColours.h"
 #include "inspector/characterFixes.h"
 #include "platform/Platform.h"
+#include "platform/clipboardCopy.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -138,12 +139,7 @@ QString fomCheck::resultsText() const
 
 void fomCheck::cmdCheckCopy_Click()
 {
-    QString error;
-    if (m_platform.clearClipboard(&error) && m_platform.setClipboardText(resultsText(), &error))
-        return;
-    m_platform.messageBox(this,
-                          QStringLiteral("クリップボードへのコピーに失敗しました。\r\n") + error,
-                          MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok);
+    clipboardCopy::copyText(m_platform, this, resultsText());
 }
 
 void fomCheck::grdCheck_Activated(int row)

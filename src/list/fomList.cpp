@@ -6,6 +6,7 @@
 #include "list/listText.h"
 #include "platform/FrameKeeper.h"
 #include "platform/Platform.h"
+#include "platform/clipboardCopy.h"
 #include "platform/modStdLib.h"
 
 #include <QCheckBox>
@@ -198,13 +199,7 @@ void fomList::grdList_Activated(const QModelIndex& index)
 
 void fomList::cmdListCopy_Click()
 {
-    const QString text = listText::tabSeparated(header(), shownRows(true));
-    QString error;
-    if (m_platform.clearClipboard(&error) && m_platform.setClipboardText(text, &error))
-        return;
-    m_platform.messageBox(this,
-                          QStringLiteral("クリップボードへのコピーに失敗しました。\r\n") + error,
-                          MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok);
+    clipboardCopy::copyText(m_platform, this, listText::tabSeparated(header(), shownRows(true)));
 }
 
 void fomList::cmdListCsv_Click()

@@ -21,6 +21,7 @@
 #include "platform/InputMethodSwitch.h"
 #include "platform/Platform.h"
 #include "platform/appIcon.h"
+#include "platform/clipboardCopy.h"
 #include "platform/fontNames.h"
 #include "platform/plainFont.h"
 #include "platform/twipsScale.h"
@@ -513,19 +514,14 @@ void fomMain::mnuViewFont_Click()
 
 bool fomMain::copySelectionToClipboard(const QString& failureMessage)
 {
-    QString error;
     const QString selected =
         caretCharacter::PlainLines(visibleTextBox()->textCursor().selectedText());
-    if (m_platform.clearClipboard(&error) && m_platform.setClipboardText(selected, &error))
-        return true;
-    m_platform.messageBox(this, failureMessage + QStringLiteral("\r\n") + error, MessageButtons::Ok,
-                          MessageIcon::None, MessageAnswer::Ok);
-    return false;
+    return clipboardCopy::copyText(m_platform, this, selected, failureMessage);
 }
 
 void fomMain::mnuEditCopy_Click()
 {
-    copySelectionToClipboard(QStringLiteral("クリップボードへのコピーに失敗しました。"));
+    copySelectionToClipboard(clipboardCopy::copyFailed());
 }
 
 void fomMain::mnuEditCut_Click()

@@ -3,6 +3,7 @@
 #include "platform/FrameKeeper.h"
 #include "platform/LazyToolTip.h"
 #include "platform/Platform.h"
+#include "platform/clipboardCopy.h"
 #include "platform/plainFont.h"
 #include "settings/SettingsRecord.h"
 #include "view/ViewSurface.h"
@@ -282,10 +283,5 @@ void fomView::applyForeWindow()
 
 void fomView::mnuEditCopy_Click()
 {
-    QString error;
-    if (m_platform.clearClipboard(&error) && m_platform.setClipboardImage(picture(), &error))
-        return;
-    m_platform.messageBox(this,
-                          QStringLiteral("クリップボードへのコピーに失敗しました。\r\n") + error,
-                          MessageButtons::Ok, MessageIcon::None, MessageAnswer::Ok);
+    clipboardCopy::copyImage(m_platform, this, picture());
 }
