@@ -90,8 +90,8 @@ bool holdsBlockBreak(const QString& text)
 {
     // Three quick searches for one character each beat one slow search
     // for any of three.
-    return text.contains(QChar(0x2029)) || text.contains(QChar(0xFDD0)) ||
-           text.contains(QChar(0xFDD1));
+    return std::any_of(textEncoding::BlockBreaks.begin(), textEncoding::BlockBreaks.end(),
+                       [&text](char16_t blockBreak) { return text.contains(QChar(blockBreak)); });
 }
 
 // The parts of the file's lines, worked out when first asked for; a line

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -94,10 +96,12 @@ QList<ByteLine> SplitLines(Encoding encoding, QByteArrayView bytes);
 // of its own, as it does at a line end: U+2029 PARAGRAPH SEPARATOR and the
 // two noncharacters U+FDD0 and U+FDD1, which Qt's text document uses as
 // frame marks. A line that holds them shows as several lines in the box.
+inline constexpr std::array<char16_t, 3> BlockBreaks = {0x2029, 0xFDD0, 0xFDD1};
+
 inline bool IsBlockBreak(QChar character)
 {
-    const char16_t unit = character.unicode();
-    return unit == 0x2029 || unit == 0xFDD0 || unit == 0xFDD1;
+    return std::find(BlockBreaks.begin(), BlockBreaks.end(), character.unicode()) !=
+           BlockBreaks.end();
 }
 
 // What a line of ISO-2022-JP carries into the next: the character set in
