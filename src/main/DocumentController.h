@@ -46,6 +46,8 @@ public:
     bool isModified() const;
     // The document: its file's lines and their bytes.
     const DocumentModel& model() const { return m_document; }
+    // The editor's lines, each with the loaded line it still is.
+    textDocument::EditorContent editorText() const;
     // The window title that names the document (without Qt's "[*]").
     QString title() const;
 
@@ -90,7 +92,6 @@ private:
                       bool overwriteAllowed);
     void openDocument(const QString& path, std::optional<Encoding> encoding = std::nullopt);
     MessageAnswer askSaveQuestion(const DocumentModel::SaveQuestion& question);
-    textDocument::EditorContent editorText() const;
     void replaceText(const QString& text);
 
     Platform& m_platform;

@@ -5,8 +5,6 @@
 #include "document/fileBytes.h"
 #include "list/fomList.h"
 #include "main/DocumentController.h"
-#include "main/EditorLines.h"
-#include "main/caretCharacter.h"
 #include "main/listGeometry.h"
 #include "platform/Platform.h"
 #include "platform/twipsScale.h"
@@ -97,14 +95,6 @@ void ListController::mnuToolList_Click()
     refresh();
 }
 
-textDocument::EditorContent ListController::editorLines() const
-{
-    const QTextDocument* document = m_textBox()->document();
-    if (const EditorLines* lines = EditorLines::of(document))
-        return lines->lines();
-    return {textDocument::LinesOf(caretCharacter::PlainLines(document->toRawText())), 0};
-}
-
 characterList::Position ListController::positionOf(int position) const
 {
     const QTextBlock block = m_textBox()->document()->findBlock(position);
@@ -127,7 +117,7 @@ void ListController::refresh()
     const DocumentModel& document = m_documents.model();
     fileBytes::Lookup lookup(document.file(), document.fileVersion());
     characterList::Source source;
-    source.lines = editorLines();
+    source.lines = m_documents.editorText();
     source.scope = scopeOf(source.lines.lines);
     source.target = m_check.target();
     source.encoding = document.encoding();
@@ -141,7 +131,7 @@ void ListController::refresh()
 void ListController::jumpTo(const QString& text)
 {
     QPlainTextEdit* box = m_textBox();
-    const textDocument::EditorContent content = editorLines();
+    const textDocument::EditorContent content = m_documents.editorText();
     const std::optional<characterList::Position> next = characterList::nextOccurrence(
         content.lines, scopeOf(content.lines), text, positionOf(box->textCursor().position()));
     if (!next || text.isEmpty()) {

@@ -52,7 +52,6 @@ private:
     void watch(QPlainTextEdit* box);
     void selectionMoved(QPlainTextEdit* box);
     void changed();
-    textDocument::EditorContent editorLines() const;
     characterList::Position positionOf(int position) const;
     characterList::Scope scopeOf(const QList<textDocument::EditorLine>& lines) const;
     void jumpTo(const QString& text);
