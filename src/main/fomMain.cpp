@@ -185,13 +185,11 @@ void fomMain::connectHandlers()
     connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
     connect(m.mnuEditUndo, &QAction::triggered, this, [this] { visibleTextBox()->undo(); });
     connect(m.mnuEditRedo, &QAction::triggered, this, [this] { visibleTextBox()->redo(); });
-    // Both documents change boxes; the entries follow the one shown.
-    for (const KanjiTextBox* box : txtKanji) {
-        QTextDocument* document = box->document();
-        connect(document, &QTextDocument::undoAvailable, this, &fomMain::enableUndoEntries);
-        connect(document, &QTextDocument::redoAvailable, this, &fomMain::enableUndoEntries);
-    }
-    enableUndoEntries();
+    // The text's document goes with the shown box, and the entries with it.
+    connect(m_text, &QTextDocument::undoAvailable, m.mnuEditUndo, &QAction::setEnabled);
+    connect(m_text, &QTextDocument::redoAvailable, m.mnuEditRedo, &QAction::setEnabled);
+    m.mnuEditUndo->setEnabled(m_text->isUndoAvailable());
+    m.mnuEditRedo->setEnabled(m_text->isRedoAvailable());
     connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
     connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
     connect(m.mnuEditPeast, &QAction::triggered, this, &fomMain::mnuEditPeast_Click);
@@ -537,13 +535,6 @@ void fomMain::mnuEditPeast_Click()
         visibleTextBox()->insertPlainText(*text);
         visibleTextBox()->showCaretLine();
     }
-}
-
-void fomMain::enableUndoEntries()
-{
-    const QTextDocument* document = visibleTextBox()->document();
-    m_menu.mnuEditUndo->setEnabled(document->isUndoAvailable());
-    m_menu.mnuEditRedo->setEnabled(document->isRedoAvailable());
 }
 
 void fomMain::mnuEditAllsel_Click()

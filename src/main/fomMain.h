@@ -95,7 +95,6 @@ private:
     void lblStatus_Popup(const QPoint& globalPosition);
 
     // Edit menu.
-    void enableUndoEntries();
     void mnuEditCut_Click();
     void mnuEditCopy_Click();
     void mnuEditPeast_Click();
