@@ -43,6 +43,9 @@ const unsigned char* skipAscii(const unsigned char* p, const unsigned char* end)
     return p;
 }
 
+// The Shift-JIS and EUC-JP byte tests of modKanji and eucJp again, on
+// unsigned bytes: called through the kanji layer's versions, detecting a
+// Shift-JIS file takes a third longer (bench_detection).
 bool isShiftJisLead(unsigned char byte)
 {
     return inRange(byte, 0x81, 0x9F) || inRange(byte, 0xE0, 0xFC);

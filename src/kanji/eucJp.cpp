@@ -11,11 +11,6 @@ constexpr unsigned char KatakanaShift = 0x8E;
 constexpr unsigned char Jis0212Shift = 0x8F;
 constexpr char16_t Replacement = 0xFFFD;
 
-bool isCodeByte(unsigned char byte)
-{
-    return byte >= 0xA1 && byte <= 0xFE;
-}
-
 // The character of the code at `i` and the number of bytes it takes, or
 // nothing when no character begins there.
 struct Read {

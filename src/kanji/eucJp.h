@@ -16,6 +16,13 @@
 // line is decoded on its own.
 namespace eucJp {
 
+// A byte of a two-byte code, and of a JIS X 0212 code after 0x8F:
+// 0xA1–0xFE.
+constexpr bool isCodeByte(unsigned char byte)
+{
+    return byte >= 0xA1 && byte <= 0xFE;
+}
+
 // The text of EUC-JP bytes. Bytes that form no character become U+FFFD,
 // never dropped: one for each byte that begins no character, one for each
 // whole code that holds no character.

@@ -1,5 +1,6 @@
 #include "kanji/jisX0213.h"
 
+#include "kanji/eucJp.h"
 #include "kanji/iconvConverter.h"
 
 #include <QString>
@@ -12,18 +13,14 @@ namespace {
 constexpr unsigned char EucOffset = 0xA0;
 constexpr unsigned char PlaneTwoPrefix = 0x8F;
 
-bool isEucByte(unsigned char byte)
-{
-    return byte > EucOffset && byte < 0xFF;
-}
-
 // One EUC-JISX0213 code: two bytes A1..FE for plane 1, 8F and two such
 // bytes for plane 2.
 std::optional<Code> codeFromEuc(const unsigned char* bytes, std::size_t length)
 {
-    if (length == 2 && isEucByte(bytes[0]) && isEucByte(bytes[1]))
+    if (length == 2 && eucJp::isCodeByte(bytes[0]) && eucJp::isCodeByte(bytes[1]))
         return Code{1, bytes[0] - EucOffset, bytes[1] - EucOffset};
-    if (length == 3 && bytes[0] == PlaneTwoPrefix && isEucByte(bytes[1]) && isEucByte(bytes[2]))
+    if (length == 3 && bytes[0] == PlaneTwoPrefix && eucJp::isCodeByte(bytes[1]) &&
+        eucJp::isCodeByte(bytes[2]))
         return Code{2, bytes[1] - EucOffset, bytes[2] - EucOffset};
     return std::nullopt;
 }

@@ -83,14 +83,6 @@ bool isBroadLead(int b)
 {
     return (b >= 0x80 && b <= 0x9F) || b >= 0xE0;
 }
-bool isStrictLead(int b)
-{
-    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
-bool isValidTrail(int t)
-{
-    return t >= 0x40 && t <= 0xFC && t != 0x7F;
-}
 bool isPairableTrail(int t)
 {
     return t >= 0x1F;
@@ -169,7 +161,7 @@ void SjisToEuc(ByteString& bytes)
             out.put(0x8E);
             out.put(b);
             ++i;
-        } else if (isStrictLead(b) && i + 1 < length && isPairableTrail(bytes[i + 1])) {
+        } else if (IsStrictLead(b) && i + 1 < length && isPairableTrail(bytes[i + 1])) {
             const BytePair jis = sjisPairToJis(b, bytes[i + 1]);
             out.put(jis.first | 0x80);
             out.put(jis.second | 0x80);
@@ -207,9 +199,9 @@ std::int32_t FilterSjis(ByteString& bytes)
             out.advance(CopySingleByte(out.nextSlot(), bytes[i]));
             break;
         }
-        if (isStrictLead(b)) {
+        if (IsStrictLead(b)) {
             const int t = bytes[i + 1];
-            if (isValidTrail(t)) {
+            if (IsValidTrail(t)) {
                 out.put(b);
                 out.put(t);
             }

@@ -13,6 +13,18 @@ namespace modKanji {
 
 using ByteString = std::vector<std::uint8_t>;
 
+// A byte that begins a two-byte Shift-JIS code: 0x81–0x9F, 0xE0–0xFC.
+constexpr bool IsStrictLead(int b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// A byte that may end a two-byte Shift-JIS code: 0x40–0xFC but 0x7F.
+constexpr bool IsValidTrail(int t)
+{
+    return t >= 0x40 && t <= 0xFC && t != 0x7F;
+}
+
 // Shift-JIS to bare JIS codes (no escape sequences, no shift codes).
 std::int32_t SjisToJis(ByteString& bytes);
 // Shift-JIS to EUC-JP; half-width katakana go behind the single shift 0x8E.
