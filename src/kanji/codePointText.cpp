@@ -19,16 +19,6 @@ QString character(char32_t codePoint)
     return QStringView(QChar::fromUcs4(codePoint)).toString();
 }
 
-CodePoint at(QStringView text, qsizetype position)
-{
-    const QChar unit = text.at(position);
-    if (unit.isHighSurrogate() && position + 1 < text.size() &&
-        text.at(position + 1).isLowSurrogate()) {
-        return {QChar::surrogateToUcs4(unit, text.at(position + 1)), position, 2};
-    }
-    return {unit.unicode(), position, 1};
-}
-
 qsizetype count(QStringView text)
 {
     qsizetype count = text.size();

@@ -28,8 +28,17 @@ struct CodePoint {
     qsizetype length = 1;   // 1, or 2 for a surrogate pair
 };
 
-// The code point that begins at `position` of the text.
-CodePoint at(QStringView text, qsizetype position);
+// The code point that begins at `position` of the text. Inline: the line
+// check and the codecs call it for every character.
+inline CodePoint at(QStringView text, qsizetype position)
+{
+    const QChar unit = text.at(position);
+    if (unit.isHighSurrogate() && position + 1 < text.size() &&
+        text.at(position + 1).isLowSurrogate()) {
+        return {QChar::surrogateToUcs4(unit, text.at(position + 1)), position, 2};
+    }
+    return {unit.unicode(), position, 1};
+}
 
 // How many code points the text holds.
 qsizetype count(QStringView text);
