@@ -519,6 +519,16 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
         out.lost.begin(), out.lost.end(),
         [](const LostCharacter& a, const LostCharacter& b) { return a.line < b.line; });
 
+    // A file without a byte-order mark whose text begins with U+FEFF would
+    // read back without it, its bytes taken for the mark; the mark goes
+    // before it, so that it stays.
+    if (out.mark.isEmpty() && !pieces.isEmpty()) {
+        const QByteArray& head = pieces.constFirst().content;
+        const QByteArray mark = ByteOrderMark(textEncoding::Chosen(encoding, head));
+        if (!mark.isEmpty() && head.startsWith(mark))
+            out.mark = mark;
+    }
+
     // The new file, and its lines: a block break joins two pieces into one.
     qsizetype size = out.mark.size();
     for (const Piece& piece : pieces)

@@ -120,6 +120,11 @@ void tst_documentBytes::savedFileIsTheEditOnly_data()
         << QByteArray::fromHex("FFFE 4100 2920 4200 0D000A00 4300")
         << QStringLiteral("line 3; type Z") << none << own
         << QByteArray::fromHex("FFFE 4100 2920 4200 0D000A00 5A004300");
+    // U+FEFF that an edit brings to the start of a file without a mark would
+    // read back as the mark: the mark is written before it.
+    QTest::newRow("UTF-8 without a mark, U+FEFF brought to the start")
+        << QByteArray::fromHex("61EFBBBF62 0A 63") << QStringLiteral("line 1; delete") << none
+        << own << QByteArray::fromHex("EFBBBF EFBBBF62 0A 63");
     QTest::newRow("UTF-8 paragraph separator, its part edited")
         << QByteArray::fromHex("E38182 E280A9 41 0A 42") << QStringLiteral("line 2; end; type Z")
         << none << own << QByteArray::fromHex("E38182 E280A9 415A 0A 42");
