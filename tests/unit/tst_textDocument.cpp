@@ -1,4 +1,6 @@
 #include "document/textDocument.h"
+#include "inspector/characterCategories.h"
+#include "kanji/codePointText.h"
 #include "kanji/cp932.h"
 #include "main/EditorLines.h"
 #include "support/ChildProcess.h"
@@ -114,6 +116,7 @@ private slots:
     void manyEditsKeepEveryUntouchedLine();
     void jisLinesKeepTheirBytes_data();
     void jisLinesKeepTheirBytes();
+    void mailCheckAndIso2022JpSaveAgree();
     void streamDecoderJoinsCharactersCutBetweenPieces_data();
     void streamDecoderJoinsCharactersCutBetweenPieces();
     void detectsTheEncoding_data();
@@ -573,6 +576,43 @@ void tst_textDocument::jisLinesKeepTheirBytes()
 // A stream of EUC-JP or ISO-2022-JP decoded in pieces of any size reads as
 // it does whole: a character or an escape sequence cut between two pieces
 // is joined, and ISO-2022-JP's set carries across pieces and line ends.
+// What the character check's mail target says ISO-2022-JP carries is what
+// saving in ISO-2022-JP writes, ¥ and ‾ of JIS X 0201 Roman included; they
+// differ only where the check follows the JIS standard's readings and the
+// save code page 932's (the save offers 互換文字に置き換えて保存 for them),
+// and at SO and SI, which the save never writes, as a reader would take
+// them for a change of set (the check flags them as invisible anyway).
+void tst_textDocument::mailCheckAndIso2022JpSaveAgree()
+{
+    using characterCategories::Target;
+    // SO, SI and the check's JIS forms ¢ £ ¬ ‖ − 〜, which the save cannot
+    // write; code page 932's forms ∥ － ～ ￠ ￡ ￢, which the save writes at
+    // their codes.
+    const QList<char32_t> checkOnlyExpected = {0x000E, 0x000F, 0x00A2, 0x00A3,
+                                               0x00AC, 0x2016, 0x2212, 0x301C};
+    const QList<char32_t> saveOnlyExpected = {0x2225, 0xFF0D, 0xFF5E, 0xFFE0, 0xFFE1, 0xFFE2};
+    QList<char32_t> checkOnly;
+    QList<char32_t> saveOnly;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString character = codePointText::character(c);
+        const std::optional<QByteArray> encoded =
+            textEncoding::Standard().encode(textEncoding::Encoding::Iso2022Jp, character);
+        QVERIFY(encoded);
+        const bool written = textEncoding::FindUnrepresentable(textEncoding::Encoding::Iso2022Jp,
+                                                               character, *encoded)
+                                 .isEmpty();
+        const bool taken = characterCategories::factsOf(c).takes(Target::Mail);
+        if (taken && !written)
+            checkOnly.append(c);
+        if (written && !taken)
+            saveOnly.append(c);
+    }
+    QCOMPARE(checkOnly, checkOnlyExpected);
+    QCOMPARE(saveOnly, saveOnlyExpected);
+}
+
 void tst_textDocument::streamDecoderJoinsCharactersCutBetweenPieces_data()
 {
     using textEncoding::Encoding;
