@@ -195,7 +195,8 @@ void step(QTextDocument& document, Origins& origins, const Origins& loaded, std:
 }
 
 // For each editor line, whether the line written before it leaves the
-// state (ISO-2022-JP's set) it starts in, were it written from its bytes:
+// state (ISO-2022-JP's set) it starts in, or one that reads alike, were it
+// written from its bytes:
 // the file starts in the default state, a line the editor still takes for
 // its loaded line leaves its own end state when written from its bytes,
 // and a line encoded afresh ends in whatever the next line starts in.
@@ -208,7 +209,7 @@ QList<bool> linesInStep(const QList<textDocument::EditorLine>& lines,
         const bool loaded = line.source >= 0 && line.source < file.lines.size() && line.part == 0 &&
                             line.text == file.lines[line.source].text;
         const textDocument::SourceLine* source = loaded ? &file.lines[line.source] : nullptr;
-        inStep.append(!state || !source || *state == source->startState);
+        inStep.append(!state || !source || state->readsLike(source->startState));
         if (source && inStep.constLast())
             state = source->endState;
         else

@@ -3,7 +3,7 @@
 // catch a character dropped or changed on the way back, a character called
 // lost that a standard code of the encoding holds (the vendors' codes are
 // read but not written), and an ISO-2022-JP line that does not end in the
-// set the next line starts from.
+// set the next line starts from (or one that reads alike).
 #include "kanji/eucJp.h"
 #include "kanji/iso2022Jp.h"
 
@@ -119,7 +119,7 @@ void checkIso2022Jp(const QByteArray& bytes)
             require(static_cast<unsigned char>(byte) < 0x80 && byte != '\n');
         const iso2022Jp::DecodedLine back = iso2022Jp::decodeLine(encoded.bytes, starts[i]);
         require(back.text == withLostAsQuestionMarks(texts[i], encoded.lost));
-        require(back.end == starts[i + 1]);
+        require(back.end.readsLike(starts[i + 1]));
     }
 }
 

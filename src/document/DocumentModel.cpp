@@ -75,6 +75,8 @@ DocumentModel::SaveOutcome DocumentModel::save(const textDocument::EditorContent
 {
     if (isCut() && modStdLib::IsFile(m_path) && !askCutSource(m_path, ask))
         return SaveOutcome::Declined;
+    if (deletedOnDisk() && !ask(questionOf(Question::Kind::DeletedOnDisk, m_path)))
+        return SaveOutcome::Declined;
     if (changedOnDisk() && !ask(questionOf(Question::Kind::ChangedOnDisk, m_path)))
         return SaveOutcome::Declined;
     return write(m_path, editor, ask);
@@ -91,15 +93,31 @@ DocumentModel::SaveOutcome DocumentModel::saveAs(const QString& path,
     return write(path, editor, ask);
 }
 
+bool DocumentModel::deletedOnDisk() const
+{
+    // A file was there when the document was read or written; a document
+    // opened under the name of a missing file just makes it.
+    return m_stamp.has_value() && !modStdLib::IsFile(m_path);
+}
+
 bool DocumentModel::changedOnDisk() const
 {
     // Nothing stands there now: nothing to overwrite.
     if (!modStdLib::IsFile(m_path))
         return false;
-    if (!m_stamp || diskStamp::stampOf(m_path) != m_stamp)
+    const std::optional<diskStamp::Stamp> now = diskStamp::stampOf(m_path);
+    if (!m_stamp || !now || !stampMatches(*now))
         return true;
-    // A cut document never read its whole file; the stamp must do.
     return !isCut() && !diskStamp::holds(m_path, m_file.bytes());
+}
+
+bool DocumentModel::stampMatches(const diskStamp::Stamp& now) const
+{
+    // A cut document never read its whole file: the stamp must do, the
+    // change of status included, which alone tells of a write whose
+    // modification time was put back. A whole document compares its bytes
+    // too, so a change of status alone (a new mode) is no change to it.
+    return isCut() ? now == *m_stamp : diskStamp::sameContentStamp(now, *m_stamp);
 }
 
 bool DocumentModel::isOwnFile(const QString& path) const
@@ -130,8 +148,24 @@ DocumentModel::SaveOutcome DocumentModel::write(const QString& path,
         if (!ask(question))
             return SaveOutcome::Declined;
     }
-    if (modStdLib::WriteFileBytes(path, planned.bytes, modStdLib::WriteFallback::InPlace) < 0)
+    // The file as it stands before the write, when it is still the one
+    // the document knows.
+    std::optional<diskStamp::Stamp> known;
+    if (m_stamp && isOwnFile(path)) {
+        known = diskStamp::stampOf(path);
+        if (known && !stampMatches(*known))
+            known.reset();
+    }
+    if (modStdLib::WriteFileBytes(path, planned.bytes, modStdLib::WriteFallback::InPlace) < 0) {
+        // Writing in place puts the old bytes back when it fails, but moves
+        // the file's times as it goes: still the same file of the same
+        // size, it is the one the document knows, and the program's own
+        // write is not taken for another program's at the next save.
+        const std::optional<diskStamp::Stamp> after = diskStamp::stampOf(path);
+        if (known && after && diskStamp::sameFile(*after, *known) && after->size == known->size)
+            m_stamp = after;
         return SaveOutcome::Failed;
+    }
     // The file now holds these lines: saving them unchanged again writes
     // the same bytes, and the document is whole.
     m_path = path;

@@ -69,6 +69,7 @@ public:
             CutSource,     // writing a cut document over the file it came from
             Overwrite,     // Save As onto an existing file
             ChangedOnDisk, // the file changed since it was read or written
+            DeletedOnDisk, // the file read or written is no longer there
             Lossy,         // changed lines hold characters the encoding lacks
         };
         Kind kind = Kind::Overwrite;
@@ -81,7 +82,9 @@ public:
 
     enum class SaveOutcome { Saved, Declined, Failed };
     // Writes the editor's lines to the document's own file (the path must
-    // be set). A cut document asks first, as its file holds more than it.
+    // be set). A cut document asks first, as its file holds more than it;
+    // so does a file that another program changed or deleted since it was
+    // read or written.
     SaveOutcome save(const textDocument::EditorContent& editor, const Asker& ask);
     // Writes the editor's lines to the path given, which becomes the
     // document's path once the write succeeded.
@@ -89,7 +92,9 @@ public:
                        const Asker& ask);
 
 private:
+    bool deletedOnDisk() const;
     bool changedOnDisk() const;
+    bool stampMatches(const diskStamp::Stamp& now) const;
     bool isOwnFile(const QString& path) const;
     bool askCutSource(const QString& path, const Asker& ask) const;
     SaveOutcome write(const QString& path, const textDocument::EditorContent& editor,
@@ -100,7 +105,8 @@ private:
     textDocument::DocumentFile m_file;
     quint64 m_fileVersion = 0;
     std::optional<int> m_shownPercent;
-    // The file as it was when last read or written; nothing when no file
+    // The file as it was when last read or written (or after a failed
+    // write of the program's own put its bytes back); nothing when no file
     // stood at the path.
     std::optional<diskStamp::Stamp> m_stamp;
 };

@@ -26,6 +26,16 @@ std::optional<Stamp> stampOf(const QString& path)
                  nanoseconds(status.st_ctim)};
 }
 
+bool sameFile(const Stamp& a, const Stamp& b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+bool sameContentStamp(const Stamp& a, const Stamp& b)
+{
+    return sameFile(a, b) && a.size == b.size && a.modifiedNs == b.modifiedNs;
+}
+
 bool holds(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -11,6 +11,10 @@
 // of content and of status, to the nanosecond as the file system keeps
 // them. Two writes within one tick of the file system's clock can leave all
 // of these alike, so whoever holds the bytes also compares them (holds()).
+// The status time also moves when only the file's mode, owner or links
+// change, which leaves its bytes alone; it alone tells of a write whose
+// modification time was put back, so it decides only for whoever does not
+// hold all the bytes.
 namespace diskStamp {
 
 struct Stamp {
@@ -25,6 +29,14 @@ struct Stamp {
 // The stamp of the file at the path (a link is followed); nothing when no
 // file stands there or it cannot be looked at.
 std::optional<Stamp> stampOf(const QString& path);
+
+// True when the stamps are of the same file (device and inode).
+bool sameFile(const Stamp& a, const Stamp& b);
+
+// True when the stamps are of the same file, of the same size and last
+// written at the same time: all that a change of content shows, whatever
+// changed of the file's status (its mode, owner or links) besides.
+bool sameContentStamp(const Stamp& a, const Stamp& b);
 
 // True when the file at the path holds exactly these bytes.
 bool holds(const QString& path, const QByteArray& bytes);

@@ -72,6 +72,9 @@ QString SaveQuestionText(const DocumentModel::SaveQuestion& question)
     case Kind::ChangedOnDisk:
         return quotedName(question.path) +
                QStringLiteral(" はこのプログラムの外で変更されています。上書きしますか？");
+    case Kind::DeletedOnDisk:
+        return quotedName(question.path) +
+               QStringLiteral(" はこのプログラムの外で削除されています。保存して作り直しますか？");
     case Kind::CutSource:
         return quotedName(question.path) +
                QStringLiteral(" は一部しか読み込んでいません。上書きすると、ファイルの残り ") +

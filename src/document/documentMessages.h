@@ -27,7 +27,7 @@ QString WriteFailureMessage(const QString& path);
 QString ReadFailureMessage(const QString& path);
 
 // The question saving asks before it writes: overwrite an existing file, a
-// file changed by another program, the source of a cut document, or
+// file changed or deleted by another program, the source of a cut document, or
 // characters the encoding lacks. Of those, U+FFFD stands for bytes that did
 // not decode when the file was read; they are named as such, not as a
 // character the user typed.

@@ -40,28 +40,28 @@ qsizetype partOffset(const QStringList& parts, qsizetype part)
     return offset;
 }
 
-// Each piece decoded on its own, from the encoding's first state: the
-// character set ISO-2022-JP carries from line to line must not carry from
-// one piece into the next.
-std::optional<QStringList> decodeEach(const textEncoding::Codec& codec, Encoding encoding,
-                                      const QList<QByteArrayView>& pieces)
+// Each piece decoded on its own from the state given: the character set
+// ISO-2022-JP carries from line to line must not carry from one piece into
+// the next.
+std::optional<textEncoding::DecodedLines> decodeEach(const textEncoding::Codec& codec,
+                                                     Encoding encoding,
+                                                     const QList<QByteArrayView>& pieces,
+                                                     const textEncoding::LineState& state)
 {
-    if (encoding != Encoding::Iso2022Jp) {
-        std::optional<textEncoding::DecodedLines> decoded = codec.decodeLines(encoding, pieces, {});
-        if (!decoded)
-            return std::nullopt;
-        return std::move(decoded->texts);
-    }
-    QStringList texts;
-    texts.reserve(pieces.size());
+    if (encoding != Encoding::Iso2022Jp)
+        return codec.decodeLines(encoding, pieces, state);
+    textEncoding::DecodedLines all;
+    all.texts.reserve(pieces.size());
+    all.ends.reserve(pieces.size());
     for (const QByteArrayView piece : pieces) {
         const std::optional<textEncoding::DecodedLines> decoded =
-            codec.decodeLines(encoding, {piece}, {});
+            codec.decodeLines(encoding, {piece}, state);
         if (!decoded)
             return std::nullopt;
-        texts.append(decoded->texts.constFirst());
+        all.texts.append(decoded->texts.constFirst());
+        all.ends.append(decoded->ends.constFirst());
     }
-    return texts;
+    return all;
 }
 
 } // namespace
@@ -80,40 +80,51 @@ std::optional<QByteArray> LineWalker::freshBytes(char32_t codePoint)
     const QString character = codePointText::character(codePoint);
     std::optional<QByteArray> bytes = m_codec.encode(m_encoding, character);
     if (bytes) {
-        const std::optional<QStringList> back = decodeEach(m_codec, m_encoding, {*bytes});
-        if (!back || back->constFirst() != character)
+        const std::optional<textEncoding::DecodedLines> back =
+            decodeEach(m_codec, m_encoding, {*bytes}, {});
+        if (!back || back->texts.constFirst() != character)
             bytes.reset();
     }
     m_fresh.insert(codePoint, bytes);
     return bytes;
 }
 
-QList<qsizetype> LineWalker::runsAt(QByteArrayView bytes, qsizetype at, QStringView wanted)
+QList<LineWalker::Run> LineWalker::runsAt(QByteArrayView bytes, qsizetype at, QStringView wanted,
+                                          const textEncoding::LineState& state)
 {
     const qsizetype longest = std::min(MaxBytes, bytes.size() - at);
     QList<QByteArrayView> pieces;
     for (qsizetype length = 1; length <= longest; ++length)
         pieces.append(bytes.sliced(at, length));
-    const std::optional<QStringList> texts = decodeEach(m_codec, m_encoding, pieces);
-    QList<qsizetype> runs;
-    if (!texts)
+    const std::optional<textEncoding::DecodedLines> decoded =
+        decodeEach(m_codec, m_encoding, pieces, state);
+    QList<Run> runs;
+    if (!decoded)
         return runs;
     const bool replacement = wanted.size() == 1 && wanted[0] == QChar(QChar::ReplacementCharacter);
-    for (qsizetype length = 1; length <= texts->size(); ++length) {
-        if ((*texts)[length - 1] != wanted)
+    for (qsizetype length = 1; length <= decoded->texts.size(); ++length) {
+        if (decoded->texts[length - 1] != wanted)
             continue;
+        const Run run{length, decoded->ends[length - 1]};
         if (!replacement)
-            return {length};
-        runs.prepend(length);
+            return {run};
+        runs.prepend(run);
     }
     return runs;
 }
 
-std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView text)
+std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView text,
+                                             const textEncoding::LineState& start)
 {
     const QList<CodePoint> points = codePointsOf(text);
     QList<Span> spans;
     spans.reserve(points.size());
+    // ISO-2022-JP: the set in force, which its escape sequences choose.
+    // They stand for no character: the walk steps over them, and a
+    // character's bytes are its code in the set in force (46 7C for 日
+    // after ESC $ B, 5C for ¥ after ESC ( J). Its characters are never
+    // taken from fresh bytes, which hold escape sequences of their own.
+    const bool withSets = m_encoding == Encoding::Iso2022Jp;
 
     // A U+FFFD may stand for one byte or for several; each length the
     // decoder allows is a branch, tried longest first, and the walk comes
@@ -121,7 +132,8 @@ std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView t
     struct Branch {
         qsizetype index = 0;
         qsizetype byte = 0;
-        QList<qsizetype> runs;
+        textEncoding::LineState state;
+        QList<Run> runs;
         qsizetype next = 1;
     };
     QList<Branch> branches;
@@ -129,14 +141,28 @@ std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView t
 
     qsizetype index = 0;
     qsizetype byte = 0;
-    const auto take = [&](qsizetype length) {
+    textEncoding::LineState state = start;
+    const auto take = [&](const Run& run) {
         const CodePoint& point = points[index];
-        spans.append({point.position, point.length, byte, length});
-        byte += length;
+        spans.append({point.position, point.length, byte, run.length});
+        byte += run.length;
+        state = run.end;
         ++index;
+    };
+    // Steps over the escape sequences at `byte`: the runs of bytes that
+    // decode to nothing (each begins with ESC).
+    const auto skipEscapes = [&] {
+        while (withSets && byte < bytes.size() && bytes[byte] == '\x1B') {
+            const QList<Run> escape = runsAt(bytes, byte, {}, state);
+            if (escape.isEmpty())
+                return;
+            byte += escape.constFirst().length;
+            state = escape.constFirst().end;
+        }
     };
     for (;;) {
         bool matched = false;
+        skipEscapes();
         if (index == points.size()) {
             if (byte == bytes.size())
                 return spans;
@@ -144,18 +170,20 @@ std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView t
             const CodePoint& point = points[index];
             const QStringView wanted = text.sliced(point.position, point.length);
             if (point.value == Replacement) {
-                QList<qsizetype> runs = runsAt(bytes, byte, wanted);
+                QList<Run> runs = runsAt(bytes, byte, wanted, state);
                 if (!runs.isEmpty()) {
-                    const qsizetype first = runs.constFirst();
-                    branches.append({index, byte, std::move(runs)});
+                    const Run first = runs.constFirst();
+                    branches.append({index, byte, state, std::move(runs)});
                     take(first);
                     matched = true;
                 }
-            } else if (const std::optional<QByteArray> fresh = freshBytes(point.value);
+            } else if (const std::optional<QByteArray> fresh =
+                           withSets ? std::nullopt : freshBytes(point.value);
                        fresh && bytes.sliced(byte).startsWith(*fresh)) {
-                take(fresh->size());
+                take({fresh->size(), state});
                 matched = true;
-            } else if (const QList<qsizetype> runs = runsAt(bytes, byte, wanted); !runs.isEmpty()) {
+            } else if (const QList<Run> runs = runsAt(bytes, byte, wanted, state);
+                       !runs.isEmpty()) {
                 take(runs.constFirst());
                 matched = true;
             }
@@ -171,6 +199,7 @@ std::optional<QList<Span>> LineWalker::spans(QByteArrayView bytes, QStringView t
         Branch& branch = branches.last();
         index = branch.index;
         byte = branch.byte;
+        state = branch.state;
         spans.resize(index);
         take(branch.runs[branch.next++]);
     }
@@ -189,7 +218,7 @@ const std::optional<QList<Span>>& Lookup::spansOf(qsizetype source)
     auto known = m_spans.find(source);
     if (known == m_spans.end()) {
         const textDocument::SourceLine& line = m_file.lines[source];
-        known = m_spans.insert(source, m_walker.spans(line.content, line.text));
+        known = m_spans.insert(source, m_walker.spans(line.content, line.text, line.startState));
     }
     return *known;
 }
@@ -228,6 +257,16 @@ std::optional<Found> Lookup::bytesOf(const textDocument::EditorLine& line, quint
     if (last - first == 1 && line.text[unit] == QChar(QChar::ReplacementCharacter))
         found.undecoded = m_walker.freshBytes(Replacement) != found.bytes;
     return found;
+}
+
+const textDocument::SourceLine* Lookup::wholeLine(const textDocument::EditorLine& line,
+                                                  quint64 linesVersion) const
+{
+    if (linesVersion != m_fileVersion || line.source < 0 || line.source >= m_file.lines.size() ||
+        line.part != 0)
+        return nullptr;
+    const textDocument::SourceLine& loaded = m_file.lines[line.source];
+    return loaded.hasBytes && loaded.text == line.text ? &loaded : nullptr;
 }
 
 QString hexText(QByteArrayView bytes)

@@ -42,23 +42,34 @@ public:
                         const textEncoding::Codec& codec = textEncoding::Standard());
 
     // A span for every code point of `text`, in order, when `bytes` (a
-    // line without its line end) decode to `text` one code point after the
-    // other: each code point's bytes decode on their own to it, and a
-    // U+FFFD takes the bytes the decoder replaced by it. Nothing when the
-    // bytes cannot be matched with the text so (an encoding whose bytes
-    // mean different characters after an escape sequence, bytes of another
-    // text).
-    std::optional<QList<Span>> spans(QByteArrayView bytes, QStringView text);
+    // line without its line end, which starts in the state given) decode
+    // to `text` one code point after the other: each code point's bytes
+    // decode on their own to it, and a U+FFFD takes the bytes the decoder
+    // replaced by it. In ISO-2022-JP the bytes are decoded in the
+    // character set in force, and the escape sequences that choose it
+    // belong to no code point. Nothing when the bytes cannot be matched
+    // with the text so (bytes of another text).
+    std::optional<QList<Span>> spans(QByteArrayView bytes, QStringView text,
+                                     const textEncoding::LineState& start = {});
 
     // The bytes the encoding writes for the code point anew, when they
     // decode back to it; nothing when the encoding lacks it.
     std::optional<QByteArray> freshBytes(char32_t codePoint);
 
 private:
+    // A run of bytes that decodes to what was wanted, and the state it
+    // leaves.
+    struct Run {
+        qsizetype length = 0;
+        textEncoding::LineState end;
+    };
+
     // The shortest run of at most MaxBytes bytes at `at` that decodes to
-    // exactly `wanted`, when `wanted` is not U+FFFD; for U+FFFD every run
-    // that decodes to exactly one U+FFFD, longest first.
-    QList<qsizetype> runsAt(QByteArrayView bytes, qsizetype at, QStringView wanted);
+    // exactly `wanted` from the state given, when `wanted` is not U+FFFD;
+    // for U+FFFD every run that decodes to exactly one U+FFFD, longest
+    // first.
+    QList<Run> runsAt(QByteArrayView bytes, qsizetype at, QStringView wanted,
+                      const textEncoding::LineState& state);
 
     Encoding m_encoding;
     const textEncoding::Codec& m_codec;
@@ -87,6 +98,15 @@ public:
     // loaded text, and the range begins and ends between code points.
     std::optional<Found> bytesOf(const textDocument::EditorLine& line, quint64 linesVersion,
                                  qsizetype unit, qsizetype units);
+
+    // The loaded line the editor line still is as a whole (all of it in
+    // one editor line) with its loaded text, with its bytes and line end;
+    // nothing otherwise.
+    const textDocument::SourceLine* wholeLine(const textDocument::EditorLine& line,
+                                              quint64 linesVersion) const;
+
+    // The encoding of the file's bytes.
+    Encoding encoding() const { return m_file.bytesEncoding; }
 
 private:
     const std::optional<QList<Span>>& spansOf(qsizetype source);

@@ -240,6 +240,38 @@ textEncoding::LineState endStateOf(const SourceLine& line, Encoding encoding,
     return decoded ? decoded->ends.constFirst() : line.startState;
 }
 
+// How many code points a cut goes back, at most, to end where the line's
+// bytes end too.
+constexpr int CutBackCodePoints = 8;
+
+// Cuts the line's text to its first `keep` code units, or fewer: never
+// between the two halves of a surrogate pair, and back to where whole
+// characters of its bytes end, so that the line keeps the bytes of what
+// is shown of it. A line whose text never ends with its bytes near the
+// limit keeps none (the editor's line is then a new one).
+void cutLine(SourceLine& line, qsizetype keep, Encoding encoding, const textEncoding::Codec& codec)
+{
+    const auto pairEndsAt = [&line](qsizetype at) {
+        return at >= 2 && line.text.at(at - 1).isLowSurrogate() &&
+               line.text.at(at - 2).isHighSurrogate();
+    };
+    if (keep > 0 && line.text.at(keep - 1).isHighSurrogate() && line.text.at(keep).isLowSurrogate())
+        --keep;
+    std::optional<qsizetype> bytes;
+    qsizetype shown = keep;
+    for (int back = 0; back <= CutBackCodePoints; ++back) {
+        bytes = textEncoding::PrefixBytes(encoding, line.content, line.text.first(shown),
+                                          line.startState, codec);
+        if (bytes || shown == 0)
+            break;
+        shown -= pairEndsAt(shown) ? 2 : 1;
+    }
+    line.text.truncate(bytes ? shown : keep);
+    line.content.truncate(bytes.value_or(0));
+    line.hasBytes = bytes.has_value();
+    line.endState = endStateOf(line, encoding, codec);
+}
+
 // Keeps the first MaxShownCharacters characters of the file's text, as the
 // file holds them (a CR LF is two), with the bytes they came from.
 void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
@@ -251,14 +283,8 @@ void cutToLimit(DocumentFile& file, const textEncoding::Codec& codec)
         if (used + line.text.size() >= MaxShownCharacters) {
             // The limit falls in the line's text (or right after it).
             const qsizetype keep = MaxShownCharacters - used;
-            if (keep < line.text.size()) {
-                line.text.truncate(keep);
-                const std::optional<qsizetype> bytes = textEncoding::PrefixBytes(
-                    file.bytesEncoding, line.content, line.text, line.startState, codec);
-                line.content.truncate(bytes.value_or(0));
-                line.hasBytes = bytes.has_value();
-                line.endState = endStateOf(line, file.bytesEncoding, codec);
-            }
+            if (keep < line.text.size())
+                cutLine(line, keep, file.bytesEncoding, codec);
             line.end.clear();
             file.lines.resize(i + 1);
             return;
@@ -435,7 +461,7 @@ SaveBytes BytesToSave(const QList<EditorLine>& lines, const DocumentFile& file,
     textEncoding::LineState state;
     for (qsizetype i = 0; i < lines.size();) {
         qsizetype whole = keptAt(i);
-        if (whole > 0 && file.lines[lines[i].source].startState != state)
+        if (whole > 0 && !file.lines[lines[i].source].startState.readsLike(state))
             whole = 0;
         if (whole > 0) {
             const SourceLine& loaded = file.lines[lines[i].source];

@@ -486,11 +486,19 @@ std::optional<qsizetype> PrefixBytes(Encoding encoding, QByteArrayView bytes, co
         else
             low = middle + 1;
     }
-    const std::optional<DecodedLines> decoded =
-        codec.decodeLines(encoding, {bytes.first(low)}, start);
-    if (!decoded || decoded->texts.constFirst() != prefix)
-        return std::nullopt;
-    return low;
+    // Bytes that the stream still held back at `low` (a lead byte whose
+    // trail byte turned out not to fit) read, at the end of a line, as the
+    // U+FFFD the prefix may end in: a few counts below are tried too.
+    constexpr qsizetype HeldBackBytes = 3;
+    for (qsizetype n = low; n >= std::max<qsizetype>(0, low - HeldBackBytes); --n) {
+        const std::optional<DecodedLines> decoded =
+            codec.decodeLines(encoding, {bytes.first(n)}, start);
+        if (!decoded)
+            return std::nullopt;
+        if (decoded->texts.constFirst() == prefix)
+            return n;
+    }
+    return std::nullopt;
 }
 
 } // namespace textEncoding

@@ -54,6 +54,7 @@ std::optional<Set> tableSet(Charset charset)
     case Charset::Katakana:
         return Set::Katakana;
     case Charset::Ascii:
+    case Charset::Roman:
     case Charset::OtherSingle:
     case Charset::OtherDouble:
         break;
@@ -61,11 +62,24 @@ std::optional<Set> tableSet(Charset charset)
     return std::nullopt;
 }
 
+// JIS X 0201 Roman differs from ASCII at two bytes.
+constexpr char YenByte = 0x5C;
+constexpr char OverlineByte = 0x7E;
+constexpr char32_t Yen = 0x00A5;
+constexpr char32_t Overline = 0x203E;
+
 // The character of a code (a graphic byte, or two) in the charset, or U+FFFD.
 QChar characterOf(Charset charset, unsigned char first, unsigned char second = 0)
 {
     if (charset == Charset::Ascii)
         return QChar(char16_t(first));
+    if (charset == Charset::Roman) {
+        if (first == YenByte)
+            return QChar(char16_t(Yen));
+        if (first == OverlineByte)
+            return QChar(char16_t(Overline));
+        return QChar(char16_t(first));
+    }
     const std::optional<Set> set = tableSet(charset);
     if (!set)
         return Replacement;
@@ -83,6 +97,16 @@ bool isTwoByte(Charset charset)
 bool isWritableAscii(char32_t c)
 {
     return c < 0x80 && c != char32_t(Esc) && c != char32_t(ShiftOut) && c != char32_t(ShiftIn);
+}
+
+// The byte of a character in JIS X 0201 Roman where ASCII lacks it (¥ ‾).
+std::optional<char> romanOnlyByte(char32_t c)
+{
+    if (c == Yen)
+        return YenByte;
+    if (c == Overline)
+        return OverlineByte;
+    return std::nullopt;
 }
 
 // Whether the bytes are the start of an escape sequence that more bytes
@@ -153,13 +177,17 @@ DecodedPiece decodeBytes(QByteArrayView bytes, const State& start, bool ended)
 
 } // namespace
 
+// JIS X 0208 as the older escape sequence chooses it (JIS C 6226-1978).
+const QByteArray OlderJis0208("\x1B$@");
+
 std::optional<State> State::fromEscape(QByteArrayView escape)
 {
     if (escape.size() == 3 && escape.startsWith("\x1B(") && isFinalByte(escape[2])) {
         switch (escape[2]) {
         case 'B':
-        case 'J':
             return State();
+        case 'J':
+            return roman();
         case 'I':
             return State(Charset::Katakana, {});
         default:
@@ -170,11 +198,12 @@ std::optional<State> State::fromEscape(QByteArrayView escape)
         escape[2] <= 0x42) {
         if (escape[2] == 'A')
             return State(Charset::OtherDouble, escape.toByteArray());
-        return jis0208();
+        return escape[2] == '@' ? State(Charset::Jis0208, OlderJis0208) : jis0208();
     }
     if (escape.size() == 4 && escape.startsWith("\x1B$(") && isFinalByte(escape[3])) {
         switch (escape[3]) {
         case '@':
+            return State(Charset::Jis0208, OlderJis0208);
         case 'B':
             return jis0208();
         case 'D':
@@ -191,11 +220,20 @@ State State::jis0208()
     return State(Charset::Jis0208, {});
 }
 
+State State::roman()
+{
+    return State(Charset::Roman, {});
+}
+
 QByteArray State::escape() const
 {
+    if (!m_escape.isEmpty())
+        return m_escape;
     switch (m_charset) {
     case Charset::Ascii:
         return QByteArrayLiteral("\x1B(B");
+    case Charset::Roman:
+        return QByteArrayLiteral("\x1B(J");
     case Charset::Jis0208:
         return QByteArrayLiteral("\x1B$B");
     case Charset::Jis0212:
@@ -206,7 +244,15 @@ QByteArray State::escape() const
     case Charset::OtherDouble:
         break;
     }
-    return m_otherEscape;
+    return m_escape;
+}
+
+bool State::readsLike(const State& other) const
+{
+    if (m_charset != other.m_charset)
+        return false;
+    const bool unknown = m_charset == Charset::OtherSingle || m_charset == Charset::OtherDouble;
+    return !unknown || m_escape == other.m_escape;
 }
 
 DecodedLine decodeLine(QByteArrayView bytes, const State& start)
@@ -226,18 +272,30 @@ jisCharacters::Encoded encodeLine(QStringView text, const State& start, const St
     out.bytes.reserve(2 * text.size() + 6);
     State current = start;
     const auto switchTo = [&](const State& state) {
-        if (current != state) {
+        if (!current.readsLike(state)) {
             out.bytes.append(state.escape());
             current = state;
         }
+    };
+    // ASCII, or JIS X 0201 Roman where it is in force and holds the
+    // character too.
+    const auto putAscii = [&](char byte) {
+        const bool inRoman = current.charset() == Charset::Roman;
+        if (!inRoman || byte == YenByte || byte == OverlineByte)
+            switchTo(State());
+        out.bytes.append(byte);
     };
     qsizetype i = 0;
     while (i < text.size()) {
         const codePointText::CodePoint c = codePointText::at(text, i);
         i += c.length;
         if (isWritableAscii(c.value)) {
-            switchTo(State());
-            out.bytes.append(char(c.value));
+            putAscii(char(c.value));
+            continue;
+        }
+        if (const std::optional<char> roman = romanOnlyByte(c.value)) {
+            switchTo(State::roman());
+            out.bytes.append(*roman);
             continue;
         }
         const auto code = jisCharacters::codeOf(c.value);
@@ -246,8 +304,7 @@ jisCharacters::Encoded encodeLine(QStringView text, const State& start, const St
             out.bytes.append(char(code->first)).append(char(code->second));
             continue;
         }
-        switchTo(State());
-        out.bytes.append('?');
+        putAscii('?');
         out.lost.append({c.value, c.position});
     }
     switchTo(end);

@@ -169,6 +169,54 @@ void fillCells(Row& row, cp932::CharacterEncoder& encoder)
         row.keys[column] = keyOf(row, columnAt(column), codePoints, utf8);
 }
 
+// The bytes the scope takes in the document's encoding: the file's own
+// bytes for what is still as it was loaded (bytes that did not decode and
+// a line's own line end included), the rest encoded afresh with the file's
+// style of line end. Nothing when the codec cannot be used.
+std::optional<qsizetype> byteCount(const Source& source)
+{
+    const QList<EditorLine>& lines = source.lines.lines;
+    const quint64 version = source.lines.fileVersion;
+    fileBytes::Lookup* file = source.fileBytes && textEncoding::SameLineBytes(
+                                                      source.fileBytes->encoding(), source.encoding)
+                                  ? source.fileBytes
+                                  : nullptr;
+    const QByteArray styleEnd =
+        textEncoding::LineEndBytes(source.encoding, textDocument::LineEndText(source.lineEnds));
+    const qsizetype lastLine = std::min(source.scope.to.line, lines.size() - 1);
+    qsizetype count = 0;
+    // What is encoded afresh, in one go: the pieces joined by "\n".
+    QString fresh;
+    qsizetype joins = 0;
+    forEachPart(lines, source.scope, [&](qsizetype line, qsizetype begin, QStringView part) {
+        const textDocument::SourceLine* loaded =
+            file ? file->wholeLine(lines[line], version) : nullptr;
+        std::optional<fileBytes::Found> found;
+        if (loaded && begin == 0 && part.size() == lines[line].text.size())
+            count += loaded->content.size();
+        else if (file && !part.isEmpty() &&
+                 (found = file->bytesOf(lines[line], version, begin, part.size())))
+            count += found->bytes.size();
+        else if (!part.isEmpty()) {
+            if (!fresh.isEmpty()) {
+                fresh += u'\n';
+                ++joins;
+            }
+            fresh += part;
+        }
+        if (line < lastLine)
+            count += loaded && !loaded->end.isEmpty() ? loaded->end.size() : styleEnd.size();
+    });
+    if (fresh.isEmpty())
+        return count;
+    const std::optional<QByteArray> encoded =
+        textEncoding::Standard().encode(source.encoding, fresh);
+    if (!encoded)
+        return std::nullopt;
+    return count + encoded->size() -
+           joins * textEncoding::LineEndBytes(source.encoding, u"\n").size();
+}
+
 } // namespace
 
 QString columnTitle(Column column)
@@ -282,10 +330,7 @@ Table build(const Source& source)
         fillCells(row, encoder);
     }
     table.lines = lineCount(scopeText);
-    const std::optional<QByteArray> encoded = textEncoding::Standard().encode(
-        source.encoding, textDocument::FileText(scopeText, source.lineEnds));
-    if (encoded)
-        table.bytes = encoded->size();
+    table.bytes = byteCount(source);
     return table;
 }
 

@@ -26,6 +26,11 @@ ISO_2022_JP_MAIL = (
     + "よろしくお願いします。\r\n".encode("iso2022_jp"))
 
 
+# 日本 and then "abc" in JIS X 0201 Roman (ESC ( J), a set the next line
+# relies on: its 5C is ¥, not a backslash.
+ISO_2022_JP_ROMAN = bytes.fromhex("1B2442467C4B5C 1B284A 616263 0A 5C646566 1B2842 0A")
+
+
 def euc_jp_file():
     lines = [EUC_JP_VENDOR_LINE if line is None else line.encode("euc_jp")
              for line in EUC_JP_LINES]
@@ -73,6 +78,29 @@ def iso_2022_jp_mail_edited(session):
     check(saved == expected, f"saved as {saved.hex(' ')}")
 
 
+def iso_2022_jp_roman_set_kept(session):
+    """An ISO-2022-JP file whose first line leaves JIS X 0201 Roman on: the
+    second line shows ¥ where the file holds 5C, and "q" typed at the end
+    of the first line and saved leaves the second line reading ¥def, as
+    every decoder reads it."""
+    folder = session.folder(SETTINGS)
+    path = folder.write_file("roman.txt", ISO_2022_JP_ROMAN)
+    title = "Quorvin － roman.txt (ISO-2022-JP)"
+    with session.start(folder, path) as program:
+        window = program.find_window(title)
+        window.send_keys("ctrl+Home", "Down", "shift+End", "ctrl+c")
+        copied = wait_until(lambda: clipboard_contents(session.xserver.display, "UTF8_STRING"),
+                            5)
+        check(copied == "¥def".encode("utf-8"), f"the program shows {copied!r}")
+        status = program.close(title)
+    check(status == 0, f"the program ended with status {status}")
+
+    saved = edit_line_and_save(session, "roman.txt", ISO_2022_JP_ROMAN, 1, "q", "ISO-2022-JP")
+    check(saved.decode("iso2022_jp") == "日本abcq\n¥def\n", f"saved as {saved.hex(' ')}")
+    check(saved.endswith(bytes.fromhex("0A 5C646566 1B2842 0A")),
+          f"the second line's bytes changed: {saved.hex(' ')}")
+
+
 def cafe_in_utf8_opens_as_utf8(session):
     """"café résumé" in UTF-8 (two-byte sequences only) opens as UTF-8, and
     its text is what was written, as the program's own Copy shows."""
@@ -94,5 +122,6 @@ if __name__ == "__main__":
     run_cases({
         "euc_jp_file_edited": euc_jp_file_edited,
         "iso_2022_jp_mail_edited": iso_2022_jp_mail_edited,
+        "iso_2022_jp_roman_set_kept": iso_2022_jp_roman_set_kept,
         "cafe_in_utf8_opens_as_utf8": cafe_in_utf8_opens_as_utf8,
     })

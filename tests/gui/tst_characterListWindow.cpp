@@ -194,9 +194,10 @@ void tst_characterListWindow::summaryOfTheWholeText()
 {
     ListFixture fixture;
     fixture.open();
-    // Shift-JIS anew: 8, CR LF, "?" for U+FFFD and 4, CR LF, 4, CR LF, 2 for 葛
-    // and "?" for VS17 and for 𠮷.
-    QCOMPARE(fixture.summary(), u"文書全体: 13 文字（10 種類）、4 行、Shift-JIS で 27 バイト"_qs);
+    // The file's own bytes for its lines, 85 40 that did not decode
+    // included: 8, CR LF, 2 and 4, CR LF, 4; then CR LF and the typed line
+    // as Shift-JIS writes it: 2 for 葛 and "?" for VS17 and for 𠮷.
+    QCOMPARE(fixture.summary(), u"文書全体: 13 文字（10 種類）、4 行、Shift-JIS で 28 バイト"_qs);
     const QStringList titles = {u"文字"_qs,
                                 u"Unicode"_qs,
                                 u"Shift-JIS"_qs,
@@ -417,7 +418,8 @@ void tst_characterListWindow::followsTheSelectionOncePaused()
     const QTextBlock second = box->document()->findBlockByNumber(1);
     selectRange(box, second.position(), second.position() + second.length() - 1);
     QCOMPARE(fixture.summary(), whole);
-    QTRY_COMPARE(fixture.summary(), u"選択範囲: 4 文字（4 種類）、1 行、Shift-JIS で 5 バイト"_qs);
+    // The line's own six bytes, 85 40 that did not decode included.
+    QTRY_COMPARE(fixture.summary(), u"選択範囲: 4 文字（4 種類）、1 行、Shift-JIS で 6 バイト"_qs);
     QCOMPARE(fixture.column(Column::Character), replacementShown() + u" あ , \""_qs);
 
     // Typed over the selection: the line is a new one, without file bytes.

@@ -250,6 +250,53 @@ void tst_documentBytes::savedFileIsTheEditOnly_data()
         << mail << QStringLiteral("line 1; end; type ①")
         << QStringList{QStringLiteral("① (U+2460, 1行目)")} << own
         << mailWith(QByteArray::fromHex("25481B2842 0D0A"), "25481B28423F 0D0A");
+    // The set a line leaves on for the next one: the reproduction first (日本
+    // then "abc" in JIS X 0201 Roman, whose 5C the next line reads as ¥).
+    const QByteArray roman =
+        QByteArray::fromHex("1B2442 467C4B5C 1B284A 616263 0A 5C646566 1B2842 0A");
+    QTest::newRow("ISO-2022-JP, typed at the end of a line that leaves JIS X 0201 Roman on")
+        << roman << QStringLiteral("line 1; end; type q") << none << own
+        << QByteArray::fromHex("1B2442 467C4B5C 1B2842 61626371 1B284A 0A 5C646566 1B2842 0A");
+    // Then every set, with "q" typed at the start of the line before the
+    // one that leaves it on, of that line and of the line that relies on it.
+    struct LeftOn {
+        const char* set;
+        const char* leaves; // the line that leaves the set on
+        const char* relies; // the line that relies on it
+        const char* leavesTyped;
+        const char* reliesTyped;
+        QStringList reliesAsks;
+    };
+    const QList<LeftOn> leftOn = {
+        {"JIS X 0201 Roman", "1B2442 467C4B5C 1B284A 616263", "5C646566 1B2842",
+         "71 1B2442 467C4B5C 1B2842 616263 1B284A", "71 5C646566 1B2842", none},
+        {"half-width katakana", "41 1B2849", "3637 1B2842", "7141 1B2849", "1B2842 71 3F3F",
+         QStringList{QStringLiteral("ｶ (U+FF76, 3行目)")}},
+        {"JIS X 0208 after ESC $ @", "1B2440 3441", "3B7A 1B2842", "71 1B2442 3441",
+         "1B2842 71 1B2442 3B7A 1B2842", none},
+        {"JIS X 0208 after ESC $ B", "1B2442 3441", "3B7A 1B2842", "71 1B2442 3441",
+         "1B2842 71 1B2442 3B7A 1B2842", none},
+        {"ASCII", "1B2442 3441 1B2842", "5C", "71 1B2442 3441 1B2842", "715C", none},
+    };
+    for (const LeftOn& set : leftOn) {
+        const auto file = [](const char* top, const char* leaves, const char* relies) {
+            return QByteArray::fromHex(top) + '\n' + QByteArray::fromHex(leaves) + '\n' +
+                   QByteArray::fromHex(relies) + QByteArray("\nend");
+        };
+        const QByteArray bytes = file("746F70", set.leaves, set.relies);
+        QTest::addRow("ISO-2022-JP, %s left on, typed on the line before", set.set)
+            << bytes << QStringLiteral("line 1; type q") << none << own
+            << file("71746F70", set.leaves, set.relies);
+        QTest::addRow("ISO-2022-JP, %s left on, typed on that line", set.set)
+            << bytes << QStringLiteral("line 2; type q") << none << own
+            << file("746F70", set.leavesTyped, set.relies);
+        QTest::addRow("ISO-2022-JP, %s left on, typed on the line relying on it", set.set)
+            << bytes << QStringLiteral("line 3; type q") << set.reliesAsks << own
+            << file("746F70", set.leaves, set.reliesTyped);
+    }
+    QTest::newRow("ISO-2022-JP, yen typed")
+        << mail << QStringLiteral("line 7; end; type ¥") << none << own
+        << mailWith(mailLastLine, "1B2442467339544C5C1B284A5C1B2842");
     // A document cut to the text limit keeps the bytes of what it shows:
     // neither re-encoded (ED40 stays, no "?" for FF) nor with other line
     // ends. 上書き保存 asks for a name; over its own file it asks first.
@@ -258,6 +305,11 @@ void tst_documentBytes::savedFileIsTheEditOnly_data()
     const QByteArray cut = shown + QByteArray::fromHex("ED40").repeated(3625);
     QTest::newRow("cut document saved as another file")
         << cut << QString() << none << QStringLiteral("copy.txt") << shown;
+    // The limit falls inside a surrogate pair: the pair is left out whole,
+    // so the untouched text asks about nothing.
+    const QByteArray pairCut = QByteArray(16382, 'a') + QByteArray::fromHex("F0A0AEB7 62");
+    QTest::newRow("cut inside a surrogate pair, saved as another file")
+        << pairCut << QString() << none << QStringLiteral("copy.txt") << QByteArray(16382, 'a');
     QTest::newRow("cut document saved over its own file")
         << cut << QStringLiteral("line 3; type Z")
         << QStringList{QStringLiteral("ファイルの残り 19％が失われます"),

@@ -1,14 +1,16 @@
 // The main window never loses or silently changes the user's text: a
 // declined or failed save keeps the document's name, unsaved changes are
 // asked about before they are dropped, characters the encoding lacks, a
-// file changed behind the program and the source of a cut document are
-// asked about before writing, and documents keep their own encoding.
+// file changed or deleted behind the program and the source of a cut
+// document are asked about before writing, and documents keep their own
+// encoding.
 #include "main/DocumentController.h"
 #include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/TestFolder.h"
 #include "support/documentHelpers.h"
+#include "support/fileTimes.h"
 
 #include <QAction>
 #include <QDir>
@@ -69,6 +71,8 @@ private slots:
     void windowsFormsReplaceTheJisForms();
     void bytesThatDidNotDecodeAreNamedAsBytes();
     void fileChangedOnDiskAsks();
+    void changesOnDiskThroughTheWindow_data();
+    void changesOnDiskThroughTheWindow();
     void cutDocumentWarnsBeforeReplacingItsSource();
     void unicodeFilesOpenAndSaveInTheirEncoding_data();
     void unicodeFilesOpenAndSaveInTheirEncoding();
@@ -387,6 +391,57 @@ void tst_documentSafety::fileChangedOnDiskAsks()
     typeText(f.textBox(), QStringLiteral("y"));
     trigger(f, "mnuFileSave");
     QCOMPARE(f.platform.messages.size(), 2);
+}
+
+// What another program did to the file since it was opened, and what 上書き保存
+// then asks: nothing for a change of mode alone (the bytes are the same),
+// and for a deleted file a question of its own, いいえ preselected.
+void tst_documentSafety::changesOnDiskThroughTheWindow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QString>("question");  // empty: none
+    QTest::addColumn<QByteArray>("onDisk"); // null: no file
+
+    const QString deleted = QStringLiteral(
+        "\"a.txt\" はこのプログラムの外で削除されています。保存して作り直しますか？");
+    QTest::newRow("mode changed") << QStringLiteral("mode") << MessageAnswer::No << QString()
+                                  << QByteArray("xabc");
+    QTest::newRow("deleted, いいえ")
+        << QStringLiteral("deleted") << MessageAnswer::No << deleted << QByteArray();
+    QTest::newRow("deleted, はい")
+        << QStringLiteral("deleted") << MessageAnswer::Yes << deleted << QByteArray("xabc");
+}
+
+void tst_documentSafety::changesOnDiskThroughTheWindow()
+{
+    QFETCH(QString, change);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QString, question);
+    QFETCH(QByteArray, onDisk);
+    MainWindowFixture f;
+    TestFolder files;
+    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("abc"));
+    openFile(f, path);
+    typeText(f.textBox(), QStringLiteral("x"));
+    fileTimes::waitForTheNextTick();
+    if (change == QLatin1String("mode"))
+        TestFolder::setMode(path, 0600);
+    else
+        QVERIFY(QFile::remove(path));
+
+    f.platform.messageAnswers.enqueue(answer);
+    trigger(f, "mnuFileSave");
+    QCOMPARE(f.platform.messages.size(), question.isEmpty() ? 0 : 1);
+    if (!question.isEmpty()) {
+        QCOMPARE(f.platform.messages[0].text, question);
+        QCOMPARE(f.platform.messages[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(f.platform.messages[0].defaultButton, MessageAnswer::No);
+    }
+    QCOMPARE(QFile::exists(path), !onDisk.isNull());
+    if (!onDisk.isNull())
+        QCOMPARE(TestFolder::contentOf(path), onDisk);
+    QCOMPARE(f.window->isWindowModified(), onDisk.isNull());
 }
 
 void tst_documentSafety::cutDocumentWarnsBeforeReplacingItsSource()

@@ -2,8 +2,10 @@
 // as it was, questions come before any write (a cut source, a file changed
 // on disk, characters the encoding lacks), and codec failures are failures.
 #include "document/DocumentModel.h"
+#include "support/ChildProcess.h"
 #include "support/FailingCodec.h"
 #include "support/TestFolder.h"
+#include "support/fileTimes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -69,6 +71,10 @@ private slots:
     void saveOverACutSourceAsksFirst();
     void fileChangedOnDiskIsAskedAbout_data();
     void fileChangedOnDiskIsAskedAbout();
+    void diskChangesAreJudgedByBytesAndIdentity_data();
+    void diskChangesAreJudgedByBytesAndIdentity();
+    void deletedFileIsAskedAbout();
+    void ownFailedWriteIsNoChangeOnDisk();
     void secondInstanceSavingIsAsked();
     void filesAreToldApartByTheirBytes_data();
     void filesAreToldApartByTheirBytes();
@@ -273,6 +279,158 @@ void tst_DocumentModel::fileChangedOnDiskIsAskedAbout()
              Outcome::Declined);
     QCOMPARE(no.kinds(), QList<Kind>{Kind::ChangedOnDisk});
     QCOMPARE(TestFolder::contentOf(path), onDisk);
+}
+
+// What another program did to the file since it was read: a whole
+// document knows its file's bytes, so a change of mode alone is none; a
+// cut document never read them all, so its stamp decides, to the
+// nanosecond, the time of the change of status included (the one trace of
+// a write whose modification time was put back). A cut document is asked
+// first about its own file, answered はい here; the other question いいえ.
+void tst_DocumentModel::diskChangesAreJudgedByBytesAndIdentity_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<QList<Kind>>("asked");
+
+    const QList<Kind> none;
+    const QList<Kind> changed{Kind::ChangedOnDisk};
+    const QList<Kind> cutChanged{Kind::CutSource, Kind::ChangedOnDisk};
+    QTest::newRow("mode changed") << QStringLiteral("mode") << false << none;
+    QTest::newRow("mode changed, cut document") << QStringLiteral("mode") << true << cutChanged;
+    QTest::newRow("written in place within the second")
+        << QStringLiteral("same second") << false << changed;
+    QTest::newRow("written in place within the second, cut document")
+        << QStringLiteral("same second") << true << cutChanged;
+    QTest::newRow("written, modification time put back exactly")
+        << QStringLiteral("time put back") << false << changed;
+    QTest::newRow("written, modification time put back exactly, cut document")
+        << QStringLiteral("time put back") << true << cutChanged;
+    QTest::newRow("nothing") << QString() << false << none;
+    QTest::newRow("nothing, cut document") << QString() << true << QList<Kind>{Kind::CutSource};
+}
+
+void tst_DocumentModel::diskChangesAreJudgedByBytesAndIdentity()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, cut);
+    QFETCH(QList<Kind>, asked);
+    TestFolder files;
+    // 16 384 characters: one more than the editor shows.
+    const QByteArray original = cut ? QByteArray(16384, 'x') : QByteArray("abc\r\ndef");
+    if (change == QLatin1String("same second"))
+        fileTimes::waitForTheStartOfASecond();
+    const QString path = files.file(QStringLiteral("a.txt"), original);
+    DocumentModel document;
+    document.open(path);
+    QCOMPARE(document.isCut(), cut);
+    const qint64 modified = fileTimes::modifiedNs(path);
+    // A change now gets other times than the file's, but the second stays.
+    fileTimes::waitForTheNextTick();
+
+    if (change == QLatin1String("mode")) {
+        TestFolder::setMode(path, 0600);
+    } else if (change == QLatin1String("same second")) {
+        // The last byte, beyond what a cut document shows.
+        QVERIFY(fileTimes::writeInPlace(path, "y", original.size() - 1));
+        QCOMPARE(fileTimes::modifiedNs(path) / 1'000'000'000, modified / 1'000'000'000);
+    } else if (change == QLatin1String("time put back")) {
+        QVERIFY(fileTimes::writeInPlace(path, "y", original.size() - 1));
+        QVERIFY(fileTimes::setModifiedNs(path, modified));
+    }
+    QCOMPARE(fileTimes::modifiedNs(path) == modified, change != QLatin1String("same second"));
+    const QByteArray onDisk = TestFolder::contentOf(path);
+
+    QList<Kind> kinds;
+    const auto ask = [&kinds](const DocumentModel::SaveQuestion& question) {
+        kinds.append(question.kind);
+        return question.kind == Kind::CutSource;
+    };
+    const textDocument::EditorContent edited =
+        cut ? document.editorContent() : editedLine(document, 1, QStringLiteral("DEF"));
+    const Outcome outcome = document.save(edited, ask);
+    QCOMPARE(kinds, asked);
+    if (asked.contains(Kind::ChangedOnDisk)) {
+        QCOMPARE(outcome, Outcome::Declined);
+        QCOMPARE(TestFolder::contentOf(path), onDisk);
+    } else {
+        QCOMPARE(outcome, Outcome::Saved);
+        QCOMPARE(TestFolder::contentOf(path),
+                 cut ? original.left(16383) : QByteArray("abc\r\nDEF"));
+    }
+}
+
+// A file deleted by another program is not made again without a question,
+// a whole or a cut document alike; a document opened under the name of a
+// file that was never there makes it without one.
+void tst_DocumentModel::deletedFileIsAskedAbout()
+{
+    for (const bool cut : {false, true}) {
+        TestFolder files;
+        const QString path =
+            files.file(QStringLiteral("a.txt"), cut ? QByteArray(16384, 'x') : QByteArray("abc"));
+        DocumentModel document;
+        document.open(path);
+        QCOMPARE(document.isCut(), cut);
+        QVERIFY(QFile::remove(path));
+
+        ScriptedAnswers no{false, {}};
+        QCOMPARE(document.save(typed(QStringLiteral("new")), no.asker()), Outcome::Declined);
+        QCOMPARE(no.kinds(), QList<Kind>{Kind::DeletedOnDisk});
+        QVERIFY(!QFile::exists(path));
+
+        ScriptedAnswers yes;
+        QCOMPARE(document.save(typed(QStringLiteral("new")), yes.asker()), Outcome::Saved);
+        QCOMPARE(yes.kinds(), QList<Kind>{Kind::DeletedOnDisk});
+        QCOMPARE(TestFolder::contentOf(path), QByteArray("new"));
+        // Written by the program: the next save asks nothing.
+        ScriptedAnswers again;
+        QCOMPARE(document.save(typed(QStringLiteral("newer")), again.asker()), Outcome::Saved);
+        QVERIFY(again.asked.isEmpty());
+    }
+
+    TestFolder files;
+    const QString never = files.path(QStringLiteral("b.txt"));
+    DocumentModel document;
+    QCOMPARE(document.open(never).status, modStdLib::ReadStatus::Missing);
+    ScriptedAnswers no{false, {}};
+    QCOMPARE(document.save(typed(QStringLiteral("made")), no.asker()), Outcome::Saved);
+    QVERIFY(no.asked.isEmpty());
+    QCOMPARE(TestFolder::contentOf(never), QByteArray("made"));
+}
+
+// A write of the program's own that failed and put the file's bytes back
+// moved its times; the next save does not take that for another program's
+// change. In a folder where no file can be made beside it, the file is
+// written in place; past the file-size limit that write fails.
+void tst_DocumentModel::ownFailedWriteIsNoChangeOnDisk()
+{
+    TestFolder files;
+    const QByteArray original("abc\r\ndef");
+    const QString path = files.file(QStringLiteral("a.txt"), original, 0666);
+    DocumentModel document;
+    document.open(path);
+    fileTimes::waitForTheNextTick();
+    TestFolder::setMode(files.root(), 0555);
+
+    ChildConditions conditions = ChildConditions::asNobody();
+    conditions.fileSizeLimit = original.size() + 2;
+    const int result = RunInChild(conditions, [&document] {
+        ScriptedAnswers no{false, {}};
+        // Too large for the limit: the write fails and the old bytes go back.
+        if (document.save(editedLine(document, 1, QStringLiteral("DEFGHIJKLM")), no.asker()) !=
+            Outcome::Failed)
+            return 10;
+        if (!no.asked.isEmpty())
+            return 11;
+        if (document.save(editedLine(document, 1, QStringLiteral("DEF")), no.asker()) !=
+            Outcome::Saved)
+            return 20 + static_cast<int>(no.asked.size());
+        return 0;
+    });
+    TestFolder::setMode(files.root(), 0777);
+    QCOMPARE(result, 0);
+    QCOMPARE(TestFolder::contentOf(path), QByteArray("abc\r\nDEF"));
 }
 
 void tst_DocumentModel::secondInstanceSavingIsAsked()

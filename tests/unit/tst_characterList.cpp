@@ -24,6 +24,7 @@ Q_DECLARE_METATYPE(Encoding)
 Q_DECLARE_METATYPE(Position)
 Q_DECLARE_METATYPE(Scope)
 Q_DECLARE_METATYPE(std::optional<Position>)
+Q_DECLARE_METATYPE(std::optional<Encoding>)
 Q_DECLARE_METATYPE(textDocument::LineEnds)
 
 namespace {
@@ -79,6 +80,8 @@ private slots:
     void scopes();
     void summaries_data();
     void summaries();
+    void summariesCountTheFileBytes_data();
+    void summariesCountTheFileBytes();
     void columnsSortByCode_data();
     void columnsSortByCode();
     void search_data();
@@ -245,6 +248,74 @@ void tst_characterList::summaries()
     QFETCH(textDocument::LineEnds, lineEnds);
     QFETCH(QString, summary);
     QCOMPARE(characterList::summary(tableOf(scope, Target::Cp932, encoding, lineEnds)), summary);
+}
+
+// A document read from a file counts the bytes the file holds for what is
+// still as it was loaded (bytes that did not decode, codes the encoding
+// writes otherwise anew, escape sequences), and the rest as it would be
+// written.
+void tst_characterList::summariesCountTheFileBytes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("editedLine"); // -1: none
+    QTest::addColumn<QString>("editedText");
+    QTest::addColumn<Scope>("scope"); // from, to == {0, 0}: the whole text
+    QTest::addColumn<std::optional<Encoding>>("saveIn");
+    QTest::addColumn<QString>("summary");
+
+    const Scope whole;
+    const std::optional<Encoding> own;
+    // 11 bytes; 85 40 does not decode.
+    const QByteArray windows = QByteArray::fromHex("41 42 8540 43 0D0A 44 45 46 47");
+    QTest::newRow("bytes that did not decode")
+        << windows << -1 << QString() << whole << own
+        << u"文書全体: 8 文字（8 種類）、2 行、Shift-JIS で 11 バイト"_qs;
+    // "AB?Cx" as it would be written, CR LF, "DEFG".
+    QTest::newRow("their line edited")
+        << windows << 0 << u"AB\uFFFDCx"_qs << whole << own
+        << u"文書全体: 9 文字（9 種類）、2 行、Shift-JIS で 11 バイト"_qs;
+    QTest::newRow("selected within the line")
+        << windows << -1 << QString() << Scope{{0, 1}, {0, 3}, true} << own
+        << u"選択範囲: 2 文字（2 種類）、1 行、Shift-JIS で 3 バイト"_qs;
+    // The NEC-selected code of 纊 (ED 40) and LF line ends, saved in UTF-8:
+    // what UTF-8 writes, E7 BA 8A.
+    QTest::newRow("another encoding to save in")
+        << QByteArray::fromHex("ED40 0A 41") << -1 << QString() << whole
+        << std::optional<Encoding>(Encoding::Utf8)
+        << u"文書全体: 2 文字（2 種類）、2 行、UTF-8 で 5 バイト"_qs;
+    // 日本 then "abc" in JIS X 0201 Roman, which the next line's ¥ relies on.
+    const QByteArray mail =
+        QByteArray::fromHex("1B2442 467C 4B5C 1B284A 616263 0A 5C646566 1B2842");
+    QTest::newRow("ISO-2022-JP with its escapes")
+        << mail << -1 << QString() << whole << own
+        << u"文書全体: 9 文字（9 種類）、2 行、ISO-2022-JP で 21 バイト"_qs;
+    QTest::newRow("ISO-2022-JP, the yen selected")
+        << mail << -1 << QString() << Scope{{1, 0}, {1, 1}, true} << own
+        << u"選択範囲: 1 文字（1 種類）、1 行、ISO-2022-JP で 1 バイト"_qs;
+}
+
+void tst_characterList::summariesCountTheFileBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, editedLine);
+    QFETCH(QString, editedText);
+    QFETCH(Scope, scope);
+    QFETCH(std::optional<Encoding>, saveIn);
+    QFETCH(QString, summary);
+
+    const std::optional<textDocument::DocumentFile> document = textDocument::ReadBytes(file);
+    QVERIFY(document);
+    constexpr quint64 Version = 4;
+    fileBytes::Lookup lookup(*document, Version);
+    characterList::Source source;
+    source.lines = {document->editorLines(), Version};
+    if (editedLine >= 0)
+        source.lines.lines[editedLine].text = editedText;
+    source.scope = scope.to == Position{} ? characterList::wholeText(source.lines.lines) : scope;
+    source.encoding = saveIn.value_or(document->encoding);
+    source.lineEnds = document->lineEnds;
+    source.fileBytes = &lookup;
+    QCOMPARE(characterList::summary(characterList::build(source)), summary);
 }
 
 void tst_characterList::columnsSortByCode_data()

@@ -79,6 +79,8 @@ class tst_fileBytes : public QObject {
 private slots:
     void spansOfLines_data();
     void spansOfLines();
+    void spansOfIso2022JpLines_data();
+    void spansOfIso2022JpLines();
     void replacementTakesWhatTheRestAllows();
     void bytesBehindEditorLines_data();
     void bytesBehindEditorLines();
@@ -139,14 +141,6 @@ void tst_fileBytes::spansOfLines_data()
     QTest::newRow("EUC-JP kana, half-width katakana, a vendor kanji read but not written")
         << Encoding::EucJp << QByteArray::fromHex("A4A28EB6FCE2") << QStringLiteral("あｶ髙")
         << QStringLiteral("0+1:0+2 1+1:2+2 2+1:4+2");
-    // ISO-2022-JP: a character is found only where its bytes, escapes and
-    // all, decode on their own.
-    QTest::newRow("ISO-2022-JP one kanji between its escapes")
-        << Encoding::Iso2022Jp << QByteArray::fromHex("1B244224221B284241") << QStringLiteral("あA")
-        << QStringLiteral("0+1:0+8 1+1:8+1");
-    QTest::newRow("ISO-2022-JP two kanji after one escape")
-        << Encoding::Iso2022Jp << QByteArray::fromHex("1B244234413B7A1B2842")
-        << QStringLiteral("漢字") << QStringLiteral("none");
     QTest::newRow("empty line") << Encoding::ShiftJis << QByteArray() << QString() << QString();
     QTest::newRow("bytes of another text") << Encoding::ShiftJis << QByteArray::fromHex("82A0")
                                            << QStringLiteral("い") << QStringLiteral("none");
@@ -164,6 +158,59 @@ void tst_fileBytes::spansOfLines()
     QFETCH(QString, spans);
     LineWalker walker(encoding);
     QCOMPARE(spansText(walker.spans(bytes, text)), spans);
+}
+
+// ISO-2022-JP: a character's bytes are its code in the set in force; the
+// escape sequences that choose the set belong to no character.
+void tst_fileBytes::spansOfIso2022JpLines_data()
+{
+    QTest::addColumn<QByteArray>("start"); // the escape the line starts after; empty: none
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spans");
+
+    const QByteArray ascii;
+    QTest::newRow("one kanji between its escapes")
+        << ascii << QByteArray::fromHex("1B2442 2422 1B2842 41") << QStringLiteral("あA")
+        << QStringLiteral("0+1:3+2 1+1:8+1");
+    QTest::newRow("two kanji after one escape")
+        << ascii << QByteArray::fromHex("1B2442 3441 3B7A 1B2842") << QStringLiteral("漢字")
+        << QStringLiteral("0+1:3+2 1+1:5+2");
+    QTest::newRow("yen and overline of JIS X 0201 Roman")
+        << ascii << QByteArray::fromHex("1B284A 5C7E41 1B2842") << QStringLiteral("¥‾A")
+        << QStringLiteral("0+1:3+1 1+1:4+1 2+1:5+1");
+    QTest::newRow("a line that starts in JIS X 0201 Roman")
+        << QByteArray("\x1B(J") << QByteArray::fromHex("5C64 1B2842 5C") << QStringLiteral("¥d\\")
+        << QStringLiteral("0+1:0+1 1+1:1+1 2+1:5+1");
+    QTest::newRow("a line that starts in kanji")
+        << QByteArray("\x1B$B") << QByteArray::fromHex("3B7A 1B2842 21") << QStringLiteral("字!")
+        << QStringLiteral("0+1:0+2 1+1:5+1");
+    QTest::newRow("a line that starts in the older JIS X 0208")
+        << QByteArray("\x1B$@") << QByteArray::fromHex("3B7A") << QStringLiteral("字")
+        << QStringLiteral("0+1:0+2");
+    QTest::newRow("half-width katakana")
+        << ascii << QByteArray::fromHex("1B2849 3621 1B2842") << QStringLiteral("ｶ｡")
+        << QStringLiteral("0+1:3+1 1+1:4+1");
+    QTest::newRow("a lone byte of a kanji code")
+        << ascii << QByteArray::fromHex("1B2442 34 20 1B2842")
+        << QString(QChar(QChar::ReplacementCharacter)) + QStringLiteral(" ")
+        << QStringLiteral("0+1:3+1 1+1:4+1");
+    QTest::newRow("escapes alone")
+        << ascii << QByteArray::fromHex("1B2442 1B2842") << QString() << QString();
+    QTest::newRow("the same bytes from ASCII")
+        << ascii << QByteArray::fromHex("3B7A") << QStringLiteral("字") << QStringLiteral("none");
+}
+
+void tst_fileBytes::spansOfIso2022JpLines()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QString, spans);
+    const textEncoding::LineState state =
+        start.isEmpty() ? textEncoding::LineState() : *textEncoding::LineState::fromEscape(start);
+    LineWalker walker(Encoding::Iso2022Jp);
+    QCOMPARE(spansText(walker.spans(bytes, text, state)), spans);
 }
 
 // "??" may be one U+FFFD or two: the walk tries the longer first and comes
@@ -220,6 +267,16 @@ void tst_fileBytes::bytesBehindEditorLines_data()
         << QStringLiteral("none");
     QTest::newRow("UTF-8 surrogate pair") << Encoding::Utf8 << QByteArray::fromHex("F0A0AEB7") << 0
                                           << QString() << 0 << 2 << QStringLiteral("F0A0AEB7");
+    // 日本 then "abc" in JIS X 0201 Roman; the next line relies on that set
+    // for its ¥.
+    const QByteArray mail =
+        QByteArray::fromHex("1B2442 467C 4B5C 1B284A 616263 0A 5C646566 1B2842");
+    QTest::newRow("ISO-2022-JP kanji")
+        << Encoding::Iso2022Jp << mail << 0 << QString() << 1 << 1 << QStringLiteral("4B5C");
+    QTest::newRow("ISO-2022-JP yen of a line that relies on the set before it")
+        << Encoding::Iso2022Jp << mail << 1 << QString() << 0 << 1 << QStringLiteral("5C");
+    QTest::newRow("ISO-2022-JP yen and the letters after it")
+        << Encoding::Iso2022Jp << mail << 1 << QString() << 0 << 4 << QStringLiteral("5C646566");
 }
 
 void tst_fileBytes::bytesBehindEditorLines()
@@ -261,6 +318,12 @@ void tst_fileBytes::bytesOfOtherVersionsAndCutLines()
     // The line a cut went through keeps no bytes.
     QCOMPARE(foundText(lookup.bytesOf({QStringLiteral("あ"), 1, 0}, 3, 0, 1)),
              QStringLiteral("none"));
+
+    // A whole loaded line, as long as the editor shows it as it was loaded.
+    QCOMPARE(lookup.wholeLine(first, 3), &file.lines[0]);
+    QCOMPARE(lookup.wholeLine(first, 2), nullptr);
+    QCOMPARE(lookup.wholeLine({QStringLiteral("纊x"), 0, 0}, 3), nullptr);
+    QCOMPARE(lookup.wholeLine({QStringLiteral("あ"), 1, 0}, 3), nullptr);
 }
 
 void tst_fileBytes::toolTipLines_data()

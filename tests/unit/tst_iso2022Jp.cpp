@@ -2,6 +2,7 @@
 #include "kanji/iso2022Jp.h"
 #include "support/corpusFiles.h"
 
+#include <QHash>
 #include <QTest>
 
 using iso2022Jp::Charset;
@@ -50,10 +51,12 @@ void tst_iso2022Jp::escapeSequencesChooseSets_data()
     QTest::addColumn<QByteArray>("written");
 
     QTest::newRow("ASCII") << hex("1B2842") << true << Charset::Ascii << hex("1B2842");
-    QTest::newRow("JIS X 0201 Roman reads as ASCII")
-        << hex("1B284A") << true << Charset::Ascii << hex("1B2842");
+    QTest::newRow("JIS X 0201 Roman") << hex("1B284A") << true << Charset::Roman << hex("1B284A");
     QTest::newRow("JIS X 0208") << hex("1B2442") << true << Charset::Jis0208 << hex("1B2442");
-    QTest::newRow("JIS X 0208, 1978") << hex("1B2440") << true << Charset::Jis0208 << hex("1B2442");
+    // The older sequence chooses the same set and is written again as it was.
+    QTest::newRow("JIS X 0208, 1978") << hex("1B2440") << true << Charset::Jis0208 << hex("1B2440");
+    QTest::newRow("JIS X 0208, 1978, long form")
+        << hex("1B242840") << true << Charset::Jis0208 << hex("1B2440");
     QTest::newRow("JIS X 0208, long form")
         << hex("1B242842") << true << Charset::Jis0208 << hex("1B2442");
     QTest::newRow("katakana") << hex("1B2849") << true << Charset::Katakana << hex("1B2849");
@@ -92,6 +95,8 @@ void tst_iso2022Jp::decodesLines_data()
 
     const State ascii;
     const State kanji = State::jis0208();
+    const State older = stateOf("1B2440");
+    const State roman = State::roman();
 
     QTest::newRow("ASCII") << ascii << QByteArray("Quorvin 1.4") << QStringLiteral("Quorvin 1.4")
                            << ascii;
@@ -106,8 +111,15 @@ void tst_iso2022Jp::decodesLines_data()
         << kanji << hex("3B7A 1B2842 21") << QStringLiteral("字!") << ascii;
     QTest::newRow("the same bytes from ASCII")
         << ascii << hex("3B7A 1B2842 21") << QStringLiteral(";z!") << ascii;
+    // JIS X 0201 Roman is ASCII but for 5C (¥) and 7E (‾).
     QTest::newRow("older JIS X 0208 and JIS Roman")
-        << ascii << hex("1B2440 3441 1B284A 5C7E") << QStringLiteral("漢\\~") << ascii;
+        << ascii << hex("1B2440 3441 1B284A 5C7E41") << QStringLiteral("漢¥‾A") << roman;
+    QTest::newRow("JIS Roman, then ASCII")
+        << ascii << hex("1B284A 5C 1B2842 5C7E") << QStringLiteral("¥\\~") << ascii;
+    QTest::newRow("line that starts in JIS Roman")
+        << roman << hex("5C 20 7E 0921") << QStringLiteral("¥ ‾\t!") << roman;
+    QTest::newRow("line that starts in the older JIS X 0208")
+        << older << hex("3441 1B2842") << QStringLiteral("漢") << ascii;
     QTest::newRow("revision announcer gives nothing")
         << ascii << hex("1B2640 1B2442 3441 1B2842") << QStringLiteral("漢") << ascii;
     QTest::newRow("half-width katakana set")
@@ -158,6 +170,9 @@ void tst_iso2022Jp::encodesLines_data()
 
     const State ascii;
     const State kanji = State::jis0208();
+    const State older = stateOf("1B2440");
+    const State roman = State::roman();
+    const State katakana = stateOf("1B2849");
 
     QTest::newRow("ASCII") << QStringLiteral("abc") << ascii << ascii << QByteArray("abc");
     QTest::newRow("empty") << QString() << ascii << ascii << QByteArray();
@@ -181,6 +196,25 @@ void tst_iso2022Jp::encodesLines_data()
     QTest::newRow("empty line back to ASCII") << QString() << kanji << ascii << hex("1B2842");
     QTest::newRow("ending in a set kept as written")
         << QStringLiteral("a") << ascii << stateOf("1B2441") << hex("61 1B2441");
+    // ¥ and ‾ are JIS X 0201 Roman's; the ASCII it shares stays in it.
+    QTest::newRow("yen and overline")
+        << QStringLiteral("¥‾") << ascii << ascii << hex("1B284A 5C7E 1B2842");
+    QTest::newRow("yen among ASCII")
+        << QStringLiteral("a¥b\\") << ascii << ascii << hex("61 1B284A 5C 62 1B2842 5C");
+    QTest::newRow("ASCII in a line that starts in JIS Roman")
+        << QStringLiteral("ab ~") << roman << roman << hex("6162 20 1B2842 7E 1B284A");
+    QTest::newRow("kanji between JIS Roman lines")
+        << QStringLiteral("漢") << roman << roman << hex("1B2442 3441 1B284A");
+    QTest::newRow("ending in JIS Roman for the next line")
+        << QStringLiteral("a") << ascii << roman << hex("61 1B284A");
+    QTest::newRow("ending in the older JIS X 0208 for the next line")
+        << QStringLiteral("a") << ascii << older << hex("61 1B2440");
+    QTest::newRow("kanji go on in the older JIS X 0208")
+        << QStringLiteral("字a") << older << ascii << hex("3B7A 1B2842 61");
+    QTest::newRow("ending in half-width katakana for the next line")
+        << QStringLiteral("漢") << ascii << katakana << hex("1B2442 3441 1B2849");
+    QTest::newRow("starting in half-width katakana")
+        << QStringLiteral("a") << katakana << ascii << hex("1B2842 61");
 }
 
 void tst_iso2022Jp::encodesLines()
@@ -272,6 +306,9 @@ void tst_iso2022Jp::changedLinesBetweenLinesThatLeaveKanjiOn()
 
 void tst_iso2022Jp::everyJisX0208CharacterIsWrittenWithItsEucJpCode()
 {
+    // Beyond ASCII, JIS X 0201 Roman holds these two.
+    const QHash<char32_t, QByteArray> roman = {{0x00A5, hex("1B284A 5C 1B2842")},
+                                               {0x203E, hex("1B284A 7E 1B2842")}};
     int checked = 0;
     for (char32_t c = 0x80; c <= 0xFFFF; ++c) {
         if (QChar::isSurrogate(c))
@@ -280,13 +317,14 @@ void tst_iso2022Jp::everyJisX0208CharacterIsWrittenWithItsEucJpCode()
         const QByteArray euc = eucJp::encode(character).bytes;
         const bool twoByte = euc.size() == 2 && uchar(euc[0]) >= 0xA1;
         const jisCharacters::Encoded encoded = iso2022Jp::encodeLine(character);
-        QByteArray expected("?");
+        QByteArray expected = roman.value(c, QByteArray("?"));
         if (twoByte) {
             ++checked;
             expected = QByteArrayLiteral("\x1B$B") + char(euc[0] & 0x7F) + char(euc[1] & 0x7F) +
                        QByteArrayLiteral("\x1B(B");
         }
-        if (encoded.bytes != expected || encoded.lost.isEmpty() != twoByte)
+        const bool written = twoByte || roman.contains(c);
+        if (encoded.bytes != expected || encoded.lost.isEmpty() != written)
             QFAIL(qPrintable(QStringLiteral("U+%1").arg(quint32(c), 4, 16, QLatin1Char('0'))));
     }
     // JIS X 0208 holds 6 879 characters; the vendors' rows are not written.

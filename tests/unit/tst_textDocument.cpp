@@ -1,4 +1,6 @@
 #include "document/textDocument.h"
+#include "inspector/characterCategories.h"
+#include "kanji/codePointText.h"
 #include "kanji/cp932.h"
 #include "main/EditorLines.h"
 #include "support/ChildProcess.h"
@@ -114,6 +116,7 @@ private slots:
     void manyEditsKeepEveryUntouchedLine();
     void jisLinesKeepTheirBytes_data();
     void jisLinesKeepTheirBytes();
+    void mailCheckAndIso2022JpSaveAgree();
     void streamDecoderJoinsCharactersCutBetweenPieces_data();
     void streamDecoderJoinsCharactersCutBetweenPieces();
     void detectsTheEncoding_data();
@@ -462,9 +465,11 @@ void tst_textDocument::jisLinesKeepTheirBytes_data()
     QTest::newRow("ISO-2022-JP, escapes kept around an edited line")
         << Encoding::Iso2022Jp << nihongo + "\r\nabc\r\n" + desu << 1 << QStringLiteral("x漢")
         << nihongo + "\r\nx\x1B$B4A\x1B(B\r\n" + desu << none;
+    // The last line starts in JIS X 0201 Roman, which holds "y" too; the
+    // file ends in ASCII.
     QTest::newRow("ISO-2022-JP, a redundant escape kept")
         << Encoding::Iso2022Jp << QByteArray("\x1B(Babc\x1B(B\n\x1B$@4A\x1B(J\nz") << 2
-        << QStringLiteral("y") << QByteArray("\x1B(Babc\x1B(B\n\x1B$@4A\x1B(J\ny") << none;
+        << QStringLiteral("y") << QByteArray("\x1B(Babc\x1B(B\n\x1B$@4A\x1B(J\ny\x1B(B") << none;
     QTest::newRow("ISO-2022-JP, half-width katakana kept")
         << Encoding::Iso2022Jp << QByteArray("\x1B(I6!\x1B(B\nz") << 1 << QStringLiteral("y")
         << QByteArray("\x1B(I6!\x1B(B\ny") << none;
@@ -481,6 +486,55 @@ void tst_textDocument::jisLinesKeepTheirBytes_data()
     QTest::newRow("ISO-2022-JP, line typed after a last line in kanji")
         << Encoding::Iso2022Jp << leavesKanji << 0 << QStringLiteral("漢\nb")
         << leavesKanji + "\r\n\x1B(Bb" << none;
+    // Each set a line can leave on for the next one, and an edit of the
+    // line before it, of the line itself and of the line that relies on
+    // the set: that line still reads as it did.
+    struct LeftOn {
+        const char* set;
+        QByteArray line1; // leaves the set on
+        QString text1;
+        QByteArray line1Edited; // "q" typed at its end
+        QByteArray line2;       // relies on the set
+        QString text2;
+        QByteArray line2Edited; // "q" typed at its end
+        QStringList lost2;
+    };
+    const auto hex = [](const char* digits) { return QByteArray::fromHex(digits); };
+    const QList<LeftOn> leftOn = {
+        {"JIS X 0201 Roman", hex("1B2442467C4B5C 1B284A 616263"), QStringLiteral("日本abc"),
+         hex("1B2442467C4B5C 1B2842 61626371 1B284A"), hex("5C646566 1B2842"),
+         QStringLiteral("¥def"), hex("5C64656671 1B2842"), none},
+        {"half-width katakana", hex("41 1B2849"), QStringLiteral("A"), hex("4171 1B2849"),
+         hex("3637 1B2842"), QStringLiteral("ｶｷ"), hex("1B2842 3F3F71"),
+         QStringList{QStringLiteral("U+FF76@3"), QStringLiteral("U+FF77@3")}},
+        {"JIS X 0208 after ESC $ @", hex("1B2440 3441"), QStringLiteral("漢"),
+         hex("1B2442 3441 1B2842 71 1B2440"), hex("3B7A 1B2842"), QStringLiteral("字"),
+         hex("3B7A 1B2842 71"), none},
+        {"JIS X 0208 after ESC $ B", hex("1B2442 3441"), QStringLiteral("漢"),
+         hex("1B2442 3441 1B2842 71 1B2442"), hex("3B7A 1B2842"), QStringLiteral("字"),
+         hex("3B7A 1B2842 71"), none},
+        {"ASCII", hex("1B2442 3441 1B2842"), QStringLiteral("漢"), hex("1B2442 3441 1B2842 71"),
+         hex("5C"), QStringLiteral("\\"), hex("5C71"), none},
+    };
+    for (const LeftOn& set : leftOn) {
+        const auto file = [](const QByteArray& top, const QByteArray& line1,
+                             const QByteArray& line2) {
+            return top + '\n' + line1 + '\n' + line2 + QByteArray("\nend");
+        };
+        const QByteArray bytes = file("top", set.line1, set.line2);
+        QTest::addRow("ISO-2022-JP, %s left on, the line before edited", set.set)
+            << Encoding::Iso2022Jp << bytes << 0 << QStringLiteral("topq")
+            << file("topq", set.line1, set.line2) << none;
+        QTest::addRow("ISO-2022-JP, %s left on, that line edited", set.set)
+            << Encoding::Iso2022Jp << bytes << 1 << set.text1 + u'q'
+            << file("top", set.line1Edited, set.line2) << none;
+        QTest::addRow("ISO-2022-JP, %s left on, the line relying on it edited", set.set)
+            << Encoding::Iso2022Jp << bytes << 2 << set.text2 + u'q'
+            << file("top", set.line1, set.line2Edited) << set.lost2;
+    }
+    QTest::newRow("ISO-2022-JP, yen and overline typed")
+        << Encoding::Iso2022Jp << nihongo + "\nb" << 1 << QStringLiteral("¥1‾")
+        << nihongo + "\n\x1B(J\\1~\x1B(B" << none;
     QTest::newRow("ISO-2022-JP, characters it lacks")
         << Encoding::Iso2022Jp << nihongo + "\nb" << 1 << QStringLiteral("ｶ①髙丂〜～")
         << nihongo + "\n?????\x1B$B!A\x1B(B"
@@ -522,6 +576,43 @@ void tst_textDocument::jisLinesKeepTheirBytes()
 // A stream of EUC-JP or ISO-2022-JP decoded in pieces of any size reads as
 // it does whole: a character or an escape sequence cut between two pieces
 // is joined, and ISO-2022-JP's set carries across pieces and line ends.
+// What the character check's mail target says ISO-2022-JP carries is what
+// saving in ISO-2022-JP writes, ¥ and ‾ of JIS X 0201 Roman included; they
+// differ only where the check follows the JIS standard's readings and the
+// save code page 932's (the save offers 互換文字に置き換えて保存 for them),
+// and at SO and SI, which the save never writes, as a reader would take
+// them for a change of set (the check flags them as invisible anyway).
+void tst_textDocument::mailCheckAndIso2022JpSaveAgree()
+{
+    using characterCategories::Target;
+    // SO, SI and the check's JIS forms ¢ £ ¬ ‖ − 〜, which the save cannot
+    // write; code page 932's forms ∥ － ～ ￠ ￡ ￢, which the save writes at
+    // their codes.
+    const QList<char32_t> checkOnlyExpected = {0x000E, 0x000F, 0x00A2, 0x00A3,
+                                               0x00AC, 0x2016, 0x2212, 0x301C};
+    const QList<char32_t> saveOnlyExpected = {0x2225, 0xFF0D, 0xFF5E, 0xFFE0, 0xFFE1, 0xFFE2};
+    QList<char32_t> checkOnly;
+    QList<char32_t> saveOnly;
+    for (char32_t c = 0; c <= 0xFFFF; ++c) {
+        if (QChar::isSurrogate(c))
+            continue;
+        const QString character = codePointText::character(c);
+        const std::optional<QByteArray> encoded =
+            textEncoding::Standard().encode(textEncoding::Encoding::Iso2022Jp, character);
+        QVERIFY(encoded);
+        const bool written = textEncoding::FindUnrepresentable(textEncoding::Encoding::Iso2022Jp,
+                                                               character, *encoded)
+                                 .isEmpty();
+        const bool taken = characterCategories::factsOf(c).takes(Target::Mail);
+        if (taken && !written)
+            checkOnly.append(c);
+        if (written && !taken)
+            saveOnly.append(c);
+    }
+    QCOMPARE(checkOnly, checkOnlyExpected);
+    QCOMPARE(saveOnly, saveOnlyExpected);
+}
+
 void tst_textDocument::streamDecoderJoinsCharactersCutBetweenPieces_data()
 {
     using textEncoding::Encoding;
@@ -537,7 +628,7 @@ void tst_textDocument::streamDecoderJoinsCharactersCutBetweenPieces_data()
         << QStringLiteral("\uFFFD\uFFFDA\uFFFD\n\uFFFD\uFFFD\n");
     QTest::newRow("ISO-2022-JP") << Encoding::Iso2022Jp
                                  << QByteArray("\x1B$B4A\r\n;z\x1B(Ba\x1B(I6\x1B(J~\x1B$(D0!")
-                                 << QStringLiteral("漢\r\n字aｶ~丂");
+                                 << QStringLiteral("漢\r\n字aｶ‾丂");
     QTest::newRow("ISO-2022-JP, broken escapes and a lone byte")
         << Encoding::Iso2022Jp << QByteArray("\x1B$Z\x1B$B4") << QStringLiteral("\uFFFD$Z\uFFFD");
 }
@@ -794,12 +885,22 @@ void tst_textDocument::cutDocumentKeepsTheBytesItShows_data()
     QTest::newRow("UTF-8, cut after a whole character")
         << QByteArray::fromHex("E38182").repeated(16384)
         << QByteArray::fromHex("E38182").repeated(16383) << QStringList();
-    // The cut falls inside a surrogate pair: no bytes stand for what is
-    // shown; the line is written afresh, and its lone surrogate is lost.
-    QTest::newRow("UTF-8, cut inside a character")
-        << QByteArray(16382, 'a') + QByteArray::fromHex("F0A0AEB7 62")
-        << QByteArray(16382, 'a') + QByteArray::fromHex("EFBFBD")
-        << QStringList{QStringLiteral("U+D842@1")};
+    // The limit falls inside a surrogate pair: the cut leaves the whole
+    // pair out, never half of it, so the text keeps its bytes and nothing
+    // is asked about.
+    QTest::newRow("UTF-8, limit inside a surrogate pair")
+        << QByteArray(16382, 'a') + QByteArray::fromHex("F0A0AEB7 62") << QByteArray(16382, 'a')
+        << QStringList();
+    QTest::newRow("UTF-16 LE, limit inside a surrogate pair")
+        << QByteArray::fromHex("FFFE") + QByteArray::fromHex("6100").repeated(16382) +
+               QByteArray::fromHex("42D8B7DF 6200")
+        << QByteArray::fromHex("FFFE") + QByteArray::fromHex("6100").repeated(16382)
+        << QStringList();
+    // The last character shown is the U+FFFD of a lead byte whose next
+    // byte does not fit it (82 20): the lead byte alone is what it shows.
+    QTest::newRow("Shift-JIS, limit after a lead byte that did not decode")
+        << QByteArray(16382, 'a') + QByteArray::fromHex("8220 62")
+        << QByteArray(16382, 'a') + QByteArray::fromHex("82") << QStringList();
     const QByteArray eucJp = QByteArray::fromHex("C6FCCBDCB8ECA4C7A4B9"); // 日本語です
     QTest::newRow("EUC-JP, cut after a whole character")
         << eucJp.repeated(3300) << eucJp.repeated(3300).first(2 * 16383) << QStringList();
