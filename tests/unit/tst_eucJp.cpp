@@ -59,6 +59,8 @@ private slots:
     void charactersEucJpLacks();
     void bytesThatFormNoCharacter_data();
     void bytesThatFormNoCharacter();
+    void codeRangeEnds_data();
+    void codeRangeEnds();
 
     void everyCodeReadsAsCodePage932ReadsIt();
     void everyCharacterIsWrittenWithTheStripCode();
@@ -200,6 +202,74 @@ void tst_eucJp::bytesThatFormNoCharacter_data()
 }
 
 void tst_eucJp::bytesThatFormNoCharacter()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(eucJp::decode(bytes), text);
+}
+
+// The first and last byte of every range a code may take, and the bytes
+// just outside it. A byte outside the range ends the code it was to be
+// part of: the bytes before it began no character (one U+FFFD each), and
+// it is read again on its own.
+void tst_eucJp::codeRangeEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("last ASCII byte") << hex("7F41") << QStringLiteral("\u007FA");
+    QTest::newRow("first byte beyond ASCII") << hex("8041") << QStringLiteral("\uFFFDA");
+
+    // JIS X 0208: lead and trail bytes A1–FE.
+    QTest::newRow("JIS X 0208, first lead and trail") << hex("A1A1") << QStringLiteral("\u3000");
+    QTest::newRow("JIS X 0208, last trail") << hex("A1FE") << QStringLiteral("◇");
+    QTest::newRow("JIS X 0208, first kanji") << hex("B0A1") << QStringLiteral("亜");
+    QTest::newRow("JIS X 0208, last kanji") << hex("F4A6") << QStringLiteral("熙");
+    QTest::newRow("JIS X 0208, the code after the last kanji")
+        << hex("F4A741") << QStringLiteral("\uFFFDA");
+    QTest::newRow("JIS X 0208, last lead and trail, one for the pair")
+        << hex("FEFE41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("byte before the first lead") << hex("A0A1A1") << QStringLiteral("\uFFFD\u3000");
+    QTest::newRow("byte after the last lead") << hex("FFA1A1") << QStringLiteral("\uFFFD\u3000");
+    QTest::newRow("trail byte before the range")
+        << hex("A1A0A1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    QTest::newRow("trail byte after the range")
+        << hex("A1FFA1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    // Code page 932's rows: NEC's row 13 (87 40–87 9C) and the NEC-selected
+    // IBM rows 89–92 (ED 40–EE FC).
+    QTest::newRow("NEC row 13, first and last") << hex("ADA1ADFC") << QStringLiteral("①∪");
+    QTest::newRow("NEC row 13, after the last") << hex("ADFD") << QStringLiteral("\uFFFD");
+    QTest::newRow("IBM rows, first and last") << hex("F9A1FCFE") << QStringLiteral("纊＂");
+
+    // Half-width katakana: 8E, then A1–DF.
+    QTest::newRow("katakana, first") << hex("8EA1") << QStringLiteral("｡");
+    QTest::newRow("katakana, last") << hex("8EDF") << QStringLiteral("ﾟ");
+    QTest::newRow("katakana shift before the range")
+        << hex("8EA0") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("katakana shift before the range and ASCII")
+        << hex("8EA041") << QStringLiteral("\uFFFD\uFFFDA");
+    // E0 is beyond the katakana but leads a two-byte code.
+    QTest::newRow("katakana shift before the byte after the range")
+        << hex("8EE0A1") << QStringLiteral("\uFFFD燹");
+
+    // JIS X 0212: 8F, then two bytes A1–FE.
+    QTest::newRow("JIS X 0212, first character") << hex("8FA2AF") << QStringLiteral("˘");
+    QTest::newRow("JIS X 0212, last character") << hex("8FEDE3") << QStringLiteral("龥");
+    QTest::newRow("JIS X 0212, the code after the last, one for the three bytes")
+        << hex("8FEDE441") << QStringLiteral("\uFFFDA");
+    QTest::newRow("JIS X 0212, last lead and trail, one for the three bytes")
+        << hex("8FFEFE41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("JIS X 0212, lead before the range")
+        << hex("8FA0A1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    QTest::newRow("JIS X 0212, lead after the range")
+        << hex("8FFFA1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    QTest::newRow("JIS X 0212, trail before the range")
+        << hex("8FB0A0") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("JIS X 0212, trail after the range")
+        << hex("8FB0FF") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+}
+
+void tst_eucJp::codeRangeEnds()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
