@@ -24,7 +24,10 @@
 //   characters, where the strict converters hold none;
 // - the vendor rows of JIS X 0212 (78–94) hold IBM's characters in an order
 //   of the program's own; there any one character, or U+FFFD, is right
-//   (AnyCharacter stands for it).
+//   (AnyCharacter stands for it);
+// - EUC-JP's bytes 80–9F but the shifts 8E and 8F, which iconv reads as the
+//   C1 controls, begin no character: no Japanese text holds them (the
+//   oracle asks iconv only about codes of the byte syntax).
 // Everything else is read as iconv reads it; in ISO-2022-JP that includes
 // ¥ and ‾ for the bytes 5C and 7E of JIS X 0201 Roman (ESC ( J).
 namespace iconvOracle {

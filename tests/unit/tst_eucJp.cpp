@@ -1,9 +1,12 @@
 #include "kanji/cp932.h"
 #include "kanji/eucJp.h"
+#include "kanji/iconvConverter.h"
 #include "kanji/modKanji.h"
 #include "support/corpusFiles.h"
 
 #include <QTest>
+
+#include <array>
 
 namespace {
 
@@ -31,6 +34,27 @@ std::optional<QByteArray> stripEucCode(const QString& character)
     if (!katakana && !pair)
         return std::nullopt;
     return euc;
+}
+
+// What one of the C library's iconv converters reads a code as; empty when
+// it refuses it.
+QString iconvReading(iconv_t converter, QByteArray code)
+{
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    char* in = code.data();
+    std::size_t inLeft = std::size_t(code.size());
+    std::array<char, 16> buffer{};
+    char* out = buffer.data();
+    std::size_t outLeft = buffer.size();
+    if (iconv(converter, &in, &inLeft, &out, &outLeft) == std::size_t(-1) || inLeft != 0)
+        return {};
+    // UTF-32LE, whatever the host's byte order.
+    QString text;
+    for (std::size_t i = 0; i + 4 <= buffer.size() - outLeft; i += 4) {
+        const auto byte = [&](std::size_t k) { return char32_t(uchar(buffer[i + k])); };
+        text += QChar::fromUcs4(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+    }
+    return text;
 }
 
 using LostList = QList<std::pair<char32_t, qsizetype>>;
@@ -63,6 +87,7 @@ private slots:
     void codeRangeEnds();
 
     void everyCodeReadsAsCodePage932ReadsIt();
+    void everyJisX0212CodeReadsAsIconvReadsIt();
     void everyCharacterIsWrittenWithTheStripCode();
     void everyWrittenCharacterReadsBack();
 
@@ -295,6 +320,28 @@ void tst_eucJp::everyCodeReadsAsCodePage932ReadsIt()
                                  cp932Text));
         }
     }
+}
+
+// Every code of JIS X 0212's standard rows (1–77) holds the character the
+// C library's EUC-JP converter reads it as, or none where it reads none.
+void tst_eucJp::everyJisX0212CodeReadsAsIconvReadsIt()
+{
+    const iconvConverter::Converter converter = iconvConverter::open("UTF-32LE", "EUC-JP");
+    QVERIFY(converter);
+    int held = 0;
+    for (int first = 0xA1; first <= 0xA0 + 77; ++first) {
+        for (int second = 0xA1; second <= 0xFE; ++second) {
+            const QByteArray code = QByteArray("\x8F").append(char(first)).append(char(second));
+            const QString strict = iconvReading(converter.get(), code);
+            held += strict.isEmpty() ? 0 : 1;
+            const QString expected = strict.isEmpty() ? QStringLiteral("\uFFFD") : strict;
+            if (eucJp::decode(code) != expected)
+                QFAIL(qPrintable(QString::fromLatin1(code.toHex()) + QStringLiteral(" reads as ") +
+                                 eucJp::decode(code) + QStringLiteral(", iconv ") + strict));
+        }
+    }
+    // JIS X 0212 holds 6 067 characters.
+    QCOMPARE(held, 6067);
 }
 
 // A character is written with the EUC-JP code the status strip shows, but
