@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the EUC-JP and ISO-2022-JP decoders and writes
 // what they read back. The sanitizers catch memory faults; the checks below
-// catch a character dropped or changed on the way back, a character called
-// lost that a standard code of the encoding holds (the vendors' codes are
-// read but not written), and an ISO-2022-JP line that does not end in the
-// set the next line starts from (or one that reads alike).
+// catch a character read otherwise than the C library's iconv reads it (see
+// iconvOracle.h for where the program is meant to read otherwise), bytes
+// written that iconv does not read as the text, a character dropped or
+// changed on the way back, a character called lost that a standard code of
+// the encoding holds (the vendors' codes are read but not written), and an
+// ISO-2022-JP line that does not end in the set the next line starts from
+// (or one that reads alike).
+#include "iconvOracle.h"
 #include "kanji/eucJp.h"
 #include "kanji/iso2022Jp.h"
 
@@ -79,6 +83,7 @@ void checkEucJp(const QByteArray& bytes)
     using jisCharacters::Set;
     const QString text = eucJp::decode(bytes);
     require(text.size() <= bytes.size());
+    require(iconvOracle::matches(text, iconvOracle::eucJp(bytes)));
     const jisCharacters::Encoded encoded = eucJp::encode(text);
     // What EUC-JP read, it writes, but for the bytes that formed nothing
     // and the characters only the vendors' codes hold.
@@ -87,23 +92,32 @@ void checkEucJp(const QByteArray& bytes)
             character.codePoint == 0xFFFD ||
             !heldByAStandardCode(character.codePoint, {Set::Jis0208, Set::Jis0212, Set::Katakana}));
     }
-    require(eucJp::decode(encoded.bytes) == withLostAsQuestionMarks(text, encoded.lost));
+    const QString written = withLostAsQuestionMarks(text, encoded.lost);
+    require(eucJp::decode(encoded.bytes) == written);
+    require(iconvOracle::matches(written, iconvOracle::eucJp(encoded.bytes)));
 }
 
 void checkIso2022Jp(const QByteArray& bytes)
 {
     const QList<QByteArray> lines = bytes.split('\n');
     QList<iso2022Jp::State> starts;
+    QList<iconvOracle::Charset> oracleStarts;
     QStringList texts;
     iso2022Jp::State state;
+    iconvOracle::Charset oracleState = iconvOracle::Charset::Ascii;
     for (const QByteArray& line : lines) {
         starts.append(state);
+        oracleStarts.append(oracleState);
         const iso2022Jp::DecodedLine decoded = iso2022Jp::decodeLine(line, state);
         require(decoded.text.size() <= line.size());
+        const iconvOracle::Line expected = iconvOracle::iso2022JpLine(line, oracleState);
+        require(iconvOracle::matches(decoded.text, expected.text));
         texts.append(decoded.text);
         state = decoded.end;
+        oracleState = expected.end;
     }
     starts.append(state);
+    oracleStarts.append(oracleState);
     // Each line written afresh between its neighbours as they were read.
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const jisCharacters::Encoded encoded =
@@ -117,13 +131,30 @@ void checkIso2022Jp(const QByteArray& bytes)
         }
         for (const char byte : encoded.bytes)
             require(static_cast<unsigned char>(byte) < 0x80 && byte != '\n');
+        const QString written = withLostAsQuestionMarks(texts[i], encoded.lost);
         const iso2022Jp::DecodedLine back = iso2022Jp::decodeLine(encoded.bytes, starts[i]);
-        require(back.text == withLostAsQuestionMarks(texts[i], encoded.lost));
+        require(back.text == written);
         require(back.end.readsLike(starts[i + 1]));
+        // iconv reads the line written as the text, and the lines after it
+        // as it read them before.
+        const iconvOracle::Line read = iconvOracle::iso2022JpLine(encoded.bytes, oracleStarts[i]);
+        require(iconvOracle::matches(written, read.text));
+        iconvOracle::Charset from = read.end;
+        for (qsizetype j = i + 1; j < lines.size() && from != oracleStarts[j]; ++j) {
+            const iconvOracle::Line again = iconvOracle::iso2022JpLine(lines[j], from);
+            require(again.text == iconvOracle::iso2022JpLine(lines[j], oracleStarts[j]).text);
+            from = again.end;
+        }
     }
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    require(iconvOracle::isAvailable());
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -184,8 +184,10 @@ void addCp932(Table& table)
         if (isSurrogate(codePoint))
             continue;
         const QChar unit(static_cast<char16_t>(codePoint));
+        // Some characters the code page lacks still encode, to the bytes of
+        // a look-alike (U+F86F to 87 82, "№"): they are not carried.
         const std::optional<QByteArray> bytes = encoder.encode(QStringView(&unit, 1));
-        if (!bytes)
+        if (!bytes || cp932::decode(*bytes) != QStringView(&unit, 1))
             continue;
         Facts& facts = table.bmp[codePoint];
         facts.takenBy |= targetBit(Target::Cp932);

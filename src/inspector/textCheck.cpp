@@ -16,34 +16,35 @@ using codePointText::CodePoint;
 
 // The item that begins with the base at `i`, followed by at least one mark
 // or selector at `i + base.length`. A base with marks that NFC leaves as
-// they are is an item alone; its marks follow as items of their own.
+// they are is an item alone, or with its mark when the two are one code of
+// JIS X 0213 (か゚); the marks after it follow as items of their own.
 Item sequenceItem(QStringView line, qsizetype i, const CodePoint& base, const Facts& baseFacts)
 {
     qsizetype end = i + base.length;
     bool selector = false;
-    int marks = 0;
-    char32_t firstMark = 0;
+    std::optional<CodePoint> firstMark;
     while (end < line.size()) {
         const CodePoint next = codePointText::at(line, end);
         const Facts facts = factsOf(next.value);
         if (!facts.continuesItem())
             break;
         selector = selector || facts.selector();
-        if (marks++ == 0)
-            firstMark = next.value;
+        if (!firstMark)
+            firstMark = next;
         end += next.length;
     }
 
     Item item{i, end - i, base.length, baseFacts.categories(), baseFacts.takenBy};
     if (selector) {
         item.categories |= Category::VariationSequence;
-    } else if (marks == 1 && baseFacts.pairBase() &&
-               characterCategories::isJisX0213Pair(base.value, firstMark)) {
-        // One code of JIS X 0213, and nothing else carries it as one.
-        item.categories = Category::JisX0213Only;
-        item.takenBy = targetBit(Target::JisX0213) | targetBit(Target::Unicode);
     } else if (!characterCategories::isNfc(line.sliced(i, end - i))) {
         item.categories |= Category::Combining;
+    } else if (baseFacts.pairBase() &&
+               characterCategories::isJisX0213Pair(base.value, firstMark->value)) {
+        // One code of JIS X 0213, and nothing else carries it as one.
+        item.length = base.length + firstMark->length;
+        item.categories = Category::JisX0213Only;
+        item.takenBy = targetBit(Target::JisX0213) | targetBit(Target::Unicode);
     } else {
         item.length = base.length;
     }

@@ -146,6 +146,10 @@ void tst_characterCategories::categoriesAndTargets_data()
     QTest::newRow("U+F000 user-defined beyond the code page")
         << textOf(U"\uF000") << 1 << "user-defined,not-in-jis"
         << "CCCC-";
+    // The codec writes it as 87 82, which reads back as №.
+    QTest::newRow("U+F86F private use the code page writes as another")
+        << textOf(U"\uF86F") << 1 << "user-defined,not-in-jis"
+        << "CCCC-";
     QTest::newRow("U+F0000 plane 15 private use")
         << textOf(U"\U000F0000") << 2 << "user-defined,not-in-jis"
         << "CCCC-";
@@ -285,13 +289,15 @@ void tst_characterCategories::jisSetsHoldTheirStandardRepertoires()
                          [](const auto& code) { return code.plane == 1 && code.row == 13; }));
 }
 
-// The table's code page 932 membership is the codec's, character by character.
+// The table's code page 932 membership is the codec's, character by
+// character: what it writes and reads back as itself.
 void tst_characterCategories::codePage932TableAgreesWithTheCodec()
 {
     int taken = 0;
     for (char32_t codePoint = 0; codePoint < 0x10000; ++codePoint) {
         const QString character = QString(QChar(static_cast<char16_t>(codePoint)));
-        const bool encodes = cp932::encodeCharacter(character).has_value();
+        const std::optional<QByteArray> bytes = cp932::encodeCharacter(character);
+        const bool encodes = bytes && cp932::decode(*bytes) == character;
         if (encodes != factsOf(codePoint).takes(Target::Cp932))
             QFAIL(qPrintable(QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0'))));
         taken += encodes ? 1 : 0;

@@ -1,9 +1,12 @@
 #include "kanji/cp932.h"
 #include "kanji/eucJp.h"
+#include "kanji/iconvConverter.h"
 #include "kanji/modKanji.h"
 #include "support/corpusFiles.h"
 
 #include <QTest>
+
+#include <array>
 
 namespace {
 
@@ -33,6 +36,27 @@ std::optional<QByteArray> stripEucCode(const QString& character)
     return euc;
 }
 
+// What one of the C library's iconv converters reads a code as; empty when
+// it refuses it.
+QString iconvReading(iconv_t converter, QByteArray code)
+{
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    char* in = code.data();
+    std::size_t inLeft = std::size_t(code.size());
+    std::array<char, 16> buffer{};
+    char* out = buffer.data();
+    std::size_t outLeft = buffer.size();
+    if (iconv(converter, &in, &inLeft, &out, &outLeft) == std::size_t(-1) || inLeft != 0)
+        return {};
+    // UTF-32LE, whatever the host's byte order.
+    QString text;
+    for (std::size_t i = 0; i + 4 <= buffer.size() - outLeft; i += 4) {
+        const auto byte = [&](std::size_t k) { return char32_t(uchar(buffer[i + k])); };
+        text += QChar::fromUcs4(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+    }
+    return text;
+}
+
 using LostList = QList<std::pair<char32_t, qsizetype>>;
 
 LostList lostOf(const jisCharacters::Encoded& encoded)
@@ -59,8 +83,11 @@ private slots:
     void charactersEucJpLacks();
     void bytesThatFormNoCharacter_data();
     void bytesThatFormNoCharacter();
+    void codeRangeEnds_data();
+    void codeRangeEnds();
 
     void everyCodeReadsAsCodePage932ReadsIt();
+    void everyJisX0212CodeReadsAsIconvReadsIt();
     void everyCharacterIsWrittenWithTheStripCode();
     void everyWrittenCharacterReadsBack();
 
@@ -206,6 +233,74 @@ void tst_eucJp::bytesThatFormNoCharacter()
     QCOMPARE(eucJp::decode(bytes), text);
 }
 
+// The first and last byte of every range a code may take, and the bytes
+// just outside it. A byte outside the range ends the code it was to be
+// part of: the bytes before it began no character (one U+FFFD each), and
+// it is read again on its own.
+void tst_eucJp::codeRangeEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("last ASCII byte") << hex("7F41") << QStringLiteral("\u007FA");
+    QTest::newRow("first byte beyond ASCII") << hex("8041") << QStringLiteral("\uFFFDA");
+
+    // JIS X 0208: lead and trail bytes A1–FE.
+    QTest::newRow("JIS X 0208, first lead and trail") << hex("A1A1") << QStringLiteral("\u3000");
+    QTest::newRow("JIS X 0208, last trail") << hex("A1FE") << QStringLiteral("◇");
+    QTest::newRow("JIS X 0208, first kanji") << hex("B0A1") << QStringLiteral("亜");
+    QTest::newRow("JIS X 0208, last kanji") << hex("F4A6") << QStringLiteral("熙");
+    QTest::newRow("JIS X 0208, the code after the last kanji")
+        << hex("F4A741") << QStringLiteral("\uFFFDA");
+    QTest::newRow("JIS X 0208, last lead and trail, one for the pair")
+        << hex("FEFE41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("byte before the first lead") << hex("A0A1A1") << QStringLiteral("\uFFFD\u3000");
+    QTest::newRow("byte after the last lead") << hex("FFA1A1") << QStringLiteral("\uFFFD\u3000");
+    QTest::newRow("trail byte before the range")
+        << hex("A1A0A1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    QTest::newRow("trail byte after the range")
+        << hex("A1FFA1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    // Code page 932's rows: NEC's row 13 (87 40–87 9C) and the NEC-selected
+    // IBM rows 89–92 (ED 40–EE FC).
+    QTest::newRow("NEC row 13, first and last") << hex("ADA1ADFC") << QStringLiteral("①∪");
+    QTest::newRow("NEC row 13, after the last") << hex("ADFD") << QStringLiteral("\uFFFD");
+    QTest::newRow("IBM rows, first and last") << hex("F9A1FCFE") << QStringLiteral("纊＂");
+
+    // Half-width katakana: 8E, then A1–DF.
+    QTest::newRow("katakana, first") << hex("8EA1") << QStringLiteral("｡");
+    QTest::newRow("katakana, last") << hex("8EDF") << QStringLiteral("ﾟ");
+    QTest::newRow("katakana shift before the range")
+        << hex("8EA0") << QStringLiteral("\uFFFD\uFFFD");
+    QTest::newRow("katakana shift before the range and ASCII")
+        << hex("8EA041") << QStringLiteral("\uFFFD\uFFFDA");
+    // E0 is beyond the katakana but leads a two-byte code.
+    QTest::newRow("katakana shift before the byte after the range")
+        << hex("8EE0A1") << QStringLiteral("\uFFFD燹");
+
+    // JIS X 0212: 8F, then two bytes A1–FE.
+    QTest::newRow("JIS X 0212, first character") << hex("8FA2AF") << QStringLiteral("˘");
+    QTest::newRow("JIS X 0212, last character") << hex("8FEDE3") << QStringLiteral("龥");
+    QTest::newRow("JIS X 0212, the code after the last, one for the three bytes")
+        << hex("8FEDE441") << QStringLiteral("\uFFFDA");
+    QTest::newRow("JIS X 0212, last lead and trail, one for the three bytes")
+        << hex("8FFEFE41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("JIS X 0212, lead before the range")
+        << hex("8FA0A1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    QTest::newRow("JIS X 0212, lead after the range")
+        << hex("8FFFA1A1") << QStringLiteral("\uFFFD\uFFFD\u3000");
+    QTest::newRow("JIS X 0212, trail before the range")
+        << hex("8FB0A0") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("JIS X 0212, trail after the range")
+        << hex("8FB0FF") << QStringLiteral("\uFFFD\uFFFD\uFFFD");
+}
+
+void tst_eucJp::codeRangeEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(eucJp::decode(bytes), text);
+}
+
 void tst_eucJp::everyCodeReadsAsCodePage932ReadsIt()
 {
     // Every two-byte code holds the character that its Shift-JIS code (by
@@ -225,6 +320,28 @@ void tst_eucJp::everyCodeReadsAsCodePage932ReadsIt()
                                  cp932Text));
         }
     }
+}
+
+// Every code of JIS X 0212's standard rows (1–77) holds the character the
+// C library's EUC-JP converter reads it as, or none where it reads none.
+void tst_eucJp::everyJisX0212CodeReadsAsIconvReadsIt()
+{
+    const iconvConverter::Converter converter = iconvConverter::open("UTF-32LE", "EUC-JP");
+    QVERIFY(converter);
+    int held = 0;
+    for (int first = 0xA1; first <= 0xA0 + 77; ++first) {
+        for (int second = 0xA1; second <= 0xFE; ++second) {
+            const QByteArray code = QByteArray("\x8F").append(char(first)).append(char(second));
+            const QString strict = iconvReading(converter.get(), code);
+            held += strict.isEmpty() ? 0 : 1;
+            const QString expected = strict.isEmpty() ? QStringLiteral("\uFFFD") : strict;
+            if (eucJp::decode(code) != expected)
+                QFAIL(qPrintable(QString::fromLatin1(code.toHex()) + QStringLiteral(" reads as ") +
+                                 eucJp::decode(code) + QStringLiteral(", iconv ") + strict));
+        }
+    }
+    // JIS X 0212 holds 6 067 characters.
+    QCOMPARE(held, 6067);
 }
 
 // A character is written with the EUC-JP code the status strip shows, but

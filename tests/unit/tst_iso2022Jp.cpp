@@ -33,6 +33,8 @@ private slots:
 
     void decodesLines_data();
     void decodesLines();
+    void codeRangeEnds_data();
+    void codeRangeEnds();
     void encodesLines_data();
     void encodesLines();
     void charactersItCannotWrite_data();
@@ -159,6 +161,78 @@ void tst_iso2022Jp::decodesLines()
     const iso2022Jp::DecodedLine line = iso2022Jp::decodeLine(bytes, start);
     QCOMPARE(line.text, text);
     QVERIFY(line.end == end);
+}
+
+// The first and last byte of every range a code or an escape sequence may
+// take in each set, and the bytes just outside it. A byte outside the
+// range ends the code it was to be part of: the bytes before it began no
+// character, and it is read again on its own (the space and DEL are
+// themselves in every set).
+void tst_iso2022Jp::codeRangeEnds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("ASCII, first and last graphic bytes")
+        << hex("21 7E 20 7F") << QStringLiteral("!~ \u007F");
+    QTest::newRow("JIS X 0201 Roman, bytes read as in ASCII")
+        << hex("1B284A 21 7D 1B2842") << QStringLiteral("!}");
+
+    QTest::newRow("JIS X 0208, first and last code, the last holds nothing")
+        << hex("1B2442 2121 7E7E 1B2842") << QStringLiteral("\u3000\uFFFD");
+    QTest::newRow("JIS X 0208, first kanji, last kanji and the code after it")
+        << hex("1B2442 3021 7426 7427 1B2842") << QStringLiteral("亜熙\uFFFD");
+    QTest::newRow("JIS X 0208, vendor rows' first and last codes")
+        << hex("1B2442 2D21 2D7C 7921 7C7E 1B2842") << QStringLiteral("①∪纊＂");
+    QTest::newRow("JIS X 0208, first byte before the range")
+        << hex("1B2442 20 2121 1B2842") << QStringLiteral(" \u3000");
+    QTest::newRow("JIS X 0208, first byte after the range")
+        << hex("1B2442 7F 2121 1B2842") << QStringLiteral("\u007F\u3000");
+    QTest::newRow("JIS X 0208, second byte before the range")
+        << hex("1B2442 2120 1B2842") << QStringLiteral("\uFFFD ");
+    QTest::newRow("JIS X 0208, second byte after the range")
+        << hex("1B2442 217F 1B2842") << QStringLiteral("\uFFFD\u007F");
+    QTest::newRow("JIS X 0208 of 1978") << hex("1B2440 2121 1B2842") << QStringLiteral("\u3000");
+
+    QTest::newRow("katakana, first, last and the bytes after")
+        << hex("1B2849 21 5F 60 7E 20 1B2842") << QStringLiteral("｡ﾟ\uFFFD\uFFFD ");
+
+    QTest::newRow("JIS X 0212, first and last character and the code after")
+        << hex("1B242844 222F 6D63 6D64 1B2842") << QStringLiteral("˘龥\uFFFD");
+    QTest::newRow("JIS X 0212, last code")
+        << hex("1B242844 7E7E 1B2842") << QStringLiteral("\uFFFD");
+    QTest::newRow("JIS X 0212, second byte before the range")
+        << hex("1B242844 3020 1B2842") << QStringLiteral("\uFFFD ");
+
+    // Escape sequences: ESC ( F and ESC $ ( F choose a set for any final
+    // byte F of 40–7E, ESC $ F only for 40–42.
+    QTest::newRow("one-byte set, first final byte")
+        << hex("1B2840 41 1B2842 41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("one-byte set, last final byte")
+        << hex("1B287E 41 1B2842 41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("one-byte set, final byte before the range")
+        << hex("1B283F 41") << QStringLiteral("\uFFFD(?A");
+    QTest::newRow("one-byte set, final byte after the range")
+        << hex("1B287F 41") << QStringLiteral("\uFFFD(\u007FA");
+    QTest::newRow("two-byte set, final byte before the range")
+        << hex("1B243F 41") << QStringLiteral("\uFFFD$?A");
+    QTest::newRow("two-byte set, final byte after the range")
+        << hex("1B2443 41") << QStringLiteral("\uFFFD$CA");
+    QTest::newRow("long two-byte set, first final byte")
+        << hex("1B242840 2121 1B2842") << QStringLiteral("\u3000");
+    QTest::newRow("long two-byte set, last final byte")
+        << hex("1B24287E 2121 1B2842 41") << QStringLiteral("\uFFFDA");
+    QTest::newRow("long two-byte set, final byte before the range")
+        << hex("1B24283F 41") << QStringLiteral("\uFFFD$(?A");
+    QTest::newRow("long two-byte set, final byte after the range")
+        << hex("1B24287F 41") << QStringLiteral("\uFFFD$(\u007FA");
+}
+
+void tst_iso2022Jp::codeRangeEnds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(iso2022Jp::decodeLine(bytes).text, text);
 }
 
 void tst_iso2022Jp::encodesLines_data()

@@ -70,6 +70,20 @@ void tst_textCheck::flaggedItemsOfALine_data()
         << textOf(U"\uFE0Fa") << Target::Cp932 << "0+1/1 not-in-jis";
     QTest::newRow("emoji with its presentation selector")
         << textOf(U"\U0001F600\uFE0F") << Target::Unicode << "0+3/2 not-in-jis,variation-sequence";
+    // A JIS X 0213 pair is one code only with its own mark: a further mark
+    // is an item of its own, which JIS X 0213 may hold (the grave accent
+    // U+0300) or not (the semi-voiced mark U+309A alone).
+    QTest::newRow("a pair and a mark JIS X 0213 holds, for JIS X 0213")
+        << textOf(U"か\u309A\u0300") << Target::JisX0213 << "";
+    QTest::newRow("a pair and a mark JIS X 0213 holds, for Windows")
+        << textOf(U"か\u309A\u0300") << Target::Cp932 << "0+2/1 jisx0213-only; 2+1/1 jisx0213-only";
+    QTest::newRow("a pair and its mark again, for JIS X 0213")
+        << textOf(U"か\u309A\u309A") << Target::JisX0213 << "2+1/1 not-in-jis";
+    QTest::newRow("a pair and its mark again, for Windows")
+        << textOf(U"か\u309A\u309A") << Target::Cp932 << "0+2/1 jisx0213-only; 2+1/1 not-in-jis";
+    QTest::newRow("a pair alone") << textOf(U"ㇷ\u309Ax") << Target::Cp932 << "0+2/1 jisx0213-only";
+    QTest::newRow("a pair whose marks NFC would reorder")
+        << textOf(U"か\u309A\u0334") << Target::JisX0213 << "0+3/1 combining";
     QTest::newRow("nothing flagged") << u"漢字とかな、ASCII。"_qs << Target::Jis << "";
     QTest::newRow("empty line") << QString() << Target::Cp932 << "";
 }
@@ -96,6 +110,10 @@ void tst_textCheck::itemAtAPosition_data()
     QTest::newRow("the selector's low surrogate") << line << 3 << "1+3/1 variation-sequence";
     QTest::newRow("the low surrogate of 𠮷") << line << 5 << "4+2/2 not-in-jis";
     QTest::newRow("the mark of か") << line << 7 << "6+2/1 combining";
+    QTest::newRow("the mark of a JIS X 0213 pair")
+        << textOf(U"か\u309A\u0300") << 1 << "0+2/1 jisx0213-only";
+    QTest::newRow("a mark after a JIS X 0213 pair")
+        << textOf(U"か\u309A\u0300") << 2 << "2+1/1 jisx0213-only";
     QTest::newRow("past the end") << line << 8 << "";
     QTest::newRow("before the start") << line << -1 << "";
 }
