@@ -75,8 +75,12 @@ private:
     void gatherSample(QByteArrayView piece);
     void endLine();
     bool follows(Encoding encoding) const;
+    Encoding likeliestReading() const;
 
-    QByteArray m_head; // the first bytes, for a byte-order mark
+    QByteArray m_head;  // the first bytes, for a byte-order mark
+    QByteArray m_start; // the first SampleBytes, for the UTF-16 readings
+    qsizetype m_size = 0;
+    bool m_zeroByte = false;
     byteSyntax::Utf8Check m_utf8;
     byteSyntax::ShiftJisCheck m_shiftJis;
     byteSyntax::EucJpCheck m_eucJp;

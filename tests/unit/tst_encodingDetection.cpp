@@ -2,6 +2,7 @@
 #include "document/textDocument.h"
 #include "support/corpusFiles.h"
 
+#include <QMap>
 #include <QTest>
 
 using encodingDetection::Detector;
@@ -42,6 +43,16 @@ QByteArray utf16(const QString& text, int times, bool bigEndian)
     return bytes;
 }
 
+// The text of the bytes (which may begin with the encoding's byte-order
+// mark) as a document in the encoding reads them.
+QString decoded(const QByteArray& bytes, Encoding encoding)
+{
+    const QByteArray mark = textEncoding::ByteOrderMark(encoding);
+    textEncoding::StreamDecoder decoder(encoding, textEncoding::StreamDecoder::KeepAll);
+    decoder.decode(bytes.startsWith(mark) ? bytes.sliced(mark.size()) : bytes, true);
+    return decoder.text();
+}
+
 QByteArray repeated(const QByteArray& line, qsizetype bytes)
 {
     QByteArray out;
@@ -58,6 +69,8 @@ class tst_encodingDetection : public QObject {
 private slots:
     void corpusFileOpensAs_data();
     void corpusFileOpensAs();
+    void snippetsOpenAs_data();
+    void snippetsOpenAs();
     void bytesOpenAs_data();
     void bytesOpenAs();
     void sampleHoldsTheLinesThatTellEncodingsApart();
@@ -128,6 +141,72 @@ void tst_encodingDetection::corpusFileOpensAs()
     QCOMPARE(loaded.file.encoding, encoding);
     if (file.startsWith(QLatin1String("prose.")))
         QCOMPARE(loaded.editorText, corpusFiles::prose(encoding == Encoding::Iso2022Jp));
+}
+
+void tst_encodingDetection::snippetsOpenAs_data()
+{
+    QTest::addColumn<QString>("corpusName");
+    QTest::addColumn<Encoding>("encoding");
+
+    const auto row = [](const char* name, Encoding encoding) {
+        QTest::newRow(name) << QString::fromLatin1(name) << encoding;
+    };
+    row("sjis", Encoding::ShiftJis);
+    row("eucjp", Encoding::EucJp);
+    row("iso2022jp", Encoding::Iso2022Jp);
+    row("utf8", Encoding::Utf8);
+    row("utf8bom", Encoding::Utf8Bom);
+    row("utf16le", Encoding::Utf16Le);
+    row("utf16lebom", Encoding::Utf16Le);
+    row("utf16be", Encoding::Utf16Be);
+    row("utf16bebom", Encoding::Utf16Be);
+}
+
+// Snippets of real Japanese text (manual pages, dictionaries, CSV), from six
+// characters to paragraphs: in every size group the program recognises at
+// least as many as the best of the other detectors measured on them, and
+// what it recognises reads as written.
+void tst_encodingDetection::snippetsOpenAs()
+{
+    QFETCH(QString, corpusName);
+    QFETCH(Encoding, encoding);
+    const QList<corpusFiles::Snippet> snippets = corpusFiles::snippets(corpusName);
+    QVERIFY(!snippets.isEmpty());
+
+    struct Figures {
+        int right = 0;
+        int total = 0;
+        QStringList missed;
+    };
+    QMap<QString, Figures> groups;
+    for (const corpusFiles::Snippet& snippet : snippets) {
+        Figures& figures = groups[snippet.group];
+        ++figures.total;
+        const Encoding found = encodingDetection::detect(snippet.bytes);
+        if (found != encoding) {
+            figures.missed.append(snippet.source + QStringLiteral(": ") + snippet.text +
+                                  QStringLiteral(" as ") + textEncoding::EncodingName(found));
+            continue;
+        }
+        ++figures.right;
+        QCOMPARE(decoded(snippet.bytes, found), snippet.text);
+    }
+    // Read by compare_detectors.py for the README's table.
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+        qInfo("snippets\t%s\t%s\t%d\t%d", qPrintable(group.key()), qPrintable(corpusName),
+              group->right, group->total);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        const int best = corpusFiles::bestOtherDetector(group.key(), corpusName);
+        QVERIFY2(best >= 0,
+                 qPrintable(QStringLiteral("no figures of other detectors for ") + group.key()));
+        QVERIFY2(group->right >= best,
+                 qPrintable(QStringLiteral("%1: %2 of %3 right, another detector %4; missed:\n%5")
+                                .arg(group.key())
+                                .arg(group->right)
+                                .arg(group->total)
+                                .arg(best)
+                                .arg(group->missed.join(u'\n'))));
+    }
 }
 
 void tst_encodingDetection::bytesOpenAs_data()
