@@ -1,5 +1,6 @@
 #include "document/encodingDetection.h"
 #include "document/textDocument.h"
+#include "support/TestFolder.h"
 #include "support/corpusFiles.h"
 
 #include <QMap>
@@ -53,6 +54,45 @@ QString decoded(const QByteArray& bytes, Encoding encoding)
     return decoder.text();
 }
 
+struct LoneSurrogateFile {
+    const char* name;
+    QByteArray bytes;
+    Encoding encoding;
+    QString shown; // the editor's text
+};
+
+// Files in UTF-16 without a mark that hold lone surrogates (given in
+// hexadecimal in the file's byte order), the encoding they open in and the
+// text the editor shows, where a lone surrogate stays itself until a save
+// asks about it.
+QList<LoneSurrogateFile> loneSurrogateFiles()
+{
+    const auto hex = [](const char* digits) { return QByteArray::fromHex(digits); };
+    const QString lines = QStringLiteral("日本語の文章です。\r\n");
+    const QString shown = QStringLiteral("日本語の文章です。\n");
+    const QString latin = QStringLiteral("Quorvin opens this file");
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    return {
+        {"UTF-16 LE without a mark, a cut emoji before a line end",
+         utf16(lines, 3, false) + hex("3DD8") + utf16(lines, 1, false), Encoding::Utf16Le,
+         shown.repeated(3) + high + shown},
+        {"UTF-16 BE without a mark, a cut emoji at the end of the file",
+         utf16(lines, 3, true) + hex("D83D"), Encoding::Utf16Be, shown.repeated(3) + high},
+        {"UTF-16 LE without a mark, a low surrogate alone",
+         utf16(lines, 2, false) + hex("00DE") + utf16(lines, 2, false), Encoding::Utf16Le,
+         shown.repeated(2) + low + shown.repeated(2)},
+        {"UTF-16 BE without a mark, a high surrogate before a high one and its low one",
+         utf16(lines, 2, true) + hex("D83DD83DDE00") + utf16(lines, 2, true), Encoding::Utf16Be,
+         shown.repeated(2) + high + high + low + shown.repeated(2)},
+        {"UTF-16 LE without a mark, Latin text without line ends and a cut emoji",
+         utf16(latin, 1, false) + hex("3DD8"), Encoding::Utf16Le, latin + high},
+        {"UTF-16 LE without a mark, two lone surrogates on one line",
+         utf16(QStringLiteral("日本語の文章"), 1, false) + hex("3DD83DD8"), Encoding::ShiftJis,
+         QString()},
+    };
+}
+
 QByteArray repeated(const QByteArray& line, qsizetype bytes)
 {
     QByteArray out;
@@ -73,6 +113,8 @@ private slots:
     void snippetsOpenAs();
     void bytesOpenAs_data();
     void bytesOpenAs();
+    void loneSurrogatesOpenAsUtf16_data();
+    void loneSurrogatesOpenAsUtf16();
     void sampleHoldsTheLinesThatTellEncodingsApart();
     void sampleStopsAtItsSize();
     void charsetNames_data();
@@ -247,9 +289,11 @@ void tst_encodingDetection::bytesOpenAs_data()
         << utf16(QStringLiteral("Quorvin opens this file"), 1, false) << Encoding::Utf16Le;
     QTest::newRow("UTF-16 BE without a mark, one Latin line without a line end")
         << utf16(QStringLiteral("Quorvin opens this file"), 1, true) << Encoding::Utf16Be;
-    QTest::newRow("UTF-16 LE without a mark, a lone surrogate")
-        << utf16(QStringLiteral("日本\r\n"), 3, false) + QByteArray::fromHex("00D8410D000A00")
-        << Encoding::ShiftJis;
+    // A character cut in two (an emoji at the end of a field cut short)
+    // leaves a lone surrogate: the line ends still say UTF-16, as does the
+    // charset detector for Latin text. Two on one line are too many.
+    for (const LoneSurrogateFile& file : loneSurrogateFiles())
+        QTest::newRow(file.name) << file.bytes << file.encoding;
     QTest::newRow("Shift-JIS with a stray zero byte before a line end")
         << QByteArray::fromHex("82A0 00 0D0A 82A2") << Encoding::ShiftJis;
     QTest::newRow("ISO-2022-JP escapes with a byte beyond seven bits")
@@ -263,6 +307,31 @@ void tst_encodingDetection::bytesOpenAs()
     QFETCH(Encoding, encoding);
     QCOMPARE(encodingDetection::detect(bytes), encoding);
     QCOMPARE(detectInPieces(bytes, 2), encoding);
+}
+
+void tst_encodingDetection::loneSurrogatesOpenAsUtf16_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<QString>("shown");
+    for (const LoneSurrogateFile& file : loneSurrogateFiles()) {
+        if (file.encoding != Encoding::ShiftJis)
+            QTest::newRow(file.name) << file.bytes << file.encoding << file.shown;
+    }
+}
+
+// The editor opens them in UTF-16, lone surrogates and all.
+void tst_encodingDetection::loneSurrogatesOpenAsUtf16()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Encoding, encoding);
+    QFETCH(QString, shown);
+    const TestFolder folder;
+    const textDocument::LoadedDocument loaded =
+        textDocument::LoadDocument(folder.file(QStringLiteral("cut.txt"), bytes));
+    QCOMPARE(loaded.status, modStdLib::ReadStatus::Read);
+    QCOMPARE(loaded.file.encoding, encoding);
+    QCOMPARE(loaded.editorText, shown);
 }
 
 void tst_encodingDetection::sampleHoldsTheLinesThatTellEncodingsApart()
