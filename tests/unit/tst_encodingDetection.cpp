@@ -115,6 +115,8 @@ private slots:
     void bytesOpenAs();
     void loneSurrogatesOpenAsUtf16_data();
     void loneSurrogatesOpenAsUtf16();
+    void answerAtNoEvidenceDoesNotCount_data();
+    void answerAtNoEvidenceDoesNotCount();
     void sampleHoldsTheLinesThatTellEncodingsApart();
     void sampleStopsAtItsSize();
     void charsetNames_data();
@@ -332,6 +334,52 @@ void tst_encodingDetection::loneSurrogatesOpenAsUtf16()
     QCOMPARE(loaded.status, modStdLib::ReadStatus::Read);
     QCOMPARE(loaded.file.encoding, encoding);
     QCOMPARE(loaded.editorText, shown);
+}
+
+void tst_encodingDetection::answerAtNoEvidenceDoesNotCount_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Encoding>("encoding");
+    QTest::addColumn<Encoding>("detectorSays");
+
+    // ﾃﾞｰﾀ in Shift-JIS: a sound mark where one belongs, a long vowel after a
+    // kana; as EUC-JP, two kanji that few texts hold.
+    const QByteArray data = QByteArray::fromHex("C3DEB0C0");
+    QTest::newRow("ﾃﾞｰﾀ in Shift-JIS") << data << Encoding::ShiftJis << Encoding::EucJp;
+    QTest::newRow("ﾃﾞｰﾀ in Shift-JIS, a line") << data + '\n'
+                                               << Encoding::ShiftJis << Encoding::EucJp;
+    // 日本 in EUC-JP; as Shift-JIS, a half-width kana around a code that
+    // holds nothing.
+    const QByteArray nihon = QByteArray::fromHex("C6FCCBDC");
+    QTest::newRow("日本 in EUC-JP") << nihon << Encoding::EucJp << Encoding::ShiftJis;
+    QTest::newRow("日本 in EUC-JP, a line") << nihon + '\n'
+                                            << Encoding::EucJp << Encoding::ShiftJis;
+}
+
+// The charset detector gives 10 to a charset that the bytes merely do not
+// rule out, and several at once to a few bytes: such an answer knows
+// nothing, and the readings decide.
+void tst_encodingDetection::answerAtNoEvidenceDoesNotCount()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Encoding, encoding);
+    QFETCH(Encoding, detectorSays);
+    Detector detector;
+    detector.add(bytes);
+    const Encoding found = detector.finish();
+
+    // The detector's surest answer of a byte encoding the program reads is
+    // another one, at exactly that level.
+    const QList<encodingDetection::Guess> guesses = encodingDetection::guesses(detector.sample());
+    const auto answer = std::find_if(guesses.cbegin(), guesses.cend(), [](const auto& guess) {
+        const std::optional<Encoding> offered = encodingDetection::encodingOfCharset(guess.name);
+        return offered && *offered != Encoding::Utf16Le && *offered != Encoding::Utf16Be;
+    });
+    QVERIFY2(answer != guesses.cend(), qPrintable(describe(guesses)));
+    QCOMPARE(encodingDetection::encodingOfCharset(answer->name), detectorSays);
+    QCOMPARE(answer->confidence, 10);
+
+    QCOMPARE(found, encoding);
 }
 
 void tst_encodingDetection::sampleHoldsTheLinesThatTellEncodingsApart()
