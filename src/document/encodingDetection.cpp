@@ -124,7 +124,7 @@ bool Detector::follows(Encoding encoding) const
         return m_utf8.valid(true) && !m_sevenBit.valid();
     case Encoding::Utf16Le:
     case Encoding::Utf16Be:
-        return m_utf16.valid(encoding == Encoding::Utf16Be) && m_size % 2 == 0;
+        return m_utf16.valid(encoding == Encoding::Utf16Be);
     case Encoding::Utf8Bom:
         break;
     }
@@ -169,13 +169,14 @@ Encoding Detector::likeliestReading() const
 {
     // Shift-JIS keeps every byte: another reading must follow its
     // encoding's byte syntax throughout and read more like Japanese, and a
-    // UTF-16 one must read like Japanese at all.
+    // UTF-16 one, which no line end speaks for here, must read like
+    // Japanese at all and leave no odd byte.
     Encoding best = Encoding::ShiftJis;
     int bestPoints = japaneseReading::score(m_sample, Encoding::ShiftJis);
     for (const Encoding encoding : {Encoding::EucJp, Encoding::Utf16Le, Encoding::Utf16Be}) {
-        if (!follows(encoding))
-            continue;
         const bool utf16 = encoding != Encoding::EucJp;
+        if (!follows(encoding) || (utf16 && m_size % 2 != 0))
+            continue;
         const int points = japaneseReading::score(utf16 ? m_start : m_sample, encoding);
         if (points > bestPoints && (!utf16 || points > 0)) {
             best = encoding;

@@ -296,6 +296,41 @@ void tst_encodingDetection::bytesOpenAs_data()
     // charset detector for Latin text. Two on one line are too many.
     for (const LoneSurrogateFile& file : loneSurrogateFiles())
         QTest::newRow(file.name) << file.bytes << file.encoding;
+    // Six characters: the charset detector knows nothing, the readings
+    // decide.
+    const QString phrase = QStringLiteral("日本語です。");
+    QTest::newRow("日本語です。 in EUC-JP")
+        << QByteArray::fromHex("C6FCCBDCB8ECA4C7A4B9A1A3") << Encoding::EucJp;
+    QTest::newRow("日本語です。 in Shift-JIS")
+        << QByteArray::fromHex("93FA967B8CEA82C582B78142") << Encoding::ShiftJis;
+    QTest::newRow("日本語です。 in UTF-16 LE without a mark or a line end")
+        << utf16(phrase, 1, false) << Encoding::Utf16Le;
+    QTest::newRow("日本語です。 in UTF-16 BE without a mark or a line end")
+        << utf16(phrase, 1, true) << Encoding::Utf16Be;
+    // Without line ends to say UTF-16, an odd byte count says it is not.
+    QTest::newRow("日本語です。 in UTF-16 LE and a byte more")
+        << utf16(phrase, 1, false) + 'A' << Encoding::ShiftJis;
+    QTest::newRow("ﾃﾞｰﾀﾍﾞｰｽ in Shift-JIS")
+        << QByteArray::fromHex("C3DEB0C0CDDEB0BD") << Encoding::ShiftJis;
+    // Bytes no reading makes Japanese of (café in Latin-1): Shift-JIS keeps them.
+    QTest::newRow("Latin-1 bytes of two UTF-16 units")
+        << QByteArray::fromHex("636166E9") << Encoding::ShiftJis;
+    // Seven-bit bytes with a control code read as UTF-8 as they read as
+    // ASCII; UTF-16 without a mark reads them as Japanese.
+    QTest::newRow("hiragana and a kanji in UTF-16 BE, all seven-bit bytes")
+        << utf16(QStringLiteral("に失敗した。"), 1, true) << Encoding::Utf16Be;
+    // 装 is C5 88 in little-endian, a two-byte UTF-8 sequence; the charset
+    // detector says UTF-8 of the whole, zero bytes and all.
+    QTest::newRow("UTF-16 LE without a mark whose bytes are UTF-8")
+        << utf16(QStringLiteral("装置 [きおくそうち] /(n)"), 1, false) << Encoding::Utf16Le;
+    // 上 is 0A 4E in little-endian: its 0A byte is no line end, and the
+    // text judged must not lose the bytes before it.
+    QTest::newRow("UTF-16 LE without a mark with an 0A byte in a character")
+        << utf16(QStringLiteral("の上なかっ,33,33,7304,形容詞,自立,*,*,形容詞・アウオ段"), 1, false)
+        << Encoding::Utf16Le;
+    QTest::newRow("ASCII with an escape") << QByteArray("abc\x1B[0m\r\n") << Encoding::ShiftJis;
+    QTest::newRow("UTF-16 LE without a mark, one Latin line and a byte more")
+        << utf16(QStringLiteral("Quorvin opens this file"), 1, false) + 'A' << Encoding::Utf16Le;
     QTest::newRow("Shift-JIS with a stray zero byte before a line end")
         << QByteArray::fromHex("82A0 00 0D0A 82A2") << Encoding::ShiftJis;
     QTest::newRow("ISO-2022-JP escapes with a byte beyond seven bits")
