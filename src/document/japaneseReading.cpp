@@ -1,6 +1,8 @@
 #include "document/japaneseReading.h"
 
+#include "kanji/eucJp.h"
 #include "kanji/jisCharacters.h"
+#include "kanji/modKanji.h"
 
 #include <QChar>
 
@@ -212,21 +214,6 @@ private:
     int m_sincePunctuation = PunctuationDistance;
 };
 
-bool isShiftJisLead(unsigned char byte)
-{
-    return inRange(byte, 0x81, 0x9F) || inRange(byte, 0xE0, 0xFC);
-}
-
-bool isShiftJisTrail(unsigned char byte)
-{
-    return inRange(byte, 0x40, 0xFC) && byte != 0x7F;
-}
-
-bool isEucCodeByte(unsigned char byte)
-{
-    return inRange(byte, 0xA1, 0xFE);
-}
-
 // A two-byte Shift-JIS code: its JIS code, the user-defined rows (F0–F9)
 // or the IBM extensions (FA40–FC4B).
 void shiftJisCode(Points& points, unsigned char lead, unsigned char trail)
@@ -258,7 +245,7 @@ int shiftJis(const unsigned char* p, const unsigned char* end)
             points.ascii(byte);
         else if (inRange(byte, 0xA1, 0xDF))
             points.halfWidth(byte);
-        else if (isShiftJisLead(byte) && p != end && isShiftJisTrail(*p))
+        else if (modKanji::IsStrictLead(byte) && p != end && modKanji::IsValidTrail(*p))
             shiftJisCode(points, byte, *p++);
         else
             points.add(Impossible);
@@ -275,10 +262,11 @@ int eucJp(const unsigned char* p, const unsigned char* end)
             points.ascii(byte);
         } else if (byte == 0x8E && p != end && inRange(*p, 0xA1, 0xDF)) {
             points.halfWidth(*p++);
-        } else if (byte == 0x8F && end - p >= 2 && isEucCodeByte(p[0]) && isEucCodeByte(p[1])) {
+        } else if (byte == 0x8F && end - p >= 2 && eucJp::isCodeByte(p[0]) &&
+                   eucJp::isCodeByte(p[1])) {
             points.jis(Set::Jis0212, p[0] & 0x7F, p[1] & 0x7F);
             p += 2;
-        } else if (isEucCodeByte(byte) && p != end && isEucCodeByte(*p)) {
+        } else if (eucJp::isCodeByte(byte) && p != end && eucJp::isCodeByte(*p)) {
             points.jis(Set::Jis0208, byte & 0x7F, *p++ & 0x7F);
         } else {
             points.add(Impossible);
