@@ -149,9 +149,7 @@ Encoding Detector::finish()
         return Encoding::Utf8;
     if (m_sample.isEmpty())
         return Encoding::ShiftJis;
-    // The lines of UTF-16 are not the lines between its 0A bytes: it is
-    // judged from its start.
-    for (const Guess& guess : guesses(m_zeroByte ? m_start : m_sample)) {
+    for (const Guess& guess : guesses(sample())) {
         const std::optional<Encoding> encoding = encodingOfCharset(guess.name);
         if (!encoding)
             continue;

@@ -87,10 +87,10 @@ private:
     bool follows(Encoding encoding) const;
     Encoding likeliestReading() const;
 
-    QByteArray m_head;  // the first bytes, for a byte-order mark
-    QByteArray m_start; // the first SampleBytes, for the UTF-16 readings
-    qsizetype m_size = 0;
-    bool m_zeroByte = false;
+    QByteArray m_head;       // the first bytes, for a byte-order mark
+    QByteArray m_start;      // the first SampleBytes: UTF-16 is judged from them
+    qsizetype m_size = 0;    // the bytes so far
+    bool m_zeroByte = false; // whether one of them was 00
     byteSyntax::Utf8Check m_utf8;
     byteSyntax::ShiftJisCheck m_shiftJis;
     byteSyntax::EucJpCheck m_eucJp;
