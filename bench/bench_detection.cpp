@@ -1,6 +1,8 @@
 // Recognising the encoding of a 16 MB file (encodingDetection::detect, all
-// of its bytes checked), against ICU's charset detector judging the whole
-// 16 MB itself; and decoding the same 16 MB as EUC-JP and ISO-2022-JP.
+// of its bytes checked; for half-width katakana, of which ICU knows nothing,
+// the readings of the sample decide), against ICU's charset detector judging
+// the whole 16 MB itself; and decoding the same 16 MB as EUC-JP and
+// ISO-2022-JP.
 #include "benchRatios.h"
 #include "document/encodingDetection.h"
 #include "kanji/cp932.h"
@@ -79,16 +81,38 @@ QByteArray asciiWithTail()
     return bytes + eucJp::encode(QStringLiteral("日本語")).bytes;
 }
 
+// 16 MB of half-width katakana in Shift-JIS, of which the charset detector
+// knows nothing: the readings of the sample decide.
+QByteArray halfWidthKatakana()
+{
+    const QByteArray line =
+        cp932::encode(QStringLiteral("ｺﾝﾆﾁﾊ｡ ｺﾉ ﾌｧｲﾙﾊ ﾊﾝｶｸ ｶﾀｶﾅﾀﾞｹﾃﾞ ｶｶﾚﾃｲﾏｽ｡\r\n"));
+    QByteArray bytes;
+    bytes.reserve(FileBytes + line.size());
+    while (bytes.size() < FileBytes)
+        bytes += line;
+    return bytes;
+}
+
 const QByteArray& file(int which)
 {
     static const QList<QByteArray> files = {
         prose(Encoding::ShiftJis), prose(Encoding::EucJp),   prose(Encoding::Iso2022Jp),
         prose(Encoding::Utf8),     prose(Encoding::Utf16Le), asciiWithTail(),
+        halfWidthKatakana(),
     };
     return files.at(which);
 }
 
-enum File { ShiftJisProse, EucJpProse, Iso2022JpProse, Utf8Prose, Utf16LeProse, AsciiTail };
+enum File {
+    ShiftJisProse,
+    EucJpProse,
+    Iso2022JpProse,
+    Utf8Prose,
+    Utf16LeProse,
+    AsciiTail,
+    HalfWidthKatakana
+};
 
 void setThroughput(benchmark::State& state, const QByteArray& bytes)
 {
@@ -162,6 +186,8 @@ BENCHMARK_CAPTURE(BM_Detect, Utf8, Utf8Prose, Encoding::Utf8)->Unit(benchmark::k
 BENCHMARK_CAPTURE(BM_Detect, Utf16LeWithoutMark, Utf16LeProse, Encoding::Utf16Le)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Detect, AsciiWithEucJpTail, AsciiTail, Encoding::EucJp)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Detect, HalfWidthKatakana, HalfWidthKatakana, Encoding::ShiftJis)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IcuDetectorWholeShiftJis)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeEucJp)->Unit(benchmark::kMillisecond);

@@ -70,6 +70,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/diskStamp.h
     ${quorvin_src}/document/encodingDetection.cpp
     ${quorvin_src}/document/encodingDetection.h
+    ${quorvin_src}/document/japaneseReading.cpp
+    ${quorvin_src}/document/japaneseReading.h
     ${quorvin_src}/document/fileBytes.cpp
     ${quorvin_src}/document/fileBytes.h
     ${quorvin_src}/document/textDocument.cpp

@@ -242,21 +242,33 @@ void Utf16Check::add(QByteArrayView bytes)
 
 void Utf16Check::Order::unit(unsigned char high, unsigned char low)
 {
-    lineEnds += valid && high == 0 && (low == '\n' || low == '\r');
+    if (!valid)
+        return;
+    lineEnds += high == 0 && (low == '\n' || low == '\r');
     const bool isLow = inRange(high, 0xDC, 0xDF);
-    valid = valid && isLow == afterHighSurrogate;
+    if (isLow != afterHighSurrogate) {
+        ++loneSurrogates;
+        valid = allows(loneSurrogates);
+    }
+    // A high surrogate after a lone high one may begin a pair of its own.
     afterHighSurrogate = inRange(high, 0xD8, 0xDB);
 }
 
 bool Utf16Check::valid(bool bigEndian) const
 {
     const Order& order = bigEndian ? m_big : m_little;
-    return order.valid && !order.afterHighSurrogate;
+    return order.valid && order.allows(loneSurrogates(bigEndian));
 }
 
 qsizetype Utf16Check::lineEnds(bool bigEndian) const
 {
     return (bigEndian ? m_big : m_little).lineEnds;
+}
+
+qsizetype Utf16Check::loneSurrogates(bool bigEndian) const
+{
+    const Order& order = bigEndian ? m_big : m_little;
+    return order.loneSurrogates + (order.afterHighSurrogate ? 1 : 0);
 }
 
 bool isPlainAscii(QByteArrayView bytes)

@@ -61,24 +61,32 @@ private:
 };
 
 // UTF-16, in both byte orders at once: in each, every high surrogate
-// followed by a low one and every low one after a high one; an odd last
-// byte is left aside. Counts each order's line ends (code units 000A and
-// 000D) up to where the bytes stop being UTF-16 in that order: text in a
-// byte encoding never holds the zero byte they need, so line ends in one
-// order and none in the other tell UTF-16 and its order.
+// followed by a low one and every low one after a high one, but for a few
+// lone surrogates (a character cut in two by a program that counts code
+// units, as an emoji at the end of a field cut short): at most one per line,
+// counting a file without line ends as one line. An odd last byte is left
+// aside. Counts each order's line ends (code units 000A and 000D) up to
+// where the bytes stop being UTF-16 in that order: text in a byte encoding
+// never holds the zero byte they need, so line ends in one order and none
+// in the other tell UTF-16 and its order.
 class Utf16Check {
 public:
     void add(QByteArrayView bytes);
     bool valid(bool bigEndian) const;
     qsizetype lineEnds(bool bigEndian) const;
+    // The lone surrogates in that order, a high one at the very end
+    // included.
+    qsizetype loneSurrogates(bool bigEndian) const;
 
 private:
     struct Order {
         bool valid = true;
         bool afterHighSurrogate = false;
         qsizetype lineEnds = 0;
+        qsizetype loneSurrogates = 0;
 
         void unit(unsigned char high, unsigned char low);
+        bool allows(qsizetype lone) const { return lone <= lineEnds + 1; }
     };
 
     Order m_little;

@@ -1,5 +1,7 @@
 #include "document/encodingDetection.h"
 
+#include "document/japaneseReading.h"
+
 #include <unicode/ucsdet.h>
 
 #include <algorithm>
@@ -73,6 +75,10 @@ void Detector::add(QByteArrayView piece)
 {
     if (m_head.size() < MarkBytes)
         m_head.append(piece.first(std::min(MarkBytes - m_head.size(), piece.size())));
+    if (m_start.size() < SampleBytes)
+        m_start.append(piece.first(std::min(SampleBytes - m_start.size(), piece.size())));
+    m_size += piece.size();
+    m_zeroByte = m_zeroByte || piece.contains('\0');
     m_utf8.add(piece);
     m_shiftJis.add(piece);
     m_eucJp.add(piece);
@@ -113,11 +119,12 @@ bool Detector::follows(Encoding encoding) const
     case Encoding::Iso2022Jp:
         return m_sevenBit.valid();
     case Encoding::Utf8:
-        return m_utf8.valid(true);
+        // Seven-bit bytes read as UTF-8 as they read as ASCII: UTF-8 needs
+        // a byte of a sequence.
+        return m_utf8.valid(true) && !m_sevenBit.valid();
     case Encoding::Utf16Le:
-        return m_utf16.valid(false);
     case Encoding::Utf16Be:
-        return m_utf16.valid(true);
+        return m_utf16.valid(encoding == Encoding::Utf16Be);
     case Encoding::Utf8Bom:
         break;
     }
@@ -142,16 +149,39 @@ Encoding Detector::finish()
         return Encoding::Utf8;
     if (m_sample.isEmpty())
         return Encoding::ShiftJis;
-    for (const Guess& guess : guesses(m_sample)) {
+    for (const Guess& guess : guesses(sample())) {
         const std::optional<Encoding> encoding = encodingOfCharset(guess.name);
         if (!encoding)
             continue;
         const bool utf16 = *encoding == Encoding::Utf16Le || *encoding == Encoding::Utf16Be;
         const bool sure = utf16 ? guess.confidence >= Utf16Evidence : guess.confidence > NoEvidence;
-        if (sure && follows(*encoding))
+        // Text in a byte encoding holds no zero byte; UTF-16 text has one in
+        // every ASCII character.
+        if (sure && follows(*encoding) && (utf16 || !m_zeroByte))
             return *encoding;
     }
-    return !m_shiftJis.valid(true) && m_eucJp.valid(true) ? Encoding::EucJp : Encoding::ShiftJis;
+    return likeliestReading();
+}
+
+Encoding Detector::likeliestReading() const
+{
+    // Shift-JIS keeps every byte: another reading must follow its
+    // encoding's byte syntax throughout and read more like Japanese, and a
+    // UTF-16 one, which no line end speaks for here, must read like
+    // Japanese at all and leave no odd byte.
+    Encoding best = Encoding::ShiftJis;
+    int bestPoints = japaneseReading::score(m_sample, Encoding::ShiftJis);
+    for (const Encoding encoding : {Encoding::EucJp, Encoding::Utf16Le, Encoding::Utf16Be}) {
+        const bool utf16 = encoding != Encoding::EucJp;
+        if (!follows(encoding) || (utf16 && m_size % 2 != 0))
+            continue;
+        const int points = japaneseReading::score(utf16 ? m_start : m_sample, encoding);
+        if (points > bestPoints && (!utf16 || points > 0)) {
+            best = encoding;
+            bestPoints = points;
+        }
+    }
+    return best;
 }
 
 Encoding detect(QByteArrayView bytes)

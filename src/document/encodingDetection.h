@@ -16,8 +16,9 @@
 //  1. a byte-order mark: UTF-8, UTF-16 LE or UTF-16 BE;
 //  2. line ends that are UTF-16 code units (0D 00 0A 00 or 00 0D 00 0A),
 //     at least two, in one byte order and none in the other, in bytes that
-//     are well-formed UTF-16 in that order: UTF-16 without a mark. A byte
-//     encoding never writes the zero bytes these need;
+//     are UTF-16 in that order (a lone surrogate per line allowed: a
+//     character cut in two): UTF-16 without a mark. A byte encoding never
+//     writes the zero bytes these need;
 //  3. bytes that are strict UTF-8 throughout and hold a character of three
 //     or more bytes (every kana and kanji): UTF-8. Two-byte sequences
 //     alone do not count, since a few half-width katakana of code page 932
@@ -27,15 +28,22 @@
 //  5. ICU's charset detector, which knows Japanese, judges a sample: the
 //     lines that hold anything but printable ASCII, up to 64 KiB, so that a
 //     Japanese word late in a long English text still counts and a large
-//     file costs no more than a small one. Its answers are taken best
-//     first; an answer counts when it is an encoding the program offers,
-//     the detector is more than barely sure of it (for UTF-16, which it
-//     judges from the first 15 code units, fairly sure), and the whole file
-//     follows that encoding's byte syntax (a file that is UTF-8 for its
-//     first 64 KiB and not later is not UTF-8);
-//  6. when the detector knows nothing that counts: EUC-JP when the bytes
-//     cannot be Shift-JIS and can be EUC-JP (a few EUC-JP kanji), else
-//     Shift-JIS, whose documents keep every byte they are read from.
+//     file costs no more than a small one (the first 64 KiB of bytes with a
+//     zero byte). Its answers are taken best first; an answer counts when
+//     it is an encoding the program offers, the detector is more than
+//     barely sure of it (for UTF-16, which it judges from the first 15 code
+//     units, fairly sure), the whole file follows that encoding's byte
+//     syntax (a file that is UTF-8 for its first 64 KiB and not later is
+//     not UTF-8; seven-bit bytes are not UTF-8 but ASCII) and, for a byte
+//     encoding, the file holds no zero byte;
+//  6. when the detector knows nothing that counts (a few words give it no
+//     evidence): the reading that looks most like Japanese text
+//     (japaneseReading) of the sample in Shift-JIS and EUC-JP and of the
+//     file's start in UTF-16 in either order. Shift-JIS, whose documents
+//     keep every byte, stays unless another reading, whose byte syntax the
+//     whole file follows, scores higher, and a UTF-16 one must score above
+//     nothing: 日本語です。 in EUC-JP reads as kana and common kanji, in
+//     Shift-JIS as half-width katakana around codes that hold nothing.
 namespace encodingDetection {
 
 using textEncoding::Encoding;
@@ -65,9 +73,11 @@ public:
     // The encoding to open the file with. Call once, after the last piece.
     Encoding finish();
 
-    // What the charset detector judges: the lines that hold anything but
-    // printable ASCII (complete once finish() ran).
-    const QByteArray& sample() const { return m_sample; }
+    // What the charset detector judges (complete once finish() ran): the
+    // lines that hold anything but printable ASCII; for bytes with a zero
+    // byte, which UTF-16 has in every ASCII character and whose lines are
+    // not the runs between its 0A bytes, the first SampleBytes.
+    const QByteArray& sample() const { return m_zeroByte ? m_start : m_sample; }
     // The first bytes (up to three), where a byte-order mark stands.
     const QByteArray& head() const { return m_head; }
 
@@ -75,8 +85,12 @@ private:
     void gatherSample(QByteArrayView piece);
     void endLine();
     bool follows(Encoding encoding) const;
+    Encoding likeliestReading() const;
 
-    QByteArray m_head; // the first bytes, for a byte-order mark
+    QByteArray m_head;       // the first bytes, for a byte-order mark
+    QByteArray m_start;      // the first SampleBytes: UTF-16 is judged from them
+    qsizetype m_size = 0;    // the bytes so far
+    bool m_zeroByte = false; // whether one of them was 00
     byteSyntax::Utf8Check m_utf8;
     byteSyntax::ShiftJisCheck m_shiftJis;
     byteSyntax::EucJpCheck m_eucJp;

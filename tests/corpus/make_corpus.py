@@ -1,15 +1,31 @@
 #!/usr/bin/env python3
-"""Writes the encoding corpus: small files shaped like the ones users open.
+"""Writes the encoding corpus: files shaped like the ones users open, and
+snippets of real Japanese text in every encoding the program reads.
 
-Every file is made here from texts this project wrote (the Japanese prose
-about the program, a French text with accents, a half-width katakana
-note), encoded with Python's own codecs, so the corpus needs nothing from
-outside the repository. The files are committed beside this script; the
-test "corpus_reproducible" runs it with --check, which writes nothing and
-fails when a committed file differs from what the script makes now.
+The files (tests/corpus/files/) are made here from texts this project
+wrote (the Japanese prose about the program, a French text with accents, a
+half-width katakana note), encoded with Python's own codecs, so they need
+nothing from outside the repository.
 
-    make_corpus.py            write the files into tests/corpus/files/
-    make_corpus.py --check    compare the committed files, change nothing
+The snippets (tests/corpus/snippets/) are cut from real Japanese text that
+Debian ships: the Japanese manual pages (manpages-ja), the SKK kana-kanji
+dictionary (skkdic), the CSV files of the IPA dictionary for MeCab
+(mecab-ipadic) and the EDICT Japanese-English dictionary (edict). Each
+snippet is 6, 16 or 64 characters of a line, a whole line, or a paragraph
+of lines, chosen by a seeded generator, and written in Shift-JIS (code page
+932), EUC-JP, ISO-2022-JP, UTF-8 and UTF-16 LE and BE by Python's codecs
+(the marked forms are the same bytes after a byte-order mark, which the
+readers put in front themselves). They hold only characters that the three
+Japanese codecs all write and read back alike.
+
+Both are committed, so the tests read them without Python or the Debian
+packages; the test "corpus_reproducible" runs this script with --check,
+which writes nothing and fails when a committed file differs from what the
+script makes now (a new version of a source package changes the snippets:
+run the script again and commit what it wrote).
+
+    make_corpus.py            write the files and the snippets
+    make_corpus.py --check    compare the committed ones, change nothing
 """
 
 import argparse
@@ -17,6 +33,8 @@ import pathlib
 import re
 import sys
 import unicodedata
+
+import snippets
 
 FILES_DIR = pathlib.Path(__file__).resolve().parent / "files"
 
@@ -155,41 +173,55 @@ def corpus():
     return files
 
 
-def write(files):
-    FILES_DIR.mkdir(exist_ok=True)
+def write(directory, files):
+    directory.mkdir(exist_ok=True)
     for name, data in files.items():
-        (FILES_DIR / name).write_bytes(data)
-    print(f"{len(files)} files written to {FILES_DIR}")
-    return 0
+        (directory / name).write_bytes(data)
+    print(f"{len(files)} files written to {directory}")
 
 
-def check(files):
+def differences(directory, files):
     problems = []
     for name, data in files.items():
-        path = FILES_DIR / name
+        path = directory / name
         if not path.is_file():
             problems.append(f"{name}: missing")
         elif path.read_bytes() != data:
             problems.append(f"{name}: differs from what the script makes")
-    present = {p.name for p in FILES_DIR.iterdir()} if FILES_DIR.is_dir() else set()
+    present = {p.name for p in directory.iterdir()} if directory.is_dir() else set()
     for name in sorted(present - files.keys()):
         problems.append(f"{name}: not made by the script")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[1])
+    parser.add_argument("--check", action="store_true",
+                        help="compare the committed files instead of writing them")
+    args = parser.parse_args()
+    try:
+        cut = snippets.make()
+    except snippets.SourceMissing as missing:
+        print(f"the snippets' source is not installed: apt-get install {missing}",
+              file=sys.stderr)
+        return 1
+    made = {
+        FILES_DIR: corpus(),
+        snippets.SNIPPETS_DIR: snippets.files_of(cut, snippets.source_versions()),
+    }
+    if not args.check:
+        for directory, files in made.items():
+            write(directory, files)
+        return 0
+    problems = [f"{directory.name}/{problem}" for directory, files in made.items()
+                for problem in differences(directory, files)]
     for problem in problems:
         print(problem, file=sys.stderr)
     if problems:
         print("run tests/corpus/make_corpus.py to write the corpus again", file=sys.stderr)
         return 1
-    print(f"{len(files)} files as the script makes them")
+    print(f"{sum(len(files) for files in made.values())} files as the script makes them")
     return 0
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true",
-                        help="compare the committed files instead of writing them")
-    args = parser.parse_args()
-    files = corpus()
-    return check(files) if args.check else write(files)
 
 
 if __name__ == "__main__":

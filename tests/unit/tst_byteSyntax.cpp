@@ -112,34 +112,49 @@ void tst_byteSyntax::utf16_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("littleValid");
     QTest::addColumn<qsizetype>("littleLineEnds");
+    QTest::addColumn<qsizetype>("littleLone");
     QTest::addColumn<bool>("bigValid");
     QTest::addColumn<qsizetype>("bigLineEnds");
+    QTest::addColumn<qsizetype>("bigLone");
 
     const auto row = [](const char* name, const char* hex) -> QTestData& {
         return QTest::newRow(name) << QByteArray::fromHex(hex);
     };
-    row("little-endian CR LF", "42300D000A00") << true << qsizetype(2) << true << qsizetype(0);
-    row("big-endian LF", "3042000A3042000A") << true << qsizetype(0) << true << qsizetype(2);
+    constexpr qsizetype none = 0;
+    row("little-endian CR LF", "42300D000A00")
+        << true << qsizetype(2) << none << true << none << none;
+    row("big-endian LF", "3042000A3042000A")
+        << true << none << none << true << qsizetype(2) << none;
     // Each pair reads as two ordinary units in the other order.
     row("surrogate pair, little-endian", "42D8B7DF")
-        << true << qsizetype(0) << true << qsizetype(0);
-    row("surrogate pair, big-endian", "D842DFB7") << true << qsizetype(0) << true << qsizetype(0);
-    row("high surrogate at the end", "3042D842") << true << qsizetype(0) << false << qsizetype(0);
-    row("low surrogate alone", "DC003042") << true << qsizetype(0) << false << qsizetype(0);
+        << true << none << none << true << none << none;
+    row("surrogate pair, big-endian", "D842DFB7") << true << none << none << true << none << none;
+    // One lone surrogate in a file without line ends: a character cut in two.
+    row("high surrogate at the end", "3042D842")
+        << true << none << none << true << none << qsizetype(1);
+    row("low surrogate alone", "DC003042") << true << none << none << true << none << qsizetype(1);
     row("high surrogate before a letter", "D8424100")
-        << true << qsizetype(0) << false << qsizetype(0);
-    row("odd last byte left aside", "0A0041") << true << qsizetype(1) << true << qsizetype(0);
-    row("no zero bytes", "82A00D0A") << true << qsizetype(0) << true << qsizetype(0);
+        << true << none << none << true << none << qsizetype(1);
+    row("high surrogate before a high one and its low one", "D842D842DFB7")
+        << true << none << none << true << none << qsizetype(1);
+    // Two in one line are not.
+    row("two lone surrogates without a line end", "DC00DC00")
+        << true << none << none << false << none << qsizetype(2);
+    row("a lone surrogate on each of two lines", "3DD80A003DD80A00")
+        << true << qsizetype(2) << qsizetype(2) << true << none << none;
+    row("odd last byte left aside", "0A0041")
+        << true << qsizetype(1) << none << true << none << none;
+    row("no zero bytes", "82A00D0A") << true << none << none << true << none << none;
     // Runs of eight bytes with nothing that matters are passed over: the
     // units after them still count.
     row("line ends after plain runs", "41424344454647480D000A004142434445464748")
-        << true << qsizetype(2) << true << qsizetype(0);
+        << true << qsizetype(2) << none << true << none << none;
     row("high surrogate before a plain run", "41424344D8004142434445464748")
-        << true << qsizetype(0) << false << qsizetype(0);
+        << true << none << none << true << none << qsizetype(1);
     row("low surrogate after a plain run", "414243444546474841DC")
-        << false << qsizetype(0) << true << qsizetype(0);
-    row("line ends stop counting where UTF-16 stops", "0D0000DC0A00")
-        << false << qsizetype(1) << true << qsizetype(0);
+        << true << none << qsizetype(1) << true << none << none;
+    row("line ends stop counting where UTF-16 stops", "0D0000DC00DC00DC0A00")
+        << false << qsizetype(1) << qsizetype(3) << true << none << none;
 }
 
 void tst_byteSyntax::utf16()
@@ -147,16 +162,20 @@ void tst_byteSyntax::utf16()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, littleValid);
     QFETCH(qsizetype, littleLineEnds);
+    QFETCH(qsizetype, littleLone);
     QFETCH(bool, bigValid);
     QFETCH(qsizetype, bigLineEnds);
+    QFETCH(qsizetype, bigLone);
     for (const qsizetype pieceSize : {qsizetype(1), qsizetype(3), bytes.size() + 1}) {
         byteSyntax::Utf16Check check;
         for (qsizetype i = 0; i < bytes.size(); i += pieceSize)
             check.add(QByteArrayView(bytes).sliced(i).first(std::min(pieceSize, bytes.size() - i)));
         QCOMPARE(check.valid(false), littleValid);
         QCOMPARE(check.lineEnds(false), littleLineEnds);
+        QCOMPARE(check.loneSurrogates(false), littleLone);
         QCOMPARE(check.valid(true), bigValid);
         QCOMPARE(check.lineEnds(true), bigLineEnds);
+        QCOMPARE(check.loneSurrogates(true), bigLone);
     }
 }
 
