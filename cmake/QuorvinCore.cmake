@@ -50,15 +50,15 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/inspector/textCheck.cpp
     ${quorvin_src}/inspector/textCheck.h
 
-    ${quorvin_src}/check/checkCommand.cpp
-    ${quorvin_src}/check/checkCommand.h
-    ${quorvin_src}/check/checkResults.cpp
-    ${quorvin_src}/check/checkResults.h
+    ${quorvin_src}/rules/checkCommand.cpp
+    ${quorvin_src}/rules/checkCommand.h
+    ${quorvin_src}/rules/checkResults.cpp
+    ${quorvin_src}/rules/checkResults.h
 
-    ${quorvin_src}/list/characterList.cpp
-    ${quorvin_src}/list/characterList.h
-    ${quorvin_src}/list/listText.cpp
-    ${quorvin_src}/list/listText.h
+    ${quorvin_src}/rules/characterList.cpp
+    ${quorvin_src}/rules/characterList.h
+    ${quorvin_src}/rules/listText.cpp
+    ${quorvin_src}/rules/listText.h
 
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h
@@ -82,42 +82,42 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/settings/fontSizeLists.h
     ${quorvin_src}/settings/settingsFile.cpp
     ${quorvin_src}/settings/settingsFile.h
-    ${quorvin_src}/settings/settingsFolder.cpp
-    ${quorvin_src}/settings/settingsFolder.h
+    ${quorvin_src}/system/settingsFolder.cpp
+    ${quorvin_src}/system/settingsFolder.h
 
-    ${quorvin_src}/platform/FrameFit.cpp
-    ${quorvin_src}/platform/FrameFit.h
-    ${quorvin_src}/platform/appTitle.h
-    ${quorvin_src}/platform/inputMethodChoice.cpp
-    ${quorvin_src}/platform/inputMethodChoice.h
-    ${quorvin_src}/platform/modComDlg.h
-    ${quorvin_src}/platform/modStdLib.cpp
-    ${quorvin_src}/platform/modStdLib.h
-    ${quorvin_src}/platform/processSignals.cpp
-    ${quorvin_src}/platform/processSignals.h
-    ${quorvin_src}/platform/qtTranslation.cpp
-    ${quorvin_src}/platform/qtTranslation.h
-    ${quorvin_src}/platform/screenArea.h
-    ${quorvin_src}/platform/twips.h
+    ${quorvin_src}/system/FrameFit.cpp
+    ${quorvin_src}/system/FrameFit.h
+    ${quorvin_src}/system/appTitle.h
+    ${quorvin_src}/system/inputMethodChoice.cpp
+    ${quorvin_src}/system/inputMethodChoice.h
+    ${quorvin_src}/system/modComDlg.h
+    ${quorvin_src}/system/modStdLib.cpp
+    ${quorvin_src}/system/modStdLib.h
+    ${quorvin_src}/system/processSignals.cpp
+    ${quorvin_src}/system/processSignals.h
+    ${quorvin_src}/system/qtTranslation.cpp
+    ${quorvin_src}/system/qtTranslation.h
+    ${quorvin_src}/system/screenArea.h
+    ${quorvin_src}/system/twips.h
 
-    ${quorvin_src}/help/desktopOpener.cpp
-    ${quorvin_src}/help/desktopOpener.h
+    ${quorvin_src}/system/desktopOpener.cpp
+    ${quorvin_src}/system/desktopOpener.h
 
-    ${quorvin_src}/main/keyCommands.cpp
-    ${quorvin_src}/main/keyCommands.h
-    ${quorvin_src}/main/listGeometry.cpp
-    ${quorvin_src}/main/listGeometry.h
-    ${quorvin_src}/main/statusLayout.cpp
-    ${quorvin_src}/main/statusLayout.h
-    ${quorvin_src}/main/windowPlacement.cpp
-    ${quorvin_src}/main/windowPlacement.h
-    ${quorvin_src}/main/zoomSizes.cpp
-    ${quorvin_src}/main/zoomSizes.h
+    ${quorvin_src}/rules/keyCommands.cpp
+    ${quorvin_src}/rules/keyCommands.h
+    ${quorvin_src}/settings/listGeometry.cpp
+    ${quorvin_src}/settings/listGeometry.h
+    ${quorvin_src}/rules/statusLayout.cpp
+    ${quorvin_src}/rules/statusLayout.h
+    ${quorvin_src}/settings/windowPlacement.cpp
+    ${quorvin_src}/settings/windowPlacement.h
+    ${quorvin_src}/rules/zoomSizes.cpp
+    ${quorvin_src}/rules/zoomSizes.h
 
-    ${quorvin_src}/fontset/FontSetWork.cpp
-    ${quorvin_src}/fontset/FontSetWork.h
-    ${quorvin_src}/fontset/fontFamilies.cpp
-    ${quorvin_src}/fontset/fontFamilies.h)
+    ${quorvin_src}/rules/FontSetWork.cpp
+    ${quorvin_src}/rules/FontSetWork.h
+    ${quorvin_src}/rules/fontFamilies.cpp
+    ${quorvin_src}/rules/fontFamilies.h)
 target_include_directories(quorvin_core PUBLIC ${quorvin_src})
 target_link_libraries(quorvin_core PUBLIC Qt6::Core ICU::uc ICU::i18n)
 quorvin_set_checks(quorvin_core)

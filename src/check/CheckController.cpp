@@ -1,9 +1,9 @@
 #include "check/CheckController.h"
 
 #include "check/CheckHighlighter.h"
+#include "check/CheckResultsWindow.h"
 #include "check/documentCheck.h"
 #include "check/documentFixes.h"
-#include "check/fomCheck.h"
 #include "inspector/textCheck.h"
 #include "platform/Platform.h"
 

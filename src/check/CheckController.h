@@ -1,7 +1,7 @@
 #pragma once
 
+#include "check/checkMenu.h"
 #include "check/documentCheck.h"
-#include "check/toolMenu.h"
 #include "inspector/characterDetails.h"
 
 #include <QObject>

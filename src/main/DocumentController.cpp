@@ -2,13 +2,13 @@
 
 #include "check/documentFixes.h"
 #include "document/documentMessages.h"
-#include "main/EditorLines.h"
+#include "editor/EditorLines.h"
 #include "main/documentDialogs.h"
 #include "platform/Platform.h"
 #include "platform/clsComDlg.h"
-#include "platform/modStdLib.h"
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
+#include "system/modStdLib.h"
 
 #include <QTextDocument>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "check/toolMenu.h"
+#include "check/checkMenu.h"
 
 #include <array>
 

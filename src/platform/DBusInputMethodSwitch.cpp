@@ -3,7 +3,7 @@
 #include "platform/FcitxSwitch.h"
 #include "platform/IBusSwitch.h"
 #include "platform/InputMethodBackEnd.h"
-#include "platform/inputMethodChoice.h"
+#include "system/inputMethodChoice.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 // The status strip on its own: what a double click and a right click on
 // each label ask for, and labels that always fit the captions they show.
-#include "main/StatusLabel.h"
-#include "main/StatusStrip.h"
+#include "status/StatusLabel.h"
+#include "status/StatusStrip.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>

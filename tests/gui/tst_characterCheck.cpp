@@ -4,9 +4,9 @@
 // tooltip's line and the settings that keep the switch and the target.
 #include "check/CheckController.h"
 #include "check/CheckHighlighter.h"
-#include "check/checkColours.h"
-#include "check/fomCheck.h"
-#include "main/KanjiTextBox.h"
+#include "check/CheckResultsWindow.h"
+#include "editor/KanjiTextBox.h"
+#include "editor/checkColours.h"
 #include "main/fomMain.h"
 #include "settings/settingsFile.h"
 #include "support/TestFolder.h"

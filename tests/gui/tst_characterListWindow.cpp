@@ -4,12 +4,12 @@
 // the CSV file, the jumps that the status strip then describes, the table
 // following the selection once the user pauses, the tooltip's line about
 // the file's bytes, and the window's place in the settings file.
+#include "editor/KanjiTextBox.h"
 #include "list/CharacterListModel.h"
-#include "list/characterList.h"
-#include "list/fomList.h"
-#include "main/KanjiTextBox.h"
-#include "main/ListController.h"
+#include "list/CharacterListWindow.h"
+#include "list/ListController.h"
 #include "main/fomMain.h"
+#include "rules/characterList.h"
 #include "settings/settingsFile.h"
 #include "support/TestFolder.h"
 #include "support/codePoints.h"

@@ -1,4 +1,4 @@
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "platform/fontSubstitutes.h"
 #include "settings/SettingsRecord.h"

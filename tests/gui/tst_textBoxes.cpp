@@ -1,7 +1,7 @@
 // The two text boxes as the user meets them: the caret reaches every code
 // point, the document and its undo history survive a word-wrap switch, and
 // the caret stays in sight when the text font changes.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"

@@ -1,7 +1,7 @@
 // Where the character table's window opens: the frame the settings keep,
 // held within the screen, or the designed size over the main window.
-#include "main/listGeometry.h"
 #include "settings/SettingsRecord.h"
+#include "settings/listGeometry.h"
 #include "support/settingsFixtures.h"
 
 #include <QTest>

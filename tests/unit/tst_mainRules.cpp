@@ -1,10 +1,10 @@
 // The small rules of the main window: zoom steps, the keys the text box
 // hands to the window, where the window opens, and the caption pieces.
 #include "inspector/statusCaptions.h"
-#include "main/keyCommands.h"
-#include "main/windowPlacement.h"
-#include "main/zoomSizes.h"
-#include "platform/FrameFit.h"
+#include "rules/keyCommands.h"
+#include "rules/zoomSizes.h"
+#include "settings/windowPlacement.h"
+#include "system/FrameFit.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "document/textDocument.h"
+#include "editor/EditorLines.h"
 #include "kanji/cp932.h"
-#include "main/EditorLines.h"
 #include "support/ChildProcess.h"
 #include "support/FailingCodec.h"
 #include "support/TestFolder.h"
