@@ -4,9 +4,7 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace {
 
@@ -21,18 +19,14 @@ QAction* addEntry(QMenu* menu, const QString& name, const QString& caption,
 
 } // namespace
 
-ToolMenu buildToolMenu(QMainWindow* window)
+CheckMenu buildCheckMenu(QMenu* toolMenu)
 {
-    ToolMenu m;
-    m.mnuTool = window->menuBar()->addMenu(QStringLiteral("ツール(&T)"));
-    m.mnuTool->setObjectName(QStringLiteral("mnuTool"));
-    m.mnuTool->menuAction()->setObjectName(QStringLiteral("mnuTool"));
-
+    CheckMenu m;
     m.mnuToolCheck =
-        addEntry(m.mnuTool, QStringLiteral("mnuToolCheck"), QStringLiteral("文字チェック(&K)"));
+        addEntry(toolMenu, QStringLiteral("mnuToolCheck"), QStringLiteral("文字チェック(&K)"));
     m.mnuToolCheck->setCheckable(true);
 
-    m.mnuToolTarget = m.mnuTool->addMenu(QStringLiteral("送り先(&D)"));
+    m.mnuToolTarget = toolMenu->addMenu(QStringLiteral("送り先(&D)"));
     m.mnuToolTarget->setObjectName(QStringLiteral("mnuToolTarget"));
     m.mnuToolTarget->menuAction()->setObjectName(QStringLiteral("mnuToolTarget"));
     m.targetGroup = new QActionGroup(m.mnuToolTarget);
@@ -46,23 +40,21 @@ ToolMenu buildToolMenu(QMainWindow* window)
         m.mnuToolTargets[i] = entry;
     }
 
-    m.mnuTool->addSeparator();
-    m.mnuToolNext = addEntry(m.mnuTool, QStringLiteral("mnuToolNext"),
+    toolMenu->addSeparator();
+    m.mnuToolNext = addEntry(toolMenu, QStringLiteral("mnuToolNext"),
                              QStringLiteral("次のチェック箇所(&N)"), QKeySequence(Qt::Key_F8));
     m.mnuToolPrev =
-        addEntry(m.mnuTool, QStringLiteral("mnuToolPrev"), QStringLiteral("前のチェック箇所(&P)"),
+        addEntry(toolMenu, QStringLiteral("mnuToolPrev"), QStringLiteral("前のチェック箇所(&P)"),
                  QKeySequence(Qt::SHIFT | Qt::Key_F8));
-    m.mnuTool->addSeparator();
-    m.mnuToolResults = addEntry(m.mnuTool, QStringLiteral("mnuToolResults"),
-                                QStringLiteral("チェック結果(&R)..."));
-    m.mnuToolList = addEntry(m.mnuTool, QStringLiteral("mnuToolList"),
-                             QStringLiteral("文字一覧(&L)..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    toolMenu->addSeparator();
+    m.mnuToolResults =
+        addEntry(toolMenu, QStringLiteral("mnuToolResults"), QStringLiteral("チェック結果(&R)..."));
 
     // The legend: what each colour of the editor means.
-    m.mnuTool->addSeparator();
+    m.legendSeparator = toolMenu->addSeparator();
     for (std::size_t i = 0; i < m.mnuToolLegend.size(); ++i) {
         const characterCategories::Problem problem = characterCategories::AllProblems[i];
-        QAction* entry = addEntry(m.mnuTool, QStringLiteral("mnuToolLegend(%1)").arg(i),
+        QAction* entry = addEntry(toolMenu, QStringLiteral("mnuToolLegend(%1)").arg(i),
                                   characterCategories::problemName(problem));
         entry->setIcon(checkColours::legendIcon(problem));
         entry->setEnabled(false);

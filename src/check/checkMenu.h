@@ -6,15 +6,13 @@
 
 class QAction;
 class QActionGroup;
-class QMainWindow;
 class QMenu;
 
-// The main window's menu "ツール(&T)": the character check switch, its
-// target, the steps to the next and previous flagged character, the
-// results window, the character table, and the legend of the check's
-// colours.
-struct ToolMenu {
-    QMenu* mnuTool = nullptr;
+// The character check's entries of the main window's menu "ツール(&T)":
+// the check switch, its target, the steps to the next and previous
+// flagged character, the results window, and the legend of the check's
+// colours after a separator of its own.
+struct CheckMenu {
     QAction* mnuToolCheck = nullptr; // check mark
     QMenu* mnuToolTarget = nullptr;  // 送り先
     std::array<QAction*, characterCategories::AllTargets.size()>
@@ -23,9 +21,9 @@ struct ToolMenu {
     QAction* mnuToolNext = nullptr;    // F8
     QAction* mnuToolPrev = nullptr;    // Shift+F8
     QAction* mnuToolResults = nullptr; // チェック結果
-    QAction* mnuToolList = nullptr;    // 文字一覧, Ctrl+L
+    QAction* legendSeparator = nullptr;
     std::array<QAction*, characterCategories::AllProblems.size()> mnuToolLegend{}; // disabled
 };
 
-// Adds the menu to the window's menu bar, after the menus already there.
-ToolMenu buildToolMenu(QMainWindow* window);
+// Adds the entries to the menu, after the entries already there.
+CheckMenu buildCheckMenu(QMenu* toolMenu);

@@ -1,16 +1,14 @@
 #include "list/ListController.h"
 
-#include "check/CheckController.h"
-#include "check/checkMenu.h"
-#include "document/fileBytes.h"
+#include "editor/Editor.h"
+#include "editor/KanjiTextBox.h"
 #include "list/CharacterListWindow.h"
-#include "main/DocumentController.h"
 #include "platform/Platform.h"
 #include "platform/twipsScale.h"
 #include "settings/listGeometry.h"
 
 #include <QAction>
-#include <QPlainTextEdit>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -26,55 +24,49 @@ constexpr double DesignedHeightTwips = 6000;
 
 } // namespace
 
-ListController::ListController(Platform& platform, SettingsRecord& settings, QWidget* window,
-                               const QList<QPlainTextEdit*>& boxes, TextBoxOf textBox,
-                               std::function<void()> updateStatus,
-                               const DocumentController& documents, const CheckController& check)
+ListController::ListController(Platform& platform, SettingsRecord& settings, Editor& editor,
+                               QWidget* window)
     : QObject(window)
     , m_platform(platform)
     , m_settings(settings)
+    , m_editor(editor)
     , m_window(window)
-    , m_textBox(std::move(textBox))
-    , m_updateStatus(std::move(updateStatus))
-    , m_documents(documents)
-    , m_check(check)
     , m_pause(new QTimer(this))
 {
     m_pause->setSingleShot(true);
     m_pause->setInterval(PauseMs);
     connect(m_pause, &QTimer::timeout, this, &ListController::refresh);
-    for (QPlainTextEdit* box : boxes)
-        watch(box);
-    // A save or an open changes the file's bytes, not always the text.
-    connect(&m_documents, &DocumentController::documentChanged, this, &ListController::changed);
-    connect(&m_check, &CheckController::targetChanged, this, &ListController::refresh);
+    connect(&m_editor, &Editor::selectionMoved, this, &ListController::selectionMoved);
+    connect(&m_editor.text(), &QTextDocument::contentsChanged, this, &ListController::textChanged);
 }
 
-void ListController::connectMenu(const ToolMenu& menu)
+void ListController::addMenuEntry(QMenu* menu, QAction* before)
 {
-    connect(menu.mnuToolList, &QAction::triggered, this, &ListController::mnuToolList_Click);
+    auto* entry = new QAction(QStringLiteral("文字一覧(&L)..."), menu);
+    entry->setObjectName(QStringLiteral("mnuToolList"));
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    menu->insertAction(before, entry);
+    connect(entry, &QAction::triggered, this, &ListController::mnuToolList_Click);
 }
 
-void ListController::watch(QPlainTextEdit* box)
+void ListController::selectionMoved()
 {
-    const auto moved = [this, box] { selectionMoved(box); };
-    connect(box, &QPlainTextEdit::cursorPositionChanged, this, moved);
-    connect(box, &QPlainTextEdit::selectionChanged, this, moved);
-    connect(box, &QPlainTextEdit::textChanged, this, &ListController::changed);
-}
-
-void ListController::selectionMoved(QPlainTextEdit* box)
-{
-    if (m_ownMove || box != m_textBox())
+    if (m_ownMove)
         return;
-    m_scope = box->textCursor();
-    changed();
+    m_scope = m_editor.shownBox()->textCursor();
+    textChanged();
 }
 
-void ListController::changed()
+void ListController::textChanged()
 {
     if (m_list && m_list->isVisible())
         m_pause->start();
+}
+
+void ListController::setTarget(characterCategories::Target target)
+{
+    m_target = target;
+    refresh();
 }
 
 void ListController::mnuToolList_Click()
@@ -88,7 +80,7 @@ void ListController::mnuToolList_Click()
         m_list->aim(listGeometry::startFrame(m_settings, m_window->frameGeometry(),
                                              m_platform.availableScreenGeometry(), designed));
     }
-    m_scope = m_textBox()->textCursor();
+    m_scope = m_editor.shownBox()->textCursor();
     m_list->show();
     m_list->raise();
     m_list->activateWindow();
@@ -97,14 +89,13 @@ void ListController::mnuToolList_Click()
 
 characterList::Position ListController::positionOf(int position) const
 {
-    const QTextBlock block = m_textBox()->document()->findBlock(position);
+    const QTextBlock block = m_editor.text().findBlock(position);
     return {block.blockNumber(), position - block.position()};
 }
 
 characterList::Scope ListController::scopeOf(const QList<textDocument::EditorLine>& lines) const
 {
-    if (m_scope.isNull() || !m_scope.hasSelection() ||
-        m_scope.document() != m_textBox()->document())
+    if (m_scope.isNull() || !m_scope.hasSelection() || m_scope.document() != &m_editor.text())
         return characterList::wholeText(lines);
     return {positionOf(m_scope.selectionStart()), positionOf(m_scope.selectionEnd()), true};
 }
@@ -114,12 +105,12 @@ void ListController::refresh()
     m_pause->stop();
     if (!m_list || !m_list->isVisible())
         return;
-    const DocumentModel& document = m_documents.model();
-    fileBytes::Lookup lookup(document.file(), document.fileVersion());
+    const DocumentModel& document = m_editor.document();
+    fileBytes::Lookup lookup = m_editor.fileBytes();
     characterList::Source source;
-    source.lines = m_documents.editorText();
+    source.lines = m_editor.lines();
     source.scope = scopeOf(source.lines.lines);
-    source.target = m_check.target();
+    source.target = m_target;
     source.encoding = document.encoding();
     source.lineEnds = document.lineEnds();
     source.fileBytes = &lookup;
@@ -130,25 +121,19 @@ void ListController::refresh()
 // selects its first code point, which the status strip then describes.
 void ListController::jumpTo(const QString& text)
 {
-    QPlainTextEdit* box = m_textBox();
-    const textDocument::EditorContent content = m_documents.editorText();
+    const textDocument::EditorContent content = m_editor.lines();
     const std::optional<characterList::Position> next = characterList::nextOccurrence(
-        content.lines, scopeOf(content.lines), text, positionOf(box->textCursor().position()));
+        content.lines, scopeOf(content.lines), text, positionOf(m_editor.caretPosition()));
     if (!next || text.isEmpty()) {
         m_platform.beep();
         return;
     }
-    const int start = box->document()->findBlockByNumber(static_cast<int>(next->line)).position() +
+    const int start = m_editor.text().findBlockByNumber(static_cast<int>(next->line)).position() +
                       static_cast<int>(next->unit);
     const int firstCodePoint = text.front().isHighSurrogate() && text.size() > 1 ? 2 : 1;
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + firstCodePoint, QTextCursor::KeepAnchor);
     m_ownMove = true;
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
+    m_editor.moveCaret(start + firstCodePoint, start);
     m_ownMove = false;
-    m_updateStatus();
 }
 
 void ListController::storeSettings()

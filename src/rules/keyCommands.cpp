@@ -12,7 +12,8 @@ KeyCommand ClassifyKey(int key, Qt::KeyboardModifiers modifiers, bool escapeClos
             return {KeyCommand::Kind::CloseWindow, -1};
         return {};
     }
-    if (key >= Qt::Key_1 && key <= Qt::Key_5 && held == Qt::ControlModifier && presetsEnabled)
-        return {KeyCommand::Kind::ApplyPreset, key - Qt::Key_1};
+    const int preset = key - Qt::Key_1;
+    if (preset >= 0 && preset < PresetKeys && held == Qt::ControlModifier && presetsEnabled)
+        return {KeyCommand::Kind::ApplyPreset, preset};
     return {};
 }

@@ -1,13 +1,13 @@
-// The File menu's work without a main window: a controller over a bare
-// text document, its dialogs and questions answered by the scripted
-// platform. Its modified state is the text document's.
+// The File menu's work without a main window: a controller over an
+// editor of its own, its dialogs and questions answered by the scripted
+// platform. Its modified state is the editor's text's.
+#include "editor/Editor.h"
 #include "main/DocumentController.h"
 #include "settings/SettingsRecord.h"
 #include "support/FakePlatform.h"
 #include "support/TestFolder.h"
 #include "support/settingsFixtures.h"
 
-#include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -16,13 +16,9 @@
 
 namespace {
 
-// A controller over its own text document, as the main window has one.
+// A controller over an editor of its own, as the main window has one.
 struct Fixture {
-    Fixture()
-    {
-        text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
-        settings = defaultSettings();
-    }
+    Fixture() { settings = defaultSettings(); }
 
     // Types at the end of the text, as one keystroke each.
     void type(const QString& typed)
@@ -44,8 +40,9 @@ struct Fixture {
     QWidget window;
     FakePlatform platform;
     SettingsRecord settings;
-    QTextDocument text;
-    DocumentController documents{platform, settings, text, &window};
+    Editor editor{platform, &window};
+    QTextDocument& text = editor.text();
+    DocumentController documents{platform, settings, editor, &window};
 };
 
 } // namespace
