@@ -109,8 +109,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/settings/listGeometry.h
     ${quorvin_src}/rules/statusLayout.cpp
     ${quorvin_src}/rules/statusLayout.h
-    ${quorvin_src}/settings/windowPlacement.cpp
-    ${quorvin_src}/settings/windowPlacement.h
+    ${quorvin_src}/settings/frameSetting.cpp
+    ${quorvin_src}/settings/frameSetting.h
     ${quorvin_src}/rules/zoomSizes.cpp
     ${quorvin_src}/rules/zoomSizes.h
 

@@ -1,7 +1,7 @@
 #include "settings/listGeometry.h"
 
 #include "settings/SettingsRecord.h"
-#include "settings/windowPlacement.h"
+#include "settings/frameSetting.h"
 
 namespace listGeometry {
 

@@ -3,7 +3,7 @@
 #include "inspector/statusCaptions.h"
 #include "rules/keyCommands.h"
 #include "rules/zoomSizes.h"
-#include "settings/windowPlacement.h"
+#include "settings/frameSetting.h"
 #include "system/FrameFit.h"
 
 #include <QTest>

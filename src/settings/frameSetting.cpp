@@ -1,4 +1,4 @@
-#include "settings/windowPlacement.h"
+#include "settings/frameSetting.h"
 
 #include <algorithm>
 

@@ -57,4 +57,4 @@ void tst_listGeometry::recordHoldsValuesToTheirFields()
 }
 
 QTEST_APPLESS_MAIN(tst_listGeometry)
-#include "tst_listGeometry.moc"
+#include "tst_frameSetting.moc"
