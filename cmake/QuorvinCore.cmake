@@ -105,8 +105,6 @@ target_sources(quorvin_core PRIVATE
 
     ${quorvin_src}/rules/keyCommands.cpp
     ${quorvin_src}/rules/keyCommands.h
-    ${quorvin_src}/settings/listGeometry.cpp
-    ${quorvin_src}/settings/listGeometry.h
     ${quorvin_src}/rules/statusLayout.cpp
     ${quorvin_src}/rules/statusLayout.h
     ${quorvin_src}/settings/frameSetting.cpp

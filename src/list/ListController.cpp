@@ -5,7 +5,7 @@
 #include "list/CharacterListWindow.h"
 #include "platform/Platform.h"
 #include "platform/twipsScale.h"
-#include "settings/listGeometry.h"
+#include "settings/frameSetting.h"
 
 #include <QAction>
 #include <QMenu>
@@ -75,10 +75,12 @@ void ListController::mnuToolList_Click()
         m_list = new fomList(m_platform, m_window);
         connect(m_list, &fomList::jumpRequested, this, &ListController::jumpTo);
         connect(m_list, &fomList::hidden, this, &ListController::storeSettings);
+        // Where it was last, or over the main window the first time.
         const QSize designed =
             twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-        m_list->aim(listGeometry::startFrame(m_settings, m_window->frameGeometry(),
-                                             m_platform.availableScreenGeometry(), designed));
+        m_list->aim(
+            frameSetting::opening(m_settings, frameSetting::CharacterList, m_platform.screens(),
+                                  frameSetting::centredOn(m_window->frameGeometry(), designed)));
     }
     m_scope = m_editor.shownBox()->textCursor();
     m_list->show();
@@ -139,5 +141,5 @@ void ListController::jumpTo(const QString& text)
 void ListController::storeSettings()
 {
     if (m_list)
-        listGeometry::record(m_list->frame(), m_settings);
+        frameSetting::keep(m_list->frame(), frameSetting::CharacterList, m_settings);
 }

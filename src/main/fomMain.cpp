@@ -224,18 +224,19 @@ void fomMain::placeWindow()
 {
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-    const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(m_settings, m_platform.screens(), designed);
-
-    m_frameKeeper->aim(placement.outer);
-    switch (placement.state) {
-    case windowPlacement::State::Minimized:
+    const QList<ScreenArea> screens = m_platform.screens();
+    const QRect centred = frameSetting::centredOn(
+        screens.isEmpty() ? QRect() : screens.constFirst().geometry, designed);
+    m_frameKeeper->aim(
+        frameSetting::opening(m_settings, frameSetting::MainWindow, screens, centred));
+    switch (frameSetting::openingState(m_settings)) {
+    case frameSetting::State::Minimized:
         setWindowState(Qt::WindowMinimized);
         break;
-    case windowPlacement::State::Maximized:
+    case frameSetting::State::Maximized:
         setWindowState(Qt::WindowMaximized);
         break;
-    case windowPlacement::State::Normal:
+    case frameSetting::State::Normal:
         break;
     }
 }
@@ -265,13 +266,11 @@ void fomMain::closeEvent(QCloseEvent* event)
 
 void fomMain::Form_QueryUnload()
 {
-    windowPlacement::Placement placement;
-    placement.outer = m_frameKeeper->outerNormalGeometry();
-    if (isMinimized())
-        placement.state = windowPlacement::State::Minimized;
-    else if (isMaximized())
-        placement.state = windowPlacement::State::Maximized;
-    windowPlacement::StorePlacement(placement, m_settings);
+    frameSetting::keep(m_frameKeeper->outerNormalGeometry(), frameSetting::MainWindow, m_settings);
+    frameSetting::keepState(isMinimized()   ? frameSetting::State::Minimized
+                            : isMaximized() ? frameSetting::State::Maximized
+                                            : frameSetting::State::Normal,
+                            m_settings);
 
     StoreCheckMarks(m_menu, m_settings);
     m_settings.CheckFlg = m_check->isOn();

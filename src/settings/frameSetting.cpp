@@ -2,20 +2,8 @@
 
 #include <algorithm>
 
-namespace windowPlacement {
+namespace frameSetting {
 namespace {
-
-State stateFromCode(std::int16_t code)
-{
-    switch (code) {
-    case 1:
-        return State::Minimized;
-    case 2:
-        return State::Maximized;
-    default:
-        return State::Normal;
-    }
-}
 
 // The start of a span of the given length moved as little as needed to lie
 // within [low, low + room).
@@ -24,23 +12,9 @@ int within(int start, int length, int low, int room)
     return std::clamp(start, low, low + room - length);
 }
 
-} // namespace
-
-Placement StartPlacement(const SettingsRecord& settings, const QList<ScreenArea>& screens,
-                         const QSize& designedOuter)
-{
-    if (settings.Width > 0 && settings.Height > 0) {
-        const QRect saved(settings.Left, settings.Top, settings.Width, settings.Height);
-        return {FitToScreen(saved, ScreenHolding(saved, screens).available),
-                stateFromCode(settings.State)};
-    }
-    const QRect screen = screens.isEmpty() ? QRect() : screens.constFirst().geometry;
-    const QPoint centred(screen.x() + (screen.width() - designedOuter.width()) / 2,
-                         screen.y() + (screen.height() - designedOuter.height()) / 2);
-    return {QRect(centred, designedOuter), State::Normal};
-}
-
-ScreenArea ScreenHolding(const QRect& frame, const QList<ScreenArea>& screens)
+// The screen that holds the largest part of the frame; the primary screen
+// (the first) when none holds any of it.
+ScreenArea screenHolding(const QRect& frame, const QList<ScreenArea>& screens)
 {
     if (screens.isEmpty())
         return {};
@@ -60,23 +34,66 @@ ScreenArea ScreenHolding(const QRect& frame, const QList<ScreenArea>& screens)
     return *holding;
 }
 
-QRect FitToScreen(const QRect& outer, const QRect& available)
+} // namespace
+
+std::optional<QRect> kept(const SettingsRecord& settings, const Keys& keys)
 {
+    const QRect frame(settings.*keys.left, settings.*keys.top, settings.*keys.width,
+                      settings.*keys.height);
+    if (frame.width() <= 0 || frame.height() <= 0)
+        return std::nullopt;
+    return frame;
+}
+
+void keep(const QRect& frame, const Keys& keys, SettingsRecord& settings)
+{
+    settings.*keys.left = ClampToInt16(frame.x());
+    settings.*keys.top = ClampToInt16(frame.y());
+    settings.*keys.width = ClampToInt16(frame.width());
+    settings.*keys.height = ClampToInt16(frame.height());
+}
+
+QRect onScreens(const QRect& frame, const QList<ScreenArea>& screens)
+{
+    const QRect available = screenHolding(frame, screens).available;
     if (available.isEmpty())
-        return outer;
-    const QSize size = outer.size().boundedTo(available.size());
-    return {within(outer.x(), size.width(), available.x(), available.width()),
-            within(outer.y(), size.height(), available.y(), available.height()), size.width(),
+        return frame;
+    const QSize size = frame.size().boundedTo(available.size());
+    return {within(frame.x(), size.width(), available.x(), available.width()),
+            within(frame.y(), size.height(), available.y(), available.height()), size.width(),
             size.height()};
 }
 
-void StorePlacement(const Placement& placement, SettingsRecord& settings)
+QRect opening(const SettingsRecord& settings, const Keys& keys, const QList<ScreenArea>& screens,
+              const QRect& designed)
 {
-    settings.State = static_cast<std::int16_t>(placement.state);
-    settings.Left = ClampToInt16(placement.outer.x());
-    settings.Top = ClampToInt16(placement.outer.y());
-    settings.Width = ClampToInt16(placement.outer.width());
-    settings.Height = ClampToInt16(placement.outer.height());
+    return onScreens(kept(settings, keys).value_or(designed), screens);
 }
 
-} // namespace windowPlacement
+QRect centredOn(const QRect& area, const QSize& size)
+{
+    return {QPoint(area.x() + (area.width() - size.width()) / 2,
+                   area.y() + (area.height() - size.height()) / 2),
+            size};
+}
+
+State openingState(const SettingsRecord& settings)
+{
+    if (!kept(settings, MainWindow))
+        return State::Normal;
+    switch (settings.State) {
+    case 1:
+        return State::Minimized;
+    case 2:
+        return State::Maximized;
+    default:
+        return State::Normal;
+    }
+}
+
+void keepState(State state, SettingsRecord& settings)
+{
+    settings.State = static_cast<std::int16_t>(state);
+}
+
+} // namespace frameSetting
