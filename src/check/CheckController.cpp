@@ -5,21 +5,18 @@
 #include "check/documentCheck.h"
 #include "check/documentFixes.h"
 #include "editor/Editor.h"
+#include "editor/RestTimer.h"
 #include "inspector/textCheck.h"
 #include "platform/Platform.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace {
 
 using characterCategories::Category;
 using characterCategories::Target;
-
-// How long the text must rest before an open results window counts again.
-constexpr int ResultsPauseMs = 300;
 
 } // namespace
 
@@ -29,14 +26,11 @@ CheckController::CheckController(Platform& platform, Editor& editor, QWidget* wi
     , m_editor(editor)
     , m_window(window)
     , m_highlighter(new CheckHighlighter(this))
-    , m_resultsPause(new QTimer(this))
+    , m_resultsPause(new RestTimer([this] { refreshResults(); }, this))
 {
     // The marks belong to the text, which the word-wrap switch hands from
     // box to box with them. It is still empty here: nothing to mark yet.
     m_highlighter->attach(&m_editor.text());
-    m_resultsPause->setSingleShot(true);
-    m_resultsPause->setInterval(ResultsPauseMs);
-    connect(m_resultsPause, &QTimer::timeout, this, &CheckController::refreshResults);
 }
 
 CheckController::~CheckController() = default;
@@ -119,9 +113,9 @@ void CheckController::step(StepFunction find)
 void CheckController::mnuToolResults_Click()
 {
     if (!m_results) {
-        m_results = new fomCheck(m_platform, m_window);
-        connect(m_results, &fomCheck::jumpRequested, this, &CheckController::jumpTo);
-        connect(m_results, &fomCheck::fixRequested, this, &CheckController::fix);
+        m_results = new CheckResultsWindow(m_platform, m_window);
+        connect(m_results, &CheckResultsWindow::jumpRequested, this, &CheckController::jumpTo);
+        connect(m_results, &CheckResultsWindow::fixRequested, this, &CheckController::fix);
         watchText();
     }
     countIntoResults();
@@ -135,7 +129,7 @@ void CheckController::watchText()
 {
     connect(&m_editor.text(), &QTextDocument::contentsChanged, m_resultsPause, [this] {
         if (m_results && m_results->isVisible())
-            m_resultsPause->start();
+            m_resultsPause->restart();
     });
 }
 

@@ -11,9 +11,9 @@
 class CheckHighlighter;
 class Editor;
 class Platform;
-class QTimer;
+class RestTimer;
 class QWidget;
-class fomCheck;
+class CheckResultsWindow;
 
 // The character check in the main window: the ツール menu's switch and
 // target, the marks in the text (a highlighter on the document), the steps
@@ -41,7 +41,7 @@ public:
 
     CheckHighlighter& highlighter() const { return *m_highlighter; }
     // The results window, once it was opened.
-    fomCheck* resultsWindow() const { return m_results; }
+    CheckResultsWindow* resultsWindow() const { return m_results; }
 
     // Menu handlers.
     void mnuToolCheck_Click(bool on);
@@ -71,7 +71,7 @@ private:
     QWidget* m_window;
     CheckMenu m_menu;
     CheckHighlighter* m_highlighter;
-    fomCheck* m_results = nullptr; // a child of the window, made at its first opening
-    QTimer* m_resultsPause;
+    CheckResultsWindow* m_results = nullptr; // a child of the window, made at its first opening
+    RestTimer* m_resultsPause;
     characterCategories::Target m_target = characterCategories::DefaultTarget;
 };

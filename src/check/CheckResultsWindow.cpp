@@ -17,12 +17,12 @@ namespace {
 
 enum Column { NameColumn, CountColumn, IdentifierColumn, FixColumn, ColumnCount };
 
-// The table shows this many rows without scrolling (all twelve categories).
-constexpr int RowsShown = 12;
+// The table shows this many rows without scrolling: every category.
+constexpr int RowsShown = static_cast<int>(characterCategories::AllCategories.size());
 
 } // namespace
 
-fomCheck::fomCheck(Platform& platform, QWidget* owner)
+CheckResultsWindow::CheckResultsWindow(Platform& platform, QWidget* owner)
     : QDialog(owner)
     , m_platform(platform)
 {
@@ -32,7 +32,7 @@ fomCheck::fomCheck(Platform& platform, QWidget* owner)
     buildControls();
 }
 
-void fomCheck::buildControls()
+void CheckResultsWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
 
@@ -80,7 +80,7 @@ void fomCheck::buildControls()
     cmdCheckCopy = new QPushButton(QStringLiteral("コピー(&C)"), this);
     cmdCheckCopy->setObjectName(QStringLiteral("cmdCheckCopy"));
     cmdCheckCopy->setAutoDefault(false);
-    connect(cmdCheckCopy, &QPushButton::clicked, this, &fomCheck::cmdCheckCopy_Click);
+    connect(cmdCheckCopy, &QPushButton::clicked, this, &CheckResultsWindow::cmdCheckCopy_Click);
     buttons->addWidget(cmdCheckCopy);
     cmdCheckClose = new QPushButton(QStringLiteral("閉じる"), this);
     cmdCheckClose->setObjectName(QStringLiteral("cmdCheckClose"));
@@ -93,12 +93,12 @@ void fomCheck::buildControls()
     auto* copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(copy, &QAction::triggered, this, &fomCheck::cmdCheckCopy_Click);
+    connect(copy, &QAction::triggered, this, &CheckResultsWindow::cmdCheckCopy_Click);
     addAction(copy);
 }
 
-void fomCheck::showResults(characterCategories::Target target, qsizetype flagged,
-                           const QList<checkResults::Row>& rows)
+void CheckResultsWindow::showResults(characterCategories::Target target, qsizetype flagged,
+                                     const QList<checkResults::Row>& rows)
 {
     m_target = target;
     m_flagged = flagged;
@@ -132,17 +132,17 @@ void fomCheck::showResults(characterCategories::Target target, qsizetype flagged
         adjustSize();
 }
 
-QString fomCheck::resultsText() const
+QString CheckResultsWindow::resultsText() const
 {
     return checkResults::copyText(m_target, m_flagged, m_rows);
 }
 
-void fomCheck::cmdCheckCopy_Click()
+void CheckResultsWindow::cmdCheckCopy_Click()
 {
     clipboardCopy::copyText(m_platform, this, resultsText());
 }
 
-void fomCheck::grdCheck_Activated(int row)
+void CheckResultsWindow::grdCheck_Activated(int row)
 {
     if (row >= 0 && row < m_rows.size())
         emit jumpRequested(m_rows[row].category);

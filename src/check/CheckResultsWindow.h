@@ -16,11 +16,12 @@ class QTableWidget;
 // click on a row (or Enter) asks to jump to the category's first
 // character; a row whose category has a fix carries a button for it. The
 // results can be copied as text. Not modal: it stays open beside the editor.
-class fomCheck : public QDialog {
+// Its objectName is "fomCheck", as the manual and the tests know it.
+class CheckResultsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    fomCheck(Platform& platform, QWidget* owner);
+    CheckResultsWindow(Platform& platform, QWidget* owner);
 
     void showResults(characterCategories::Target target, qsizetype flagged,
                      const QList<checkResults::Row>& rows);

@@ -39,7 +39,7 @@ QStringList header()
 
 } // namespace
 
-fomList::fomList(Platform& platform, QWidget* owner)
+CharacterListWindow::CharacterListWindow(Platform& platform, QWidget* owner)
     : QDialog(owner)
     , m_platform(platform)
     , m_frameKeeper(new FrameKeeper(this))
@@ -52,7 +52,7 @@ fomList::fomList(Platform& platform, QWidget* owner)
     buildControls();
 }
 
-void fomList::buildControls()
+void CharacterListWindow::buildControls()
 {
     auto* layout = new QVBoxLayout(this);
 
@@ -84,7 +84,7 @@ void fomList::buildControls()
     grdList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdList->setWordWrap(false);
     grdList->horizontalHeader()->setStretchLastSection(true);
-    connect(grdList, &QTableView::activated, this, &fomList::grdList_Activated);
+    connect(grdList, &QTableView::activated, this, &CharacterListWindow::grdList_Activated);
     layout->addWidget(grdList, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -98,9 +98,9 @@ void fomList::buildControls()
         return button;
     };
     cmdListCopy = addButton(QStringLiteral("cmdListCopy"), QStringLiteral("コピー(&C)"));
-    connect(cmdListCopy, &QPushButton::clicked, this, &fomList::cmdListCopy_Click);
+    connect(cmdListCopy, &QPushButton::clicked, this, &CharacterListWindow::cmdListCopy_Click);
     cmdListCsv = addButton(QStringLiteral("cmdListCsv"), QStringLiteral("CSV で保存..."));
-    connect(cmdListCsv, &QPushButton::clicked, this, &fomList::cmdListCsv_Click);
+    connect(cmdListCsv, &QPushButton::clicked, this, &CharacterListWindow::cmdListCsv_Click);
     cmdListClose = addButton(QStringLiteral("cmdListClose"), QStringLiteral("閉じる"));
     connect(cmdListClose, &QPushButton::clicked, this, &QDialog::close);
     layout->addLayout(buttons);
@@ -109,7 +109,7 @@ void fomList::buildControls()
     grdList->installEventFilter(this);
 }
 
-bool fomList::eventFilter(QObject* watched, QEvent* event)
+bool CharacterListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (watched != grdList || !key || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
@@ -120,7 +120,7 @@ bool fomList::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void fomList::showTable(characterList::Table table)
+void CharacterListWindow::showTable(characterList::Table table)
 {
     const QString current = currentText();
     const bool first = m_model->rowCount() == 0;
@@ -132,24 +132,24 @@ void fomList::showTable(characterList::Table table)
         selectText(current);
 }
 
-void fomList::fitColumns()
+void CharacterListWindow::fitColumns()
 {
     grdList->resizeColumnsToContents();
     for (int column = 0; column < characterList::ColumnCount; ++column)
         grdList->setColumnWidth(column, std::min(grdList->columnWidth(column), WidestFittedColumn));
 }
 
-void fomList::aim(const QRect& frame)
+void CharacterListWindow::aim(const QRect& frame)
 {
     m_frameKeeper->aim(frame);
 }
 
-QRect fomList::frame() const
+QRect CharacterListWindow::frame() const
 {
     return m_frameKeeper->outerNormalGeometry();
 }
 
-QString fomList::currentText() const
+QString CharacterListWindow::currentText() const
 {
     const QModelIndex current = grdList->currentIndex();
     if (!current.isValid())
@@ -157,7 +157,7 @@ QString fomList::currentText() const
     return m_model->rowAt(m_filter->mapToSource(current).row()).text;
 }
 
-void fomList::selectText(const QString& text)
+void CharacterListWindow::selectText(const QString& text)
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->rowAt(row).text != text)
@@ -170,7 +170,7 @@ void fomList::selectText(const QString& text)
     }
 }
 
-QList<QStringList> fomList::shownRows(bool selectedOnly) const
+QList<QStringList> CharacterListWindow::shownRows(bool selectedOnly) const
 {
     QList<int> rows;
     if (selectedOnly) {
@@ -191,18 +191,18 @@ QList<QStringList> fomList::shownRows(bool selectedOnly) const
     return cells;
 }
 
-void fomList::grdList_Activated(const QModelIndex& index)
+void CharacterListWindow::grdList_Activated(const QModelIndex& index)
 {
     if (index.isValid())
         emit jumpRequested(m_model->rowAt(m_filter->mapToSource(index).row()).text);
 }
 
-void fomList::cmdListCopy_Click()
+void CharacterListWindow::cmdListCopy_Click()
 {
     clipboardCopy::copyText(m_platform, this, listText::tabSeparated(header(), shownRows(true)));
 }
 
-void fomList::cmdListCsv_Click()
+void CharacterListWindow::cmdListCsv_Click()
 {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
@@ -219,7 +219,7 @@ void fomList::cmdListCsv_Click()
     writeCsv(path);
 }
 
-bool fomList::writeCsv(const QString& path)
+bool CharacterListWindow::writeCsv(const QString& path)
 {
     // The program's own file dialog never asks before replacing a file.
     if (modStdLib::IsFile(path) &&
@@ -234,14 +234,14 @@ bool fomList::writeCsv(const QString& path)
     return false;
 }
 
-void fomList::showEvent(QShowEvent* event)
+void CharacterListWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     // Enter and Ctrl+C act on the table at once.
     grdList->setFocus();
 }
 
-void fomList::hideEvent(QHideEvent* event)
+void CharacterListWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     emit hidden();

@@ -20,12 +20,13 @@ class QTableView;
 // character's next place; Ctrl+C copies the selected rows as
 // tab-separated text, "CSV で保存..." writes the rows shown to a file. Not
 // modal: it stays open beside the editor, which hands it a new table
-// whenever the text or the selection has changed.
-class fomList : public QDialog {
+// whenever the text or the selection has changed. Its objectName is
+// "fomList", as the manual and the tests know it.
+class CharacterListWindow : public QDialog {
     Q_OBJECT
 
 public:
-    fomList(Platform& platform, QWidget* owner);
+    CharacterListWindow(Platform& platform, QWidget* owner);
 
     // Shows the table, keeping the sort order, the filter and the row the
     // user was on (found again by its character).

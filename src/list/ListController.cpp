@@ -2,6 +2,7 @@
 
 #include "editor/Editor.h"
 #include "editor/KanjiTextBox.h"
+#include "editor/RestTimer.h"
 #include "list/CharacterListWindow.h"
 #include "platform/Platform.h"
 #include "platform/twipsScale.h"
@@ -11,12 +12,8 @@
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace {
-
-// How long the text and the selection must rest before the table follows.
-constexpr int PauseMs = 300;
 
 // The window's designed outer size, in twips.
 constexpr double DesignedWidthTwips = 12600;
@@ -31,11 +28,8 @@ ListController::ListController(Platform& platform, SettingsRecord& settings, Edi
     , m_settings(settings)
     , m_editor(editor)
     , m_window(window)
-    , m_pause(new QTimer(this))
+    , m_pause(new RestTimer([this] { refresh(); }, this))
 {
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(PauseMs);
-    connect(m_pause, &QTimer::timeout, this, &ListController::refresh);
     connect(&m_editor, &Editor::selectionMoved, this, &ListController::selectionMoved);
     connect(&m_editor.text(), &QTextDocument::contentsChanged, this, &ListController::textChanged);
 }
@@ -60,7 +54,7 @@ void ListController::selectionMoved()
 void ListController::textChanged()
 {
     if (m_list && m_list->isVisible())
-        m_pause->start();
+        m_pause->restart();
 }
 
 void ListController::setTarget(characterCategories::Target target)
@@ -72,9 +66,9 @@ void ListController::setTarget(characterCategories::Target target)
 void ListController::mnuToolList_Click()
 {
     if (!m_list) {
-        m_list = new fomList(m_platform, m_window);
-        connect(m_list, &fomList::jumpRequested, this, &ListController::jumpTo);
-        connect(m_list, &fomList::hidden, this, &ListController::storeSettings);
+        m_list = new CharacterListWindow(m_platform, m_window);
+        connect(m_list, &CharacterListWindow::jumpRequested, this, &ListController::jumpTo);
+        connect(m_list, &CharacterListWindow::hidden, this, &ListController::storeSettings);
         // Where it was last, or over the main window the first time.
         const QSize designed =
             twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);

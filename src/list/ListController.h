@@ -9,9 +9,9 @@ class Editor;
 class Platform;
 class QAction;
 class QMenu;
-class QTimer;
+class RestTimer;
 class QWidget;
-class fomList;
+class CharacterListWindow;
 struct SettingsRecord;
 
 // The character table (文字一覧) in the main window: the ツール menu's
@@ -43,7 +43,7 @@ public:
     void storeSettings();
 
     // The window, once it was opened.
-    fomList* listWindow() const { return m_list; }
+    CharacterListWindow* listWindow() const { return m_list; }
 
 private:
     void selectionMoved();
@@ -55,8 +55,8 @@ private:
     SettingsRecord& m_settings;
     Editor& m_editor;
     QWidget* m_window;
-    fomList* m_list = nullptr; // a child of the window, made at its first opening
-    QTimer* m_pause;
+    CharacterListWindow* m_list = nullptr; // a child of the window, made at its first opening
+    RestTimer* m_pause;
     characterCategories::Target m_target = characterCategories::DefaultTarget;
     // The selection the table shows, moved along by edits; without a
     // selection, the table shows the whole text.
