@@ -3,6 +3,8 @@
 #include "check/documentFixes.h"
 #include "document/documentMessages.h"
 #include "editor/Editor.h"
+#include "inspector/characterFixes.h"
+#include "kanji/codePointText.h"
 #include "main/documentDialogs.h"
 #include "platform/Platform.h"
 #include "platform/clsComDlg.h"
@@ -13,6 +15,21 @@
 #include <QTextDocument>
 #include <QWidget>
 
+#include <algorithm>
+
+namespace {
+
+// Whether a character the save would lose is a JIS form for which the form
+// Windows writes can stand (〜 for ～, − for －, ...).
+bool hasWindowsForm(const QList<textDocument::LostCharacter>& lost)
+{
+    return std::any_of(lost.begin(), lost.end(), [](const textDocument::LostCharacter& c) {
+        const QString character = codePointText::character(c.codePoint);
+        return characterFixes::toWindowsForms(character) != character;
+    });
+}
+
+} // namespace
 DocumentController::DocumentController(Platform& platform, SettingsRecord& settings, Editor& editor,
                                        QWidget* window)
     : QObject(window)
@@ -229,17 +246,13 @@ MessageAnswer DocumentController::askSaveQuestion(const DocumentModel::SaveQuest
     const MessageIcon icon = question.kind == DocumentModel::SaveQuestion::Kind::Overwrite
                                  ? MessageIcon::Information
                                  : MessageIcon::Exclamation;
-    // Characters a Shift-JIS, EUC-JP or ISO-2022-JP document lacks only in
-    // their JIS forms (〜 − ‖ ¢ £ ¬ —) can be saved as the forms Windows
-    // writes instead, which all three hold at the JIS codes of the forms.
-    const bool jisBased = question.encoding == Encoding::ShiftJis ||
-                          question.encoding == Encoding::EucJp ||
-                          question.encoding == Encoding::Iso2022Jp;
-    const bool replaceable =
-        question.kind == DocumentModel::SaveQuestion::Kind::Lossy && jisBased &&
-        documentFixes::summarize(m_editor.text(), characterCategories::Category::Cp932JisVariant,
-                                 characterCategories::Target::Cp932)
-                .items > 0;
+    // Characters a JIS-based document lacks only in their JIS forms
+    // (〜 − ‖ ¢ £ ¬ —) can be saved as the forms Windows writes instead,
+    // which such an encoding holds at the JIS codes of the forms. The save
+    // has found the characters it would lose.
+    const bool replaceable = question.kind == DocumentModel::SaveQuestion::Kind::Lossy &&
+                             textEncoding::Info(question.encoding).jisBased &&
+                             hasWindowsForm(question.lost);
     return m_platform.messageBox(m_window, documentMessages::SaveQuestionText(question),
                                  replaceable ? MessageButtons::YesNoThird : MessageButtons::YesNo,
                                  icon, MessageAnswer::No,
