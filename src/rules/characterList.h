@@ -37,7 +37,7 @@ enum class Column {
     Count,
     FirstPosition,
 };
-inline constexpr int ColumnCount = 12;
+inline constexpr int ColumnCount = static_cast<int>(Column::FirstPosition) + 1;
 
 constexpr int indexOf(Column column)
 {
