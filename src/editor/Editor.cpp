@@ -15,7 +15,7 @@ Editor::Editor(Platform& platform, QWidget* client)
     : QObject(client)
     , m_platform(platform)
 {
-    for (int i = 0; i < static_cast<int>(txtKanji.size()); ++i)
+    for (int i = 0; i < BoxCount; ++i)
         buildBox(i, client);
     m_text = txtKanji[0]->document();
     m_lines = new EditorLines(m_text);

@@ -33,6 +33,9 @@ class Editor : public QObject {
     Q_OBJECT
 
 public:
+    // txtKanji(0) wraps words, txtKanji(1) does not.
+    static constexpr int BoxCount = 2;
+
     // Builds the boxes and picChar into the client area, which owns them;
     // the clipboard commands go through the platform.
     Editor(Platform& platform, QWidget* client);
@@ -113,7 +116,7 @@ private:
     bool copySelection(const QString& failureMessage);
 
     Platform& m_platform;
-    std::array<KanjiTextBox*, 2> txtKanji{};
+    std::array<KanjiTextBox*, BoxCount> txtKanji{};
     QWidget* picChar = nullptr;
     QTextDocument* m_text = nullptr;
     EditorLines* m_lines = nullptr;

@@ -1,21 +1,19 @@
 #include "main/fomMain.h"
 
 #include "check/CheckController.h"
-#include "document/fileBytes.h"
 #include "editor/Editor.h"
 #include "editor/KanjiTextBox.h"
 #include "fontset/FontController.h"
 #include "help/fomVersion.h"
 #include "help/modShellEx.h"
-#include "inspector/characterDetails.h"
 #include "inspector/codeEntry.h"
 #include "list/ListController.h"
 #include "main/DocumentController.h"
+#include "main/characterToolTip.h"
 #include "platform/FrameKeeper.h"
 #include "platform/InputMethodSwitch.h"
 #include "platform/Platform.h"
 #include "platform/appIcon.h"
-#include "platform/drawingFont.h"
 #include "platform/twipsScale.h"
 #include "rules/keyCommands.h"
 #include "settings/SettingsRecord.h"
@@ -56,16 +54,6 @@ fomMain::fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent)
 
 fomMain::~fomMain() = default;
 
-int fomMain::textIndex() const
-{
-    return m_editor->shownIndex();
-}
-
-KanjiTextBox* fomMain::visibleTextBox() const
-{
-    return m_editor->shownBox();
-}
-
 // ---------------------------------------------------------------------------
 // Window design and wiring
 
@@ -88,7 +76,7 @@ void fomMain::buildControls()
 
     // The text box shown takes the client area above the strip.
     m_clientLayout = new TextAndStripLayout(client, picStatus);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < Editor::BoxCount; ++i)
         m_clientLayout->addWidget(m_editor->box(i));
     m_clientLayout->addWidget(picStatus);
 
@@ -102,7 +90,7 @@ void fomMain::buildControls()
 
 void fomMain::connectHandlers()
 {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < Editor::BoxCount; ++i) {
         KanjiTextBox* box = m_editor->box(i);
         connect(box, &QPlainTextEdit::textChanged, this, &fomMain::txtKanji_Change);
         for (const auto signal :
@@ -301,21 +289,7 @@ void fomMain::InsertText(const QString& text)
 
 QString fomMain::characterToolTip() const
 {
-    // Far enough to reach the marks that can follow or precede a character.
-    constexpr int MarkReach = 16;
-    const characterDetails::CharacterInText around = m_editor->characterAroundCaret(MarkReach);
-    const QString& character = around.character;
-    if (character.isEmpty())
-        return {};
-    characterDetails::Details details = characterDetails::Describe(around);
-    details.fileBytes =
-        fileBytes::toolTipLine(m_editor->fileBytesAt(m_editor->caretCharacterStart(character),
-                                                     static_cast<int>(character.size())),
-                               statusCaptions::Codes(character).shiftJisBytes);
-    details.check = m_check->toolTipLine(around);
-    const QString drawnBy =
-        drawingFont::FallbackFamilies(character, m_editor->textFont(), m_settings.FontName);
-    return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));
+    return ::characterToolTip(*m_editor, *m_check, m_settings.FontName);
 }
 
 void fomMain::txtKanji_Change()

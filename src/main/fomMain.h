@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/Editor.h"
 #include "inspector/statusCaptions.h"
 #include "main/encodingMenu.h"
 #include "main/mainMenu.h"
@@ -8,7 +9,6 @@
 
 class CheckController;
 class DocumentController;
-class Editor;
 class FontController;
 class FrameKeeper;
 class KanjiTextBox;
@@ -51,8 +51,8 @@ public:
     void SwitchTextBox(int index);
 
     // The window's parts, for those who inspect them.
-    int textIndex() const;
-    KanjiTextBox* visibleTextBox() const;
+    int textIndex() const { return m_editor->shownIndex(); }
+    KanjiTextBox* visibleTextBox() const { return m_editor->shownBox(); }
     Editor& editor() const { return *m_editor; }
     StatusStrip& statusStrip() const { return *picStatus; }
     DocumentController& documents() const { return *m_documents; }
