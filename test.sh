@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the layout of the sources, builds
-# everything and runs the whole test suite: unit, offscreen GUI and
-# real-window (Xvfb) tests; the unit and GUI tests
-# once more under AddressSanitizer and UndefinedBehaviorSanitizer; and a
-# bounded run of every fuzz target.
+# Installs what is missing, checks the layout and the layers of the
+# sources, builds everything and runs the whole test suite: unit, offscreen
+# GUI and real-window (Xvfb) tests; the unit and GUI tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer; and a bounded run of
+# every fuzz target.
 set -euo pipefail
 source "$(dirname "$0")/scripts/setup.sh"
 
@@ -11,6 +11,9 @@ quorvin_install_packages "${QUORVIN_RUN_PACKAGES[@]}" "${QUORVIN_TEST_PACKAGES[@
 
 echo "== Source layout (.clang-format)"
 "$QUORVIN_ROOT/scripts/checkFormat.sh"
+
+echo "== Source layers (scripts/checkLayers.py)"
+python3 "$QUORVIN_ROOT/scripts/checkLayers.py"
 
 echo "== Build and test (Release)"
 quorvin_build "$QUORVIN_ROOT/build" -DQUORVIN_BUILD_TESTS=ON -DQUORVIN_BUILD_BENCH=ON -DQUORVIN_WERROR=ON

@@ -6,12 +6,12 @@
 // check; that one-time cost is measured once before the benchmarks.
 #include "benchFiles.h"
 #include "benchRatios.h"
-#include "check/checkCommand.h"
 #include "document/textEncoding.h"
 #include "inspector/characterCategories.h"
 #include "inspector/textCheck.h"
 #include "kanji/cp932.h"
-#include "platform/modStdLib.h"
+#include "rules/checkCommand.h"
+#include "system/modStdLib.h"
 
 #include <QElapsedTimer>
 #include <QStringList>

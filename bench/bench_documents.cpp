@@ -14,7 +14,7 @@
 #include "document/textDocument.h"
 #include "kanji/cp932.h"
 #include "kanji/eucJp.h"
-#include "platform/modStdLib.h"
+#include "system/modStdLib.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -15,7 +15,7 @@
 //                                inactive), so each switch does all its
 //                                work; fresh:1 with a new switch each time,
 //                                which asks IBus for its engines again
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "platform/DBusInputMethodSwitch.h"
 
 #include <benchmark/benchmark.h>

@@ -8,10 +8,10 @@
 // details of the tooltip are built only when a tooltip is asked for; the
 // time to build one is measured too.
 #include "benchRatios.h"
-#include "list/fomList.h"
-#include "main/EditorLines.h"
-#include "main/KanjiTextBox.h"
-#include "main/ListController.h"
+#include "editor/EditorLines.h"
+#include "editor/KanjiTextBox.h"
+#include "list/CharacterListWindow.h"
+#include "list/ListController.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
 #include "platform/fontSubstitutes.h"

@@ -14,7 +14,7 @@
 #include "document/textDocument.h"
 #include "inspector/characterCategories.h"
 #include "kanji/cp932.h"
-#include "list/characterList.h"
+#include "rules/characterList.h"
 
 #include <QByteArray>
 #include <QString>

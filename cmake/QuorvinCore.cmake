@@ -1,11 +1,11 @@
 # The core library quorvin_core (alias Quorvin::core): everything of the
-# program that needs Qt Core and ICU alone, no Qt Gui or Widgets: the code
-# conversions, the code page 932, EUC-JP and ISO-2022-JP codecs, the
-# settings record and file, the text document model and the recognition of
-# encodings, code entry, the status captions, the character check and its
-# command line, the character table's rows and text, the label-flow rule
-# and the plain file, path and process routines. The program's windows
-# (quorvin_app), the tests, the benchmarks and the fuzz targets link it.
+# program that needs Qt Core and ICU alone, no Qt Gui or Widgets, listed
+# folder by folder in the order of the layers (scripts/checkLayers.py): the
+# code conversions and codecs (kanji), the platform layer's Core side
+# (system), what a character is (inspector), the text document model
+# (document), the settings (settings), and the features' plain rules with
+# the command line (rules). The program's windows (quorvin_app), the tests,
+# the benchmarks and the fuzz targets link it.
 #
 # Included by the top-level CMakeLists.txt and by fuzz/CMakeLists.txt, which
 # builds the same library with the fuzzer's instrumentation; the includer
@@ -35,6 +35,25 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/kanji/modKanji.cpp
     ${quorvin_src}/kanji/modKanji.h
 
+    ${quorvin_src}/system/FrameFit.cpp
+    ${quorvin_src}/system/FrameFit.h
+    ${quorvin_src}/system/appTitle.h
+    ${quorvin_src}/system/desktopOpener.cpp
+    ${quorvin_src}/system/desktopOpener.h
+    ${quorvin_src}/system/inputMethodChoice.cpp
+    ${quorvin_src}/system/inputMethodChoice.h
+    ${quorvin_src}/system/modComDlg.h
+    ${quorvin_src}/system/modStdLib.cpp
+    ${quorvin_src}/system/modStdLib.h
+    ${quorvin_src}/system/processSignals.cpp
+    ${quorvin_src}/system/processSignals.h
+    ${quorvin_src}/system/qtTranslation.cpp
+    ${quorvin_src}/system/qtTranslation.h
+    ${quorvin_src}/system/screenArea.h
+    ${quorvin_src}/system/settingsFolder.cpp
+    ${quorvin_src}/system/settingsFolder.h
+    ${quorvin_src}/system/twips.h
+
     ${quorvin_src}/inspector/caretStep.cpp
     ${quorvin_src}/inspector/caretStep.h
     ${quorvin_src}/inspector/characterCategories.cpp
@@ -50,24 +69,14 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/inspector/textCheck.cpp
     ${quorvin_src}/inspector/textCheck.h
 
-    ${quorvin_src}/check/checkCommand.cpp
-    ${quorvin_src}/check/checkCommand.h
-    ${quorvin_src}/check/checkResults.cpp
-    ${quorvin_src}/check/checkResults.h
-
-    ${quorvin_src}/list/characterList.cpp
-    ${quorvin_src}/list/characterList.h
-    ${quorvin_src}/list/listText.cpp
-    ${quorvin_src}/list/listText.h
-
     ${quorvin_src}/document/DocumentModel.cpp
     ${quorvin_src}/document/DocumentModel.h
     ${quorvin_src}/document/byteSyntax.cpp
     ${quorvin_src}/document/byteSyntax.h
-    ${quorvin_src}/document/documentMessages.cpp
-    ${quorvin_src}/document/documentMessages.h
     ${quorvin_src}/document/diskStamp.cpp
     ${quorvin_src}/document/diskStamp.h
+    ${quorvin_src}/document/documentMessages.cpp
+    ${quorvin_src}/document/documentMessages.h
     ${quorvin_src}/document/encodingDetection.cpp
     ${quorvin_src}/document/encodingDetection.h
     ${quorvin_src}/document/japaneseReading.cpp
@@ -82,44 +91,29 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/settings/SettingsRecord.cpp
     ${quorvin_src}/settings/SettingsRecord.h
     ${quorvin_src}/settings/fontSizeLists.h
+    ${quorvin_src}/settings/frameSetting.cpp
+    ${quorvin_src}/settings/frameSetting.h
     ${quorvin_src}/settings/settingsFile.cpp
     ${quorvin_src}/settings/settingsFile.h
-    ${quorvin_src}/settings/settingsFolder.cpp
-    ${quorvin_src}/settings/settingsFolder.h
 
-    ${quorvin_src}/platform/FrameFit.cpp
-    ${quorvin_src}/platform/FrameFit.h
-    ${quorvin_src}/platform/appTitle.h
-    ${quorvin_src}/platform/inputMethodChoice.cpp
-    ${quorvin_src}/platform/inputMethodChoice.h
-    ${quorvin_src}/platform/modComDlg.h
-    ${quorvin_src}/platform/modStdLib.cpp
-    ${quorvin_src}/platform/modStdLib.h
-    ${quorvin_src}/platform/processSignals.cpp
-    ${quorvin_src}/platform/processSignals.h
-    ${quorvin_src}/platform/qtTranslation.cpp
-    ${quorvin_src}/platform/qtTranslation.h
-    ${quorvin_src}/platform/screenArea.h
-    ${quorvin_src}/platform/twips.h
-
-    ${quorvin_src}/help/desktopOpener.cpp
-    ${quorvin_src}/help/desktopOpener.h
-
-    ${quorvin_src}/main/keyCommands.cpp
-    ${quorvin_src}/main/keyCommands.h
-    ${quorvin_src}/main/listGeometry.cpp
-    ${quorvin_src}/main/listGeometry.h
-    ${quorvin_src}/main/statusLayout.cpp
-    ${quorvin_src}/main/statusLayout.h
-    ${quorvin_src}/main/windowPlacement.cpp
-    ${quorvin_src}/main/windowPlacement.h
-    ${quorvin_src}/main/zoomSizes.cpp
-    ${quorvin_src}/main/zoomSizes.h
-
-    ${quorvin_src}/fontset/FontSetWork.cpp
-    ${quorvin_src}/fontset/FontSetWork.h
-    ${quorvin_src}/fontset/fontFamilies.cpp
-    ${quorvin_src}/fontset/fontFamilies.h)
+    ${quorvin_src}/rules/FontSetWork.cpp
+    ${quorvin_src}/rules/FontSetWork.h
+    ${quorvin_src}/rules/characterList.cpp
+    ${quorvin_src}/rules/characterList.h
+    ${quorvin_src}/rules/checkCommand.cpp
+    ${quorvin_src}/rules/checkCommand.h
+    ${quorvin_src}/rules/checkResults.cpp
+    ${quorvin_src}/rules/checkResults.h
+    ${quorvin_src}/rules/fontFamilies.cpp
+    ${quorvin_src}/rules/fontFamilies.h
+    ${quorvin_src}/rules/keyCommands.cpp
+    ${quorvin_src}/rules/keyCommands.h
+    ${quorvin_src}/rules/listText.cpp
+    ${quorvin_src}/rules/listText.h
+    ${quorvin_src}/rules/statusLayout.cpp
+    ${quorvin_src}/rules/statusLayout.h
+    ${quorvin_src}/rules/zoomSizes.cpp
+    ${quorvin_src}/rules/zoomSizes.h)
 target_include_directories(quorvin_core PUBLIC ${quorvin_src})
 target_link_libraries(quorvin_core PUBLIC Qt6::Core ICU::uc ICU::i18n)
 quorvin_set_checks(quorvin_core)

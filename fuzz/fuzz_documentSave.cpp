@@ -11,10 +11,10 @@
 //   keeps the encoding's line bytes);
 // - with no step, or every step undone, the saved bytes are the file's.
 #include "document/textDocument.h"
+#include "editor/EditorLines.h"
 #include "kanji/cp932.h"
 #include "kanji/eucJp.h"
 #include "kanji/iso2022Jp.h"
-#include "main/EditorLines.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>

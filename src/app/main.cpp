@@ -1,10 +1,10 @@
-#include "check/checkCommand.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
 #include "platform/fontSubstitutes.h"
-#include "platform/processSignals.h"
-#include "platform/qtTranslation.h"
+#include "rules/checkCommand.h"
 #include "settings/SettingsRecord.h"
+#include "system/processSignals.h"
+#include "system/qtTranslation.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,48 +1,41 @@
 #include "check/CheckController.h"
 
 #include "check/CheckHighlighter.h"
+#include "check/CheckResultsWindow.h"
 #include "check/documentCheck.h"
 #include "check/documentFixes.h"
-#include "check/fomCheck.h"
+#include "editor/Editor.h"
+#include "editor/RestTimer.h"
 #include "inspector/textCheck.h"
 #include "platform/Platform.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QPlainTextEdit>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace {
 
 using characterCategories::Category;
 using characterCategories::Target;
 
-// How long the text must rest before an open results window counts again.
-constexpr int ResultsPauseMs = 300;
-
 } // namespace
 
-CheckController::CheckController(Platform& platform, QWidget* window, TextBoxOf textBox,
-                                 std::function<void()> updateStatus)
+CheckController::CheckController(Platform& platform, Editor& editor, QWidget* window)
     : QObject(window)
     , m_platform(platform)
+    , m_editor(editor)
     , m_window(window)
-    , m_textBox(std::move(textBox))
-    , m_updateStatus(std::move(updateStatus))
     , m_highlighter(new CheckHighlighter(this))
-    , m_resultsPause(new QTimer(this))
+    , m_resultsPause(new RestTimer([this] { refreshResults(); }, this))
 {
-    // The document is still empty here: nothing to mark yet.
-    m_highlighter->attach(m_textBox()->document());
-    m_resultsPause->setSingleShot(true);
-    m_resultsPause->setInterval(ResultsPauseMs);
-    connect(m_resultsPause, &QTimer::timeout, this, &CheckController::refreshResults);
+    // The marks belong to the text, which the word-wrap switch hands from
+    // box to box with them. It is still empty here: nothing to mark yet.
+    m_highlighter->attach(&m_editor.text());
 }
 
 CheckController::~CheckController() = default;
 
-void CheckController::connectMenu(const ToolMenu& menu)
+void CheckController::connectMenu(const CheckMenu& menu)
 {
     m_menu = menu;
     connect(m_menu.mnuToolCheck, &QAction::toggled, this, &CheckController::mnuToolCheck_Click);
@@ -83,9 +76,6 @@ QString CheckController::toolTipLine(const characterDetails::CharacterInText& ar
 
 void CheckController::mnuToolCheck_Click(bool on)
 {
-    // The marks belong to the document, which the word-wrap switch hands
-    // from box to box with them.
-    m_highlighter->attach(m_textBox()->document());
     m_highlighter->setOn(on);
 }
 
@@ -96,16 +86,6 @@ void CheckController::mnuToolTarget_Click(int index)
     m_highlighter->setTarget(m_target);
     refreshResults();
     emit targetChanged(m_target);
-}
-
-void CheckController::moveCaret(int position)
-{
-    QPlainTextEdit* box = m_textBox();
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(position);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    m_updateStatus();
 }
 
 void CheckController::mnuToolNext_Click()
@@ -122,11 +102,10 @@ void CheckController::mnuToolPrev_Click()
 // text holds none.
 void CheckController::step(StepFunction find)
 {
-    QPlainTextEdit* box = m_textBox();
     const std::optional<documentCheck::Found> found =
-        find(*box->document(), box->textCursor().position(), m_target);
+        find(m_editor.text(), m_editor.caretPosition(), m_target);
     if (found)
-        moveCaret(found->caret);
+        m_editor.moveCaret(found->caret);
     else
         m_platform.beep();
 }
@@ -134,9 +113,9 @@ void CheckController::step(StepFunction find)
 void CheckController::mnuToolResults_Click()
 {
     if (!m_results) {
-        m_results = new fomCheck(m_platform, m_window);
-        connect(m_results, &fomCheck::jumpRequested, this, &CheckController::jumpTo);
-        connect(m_results, &fomCheck::fixRequested, this, &CheckController::fix);
+        m_results = new CheckResultsWindow(m_platform, m_window);
+        connect(m_results, &CheckResultsWindow::jumpRequested, this, &CheckController::jumpTo);
+        connect(m_results, &CheckResultsWindow::fixRequested, this, &CheckController::fix);
         watchText();
     }
     countIntoResults();
@@ -148,10 +127,9 @@ void CheckController::mnuToolResults_Click()
 // While the results window is open, it counts again once the text rests.
 void CheckController::watchText()
 {
-    QTextDocument* document = m_textBox()->document();
-    connect(document, &QTextDocument::contentsChanged, m_resultsPause, [this] {
+    connect(&m_editor.text(), &QTextDocument::contentsChanged, m_resultsPause, [this] {
         if (m_results && m_results->isVisible())
-            m_resultsPause->start();
+            m_resultsPause->restart();
     });
 }
 
@@ -163,25 +141,25 @@ void CheckController::refreshResults()
 
 void CheckController::countIntoResults()
 {
-    const documentCheck::Tally tally = documentCheck::count(*m_textBox()->document(), m_target);
+    const documentCheck::Tally tally = documentCheck::count(m_editor.text(), m_target);
     m_results->showResults(m_target, tally.flagged, checkResults::rows(tally.counts));
 }
 
 void CheckController::jumpTo(Category category)
 {
     const std::optional<documentCheck::Found> first =
-        documentCheck::first(*m_textBox()->document(), category, m_target);
+        documentCheck::first(m_editor.text(), category, m_target);
     if (!first) {
         m_platform.beep();
         return;
     }
-    moveCaret(first->caret);
+    m_editor.moveCaret(first->caret);
     m_window->activateWindow();
 }
 
 void CheckController::fix(Category category)
 {
-    QTextDocument& document = *m_textBox()->document();
+    QTextDocument& document = m_editor.text();
     const characterFixes::Summary summary = documentFixes::summarize(document, category, m_target);
     if (summary.items == 0) {
         m_platform.messageBox(m_results, QStringLiteral("直せる文字はありません。"),
@@ -195,5 +173,4 @@ void CheckController::fix(Category category)
         return;
     documentFixes::apply(document, category, m_target);
     refreshResults();
-    m_updateStatus();
 }

@@ -1,37 +1,33 @@
 #pragma once
 
+#include "check/checkMenu.h"
 #include "check/documentCheck.h"
-#include "check/toolMenu.h"
 #include "inspector/characterDetails.h"
 
 #include <QObject>
 
-#include <functional>
 #include <optional>
 
 class CheckHighlighter;
+class Editor;
 class Platform;
-class QPlainTextEdit;
-class QTimer;
+class RestTimer;
 class QWidget;
-class fomCheck;
+class CheckResultsWindow;
 
 // The character check in the main window: the ツール menu's switch and
 // target, the marks in the text (a highlighter on the document), the steps
 // to the next and previous flagged character, the results window and its
-// fixes. The window hands it the text box shown and its UpdateStatus.
+// fixes. It works on the editor's text and moves the editor's caret.
 class CheckController : public QObject {
     Q_OBJECT
 
 public:
-    using TextBoxOf = std::function<QPlainTextEdit*()>;
-
-    CheckController(Platform& platform, QWidget* window, TextBoxOf textBox,
-                    std::function<void()> updateStatus);
+    CheckController(Platform& platform, Editor& editor, QWidget* window);
     ~CheckController() override;
 
     // Connects the menu's entries; the check starts off, for Windows.
-    void connectMenu(const ToolMenu& menu);
+    void connectMenu(const CheckMenu& menu);
     // The switch and target from the settings (an unknown target is Windows).
     void start(bool on, const QString& targetIdentifier);
 
@@ -45,7 +41,7 @@ public:
 
     CheckHighlighter& highlighter() const { return *m_highlighter; }
     // The results window, once it was opened.
-    fomCheck* resultsWindow() const { return m_results; }
+    CheckResultsWindow* resultsWindow() const { return m_results; }
 
     // Menu handlers.
     void mnuToolCheck_Click(bool on);
@@ -65,19 +61,17 @@ private:
     using StepFunction = std::optional<documentCheck::Found> (*)(const QTextDocument&, int,
                                                                  characterCategories::Target);
     void step(StepFunction find);
-    void moveCaret(int position);
     void jumpTo(characterCategories::Category category);
     void fix(characterCategories::Category category);
     void watchText();
     void countIntoResults();
 
     Platform& m_platform;
+    Editor& m_editor;
     QWidget* m_window;
-    TextBoxOf m_textBox;
-    std::function<void()> m_updateStatus;
-    ToolMenu m_menu;
+    CheckMenu m_menu;
     CheckHighlighter* m_highlighter;
-    fomCheck* m_results = nullptr; // a child of the window, made at its first opening
-    QTimer* m_resultsPause;
+    CheckResultsWindow* m_results = nullptr; // a child of the window, made at its first opening
+    RestTimer* m_resultsPause;
     characterCategories::Target m_target = characterCategories::DefaultTarget;
 };

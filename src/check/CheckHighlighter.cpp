@@ -1,6 +1,6 @@
 #include "check/CheckHighlighter.h"
 
-#include "check/checkColours.h"
+#include "editor/checkColours.h"
 #include "inspector/textCheck.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "document/documentMessages.h"
 
 #include "kanji/codePointText.h"
-#include "platform/appTitle.h"
-#include "platform/modStdLib.h"
+#include "system/appTitle.h"
+#include "system/modStdLib.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "document/byteSyntax.h"
 #include "document/textEncoding.h"
-#include "platform/modStdLib.h"
+#include "system/modStdLib.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/textEncoding.h"
-#include "platform/modStdLib.h"
+#include "system/modStdLib.h"
 
 #include <QByteArray>
 #include <QList>

@@ -59,16 +59,19 @@ QList<EncodingInfo> makeTable()
     EncodingInfo shiftJis = makeInfo(Encoding::ShiftJis, "Shift-JIS");
     shiftJis.namedInTitle = false;
     shiftJis.canLose = true;
+    shiftJis.jisBased = true;
     shiftJis.reopenEntry = menuEntry("Sjis", "Shift-JIS(&S)");
     shiftJis.saveEntry = menuEntry("Sjis", "Shift-JIS(&S)");
 
     EncodingInfo eucJp = makeInfo(Encoding::EucJp, "EUC-JP");
     eucJp.canLose = true;
+    eucJp.jisBased = true;
     eucJp.reopenEntry = menuEntry("Eucjp", "EUC-JP(&E)");
     eucJp.saveEntry = menuEntry("Eucjp", "EUC-JP(&E)");
 
     EncodingInfo iso2022Jp = makeInfo(Encoding::Iso2022Jp, "ISO-2022-JP");
     iso2022Jp.canLose = true;
+    iso2022Jp.jisBased = true;
     iso2022Jp.reopenEntry = menuEntry("Iso2022jp", "ISO-2022-JP(&J)");
     iso2022Jp.saveEntry = menuEntry("Iso2022jp", "ISO-2022-JP(&J)");
 

@@ -51,6 +51,10 @@ struct EncodingInfo {
     int unitBytes = 1;
     // Whether some characters cannot be written in it (they become "?").
     bool canLose = false;
+    // Whether it writes the JIS X 0208 characters at code page 932's JIS
+    // codes, so that a JIS form it lacks (〜 −) can be written as the form
+    // Windows writes at that code (～ －).
+    bool jisBased = false;
     // Its entries in the reopen and save submenus, when it has them.
     std::optional<MenuEntry> reopenEntry;
     std::optional<MenuEntry> saveEntry;

@@ -1,7 +1,7 @@
 #include "fontset/ScreenFontCache.h"
 
-#include "fontset/fontFamilies.h"
 #include "platform/Platform.h"
+#include "rules/fontFamilies.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fontset/FontSetWork.h"
 #include "fontset/ScreenFontCache.h"
+#include "rules/FontSetWork.h"
 
 #include <QDialog>
 

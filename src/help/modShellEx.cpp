@@ -2,7 +2,7 @@
 
 #include "help/ReadmeWindow.h"
 #include "platform/Platform.h"
-#include "platform/modStdLib.h"
+#include "system/modStdLib.h"
 
 #include <QFileInfo>
 

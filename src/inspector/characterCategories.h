@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -34,7 +35,7 @@ Q_DECLARE_FLAGS(Categories, Category)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Categories)
 
 // Every category, in the order the check lists them.
-inline constexpr std::array<Category, 12> AllCategories = {
+inline constexpr std::array AllCategories = {
     Category::HalfwidthKatakana,
     Category::NecSpecial,
     Category::IbmExtension,
@@ -48,6 +49,14 @@ inline constexpr std::array<Category, 12> AllCategories = {
     Category::CompatibilityIdeograph,
     Category::Radical,
 };
+// Every flag up to the last (Radical) is listed, each once.
+static_assert(AllCategories.size() == std::bit_width(static_cast<unsigned>(Category::Radical)));
+static_assert([] {
+    unsigned listed = 0;
+    for (const Category category : AllCategories)
+        listed |= static_cast<unsigned>(category);
+    return listed == (1u << AllCategories.size()) - 1;
+}());
 
 // The categories that a reader cannot tell from ordinary text: they flag
 // a character for every target.

@@ -16,7 +16,7 @@ namespace statusCaptions {
 
 // The fields of the strip, in their order: one label each.
 enum class StatusField { Character, Unicode, ShiftJis, Jis, Euc, Kuten, Font, Pixels };
-inline constexpr int FieldCount = 8;
+inline constexpr int FieldCount = static_cast<int>(StatusField::Pixels) + 1;
 
 // The place of a field in the strip (and in Captions): 0 to 7.
 constexpr int IndexOf(StatusField field)

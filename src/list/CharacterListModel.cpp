@@ -1,6 +1,6 @@
 #include "list/CharacterListModel.h"
 
-#include "check/checkColours.h"
+#include "editor/checkColours.h"
 
 using characterList::Column;
 

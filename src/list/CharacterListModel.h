@@ -1,6 +1,6 @@
 #pragma once
 
-#include "list/characterList.h"
+#include "rules/characterList.h"
 
 #include <QAbstractTableModel>
 

@@ -2,24 +2,40 @@
 
 #include "check/documentFixes.h"
 #include "document/documentMessages.h"
-#include "main/EditorLines.h"
+#include "editor/Editor.h"
+#include "inspector/characterFixes.h"
+#include "kanji/codePointText.h"
 #include "main/documentDialogs.h"
 #include "platform/Platform.h"
 #include "platform/clsComDlg.h"
-#include "platform/modStdLib.h"
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
+#include "system/modStdLib.h"
 
 #include <QTextDocument>
 #include <QWidget>
 
-DocumentController::DocumentController(Platform& platform, SettingsRecord& settings,
-                                       QTextDocument& text, QWidget* window)
+#include <algorithm>
+
+namespace {
+
+// Whether a character the save would lose is a JIS form for which the form
+// Windows writes can stand (〜 for ～, − for －, ...).
+bool hasWindowsForm(const QList<textDocument::LostCharacter>& lost)
+{
+    return std::any_of(lost.begin(), lost.end(), [](const textDocument::LostCharacter& c) {
+        const QString character = codePointText::character(c.codePoint);
+        return characterFixes::toWindowsForms(character) != character;
+    });
+}
+
+} // namespace
+DocumentController::DocumentController(Platform& platform, SettingsRecord& settings, Editor& editor,
+                                       QWidget* window)
     : QObject(window)
     , m_platform(platform)
     , m_settings(settings)
-    , m_text(text)
-    , m_lines(new EditorLines(&text))
+    , m_editor(editor)
     , m_window(window)
     , m_comDlg(std::make_unique<clsComDlg>(platform))
 {
@@ -27,28 +43,39 @@ DocumentController::DocumentController(Platform& platform, SettingsRecord& setti
 
 DocumentController::~DocumentController() = default;
 
+DocumentModel& DocumentController::document() const
+{
+    return m_editor.document();
+}
+
+const QString& DocumentController::path() const
+{
+    return document().path();
+}
+
+DocumentController::Encoding DocumentController::encoding() const
+{
+    return document().encoding();
+}
+
+DocumentController::Encoding DocumentController::bytesEncoding() const
+{
+    return document().bytesEncoding();
+}
+
+bool DocumentController::isCut() const
+{
+    return document().isCut();
+}
+
 bool DocumentController::isModified() const
 {
-    return m_text.isModified();
+    return m_editor.text().isModified();
 }
 
 QString DocumentController::title() const
 {
     return documentMessages::WindowTitle(path(), encoding());
-}
-
-textDocument::EditorContent DocumentController::editorText() const
-{
-    return m_lines->lines();
-}
-
-void DocumentController::replaceText(const QString& text)
-{
-    m_text.setPlainText(text);
-    // Its lines are the document's loaded lines; attaching them marks the
-    // text unmodified.
-    m_lines->attach(m_document.editorContent());
-    emit textReplaced();
 }
 
 // ---------------------------------------------------------------------------
@@ -57,7 +84,7 @@ void DocumentController::replaceText(const QString& text)
 std::optional<QString> DocumentController::LoadTextFile(const QString& path,
                                                         std::optional<Encoding> encoding)
 {
-    const DocumentModel::OpenOutcome opened = m_document.open(path, encoding);
+    const DocumentModel::OpenOutcome opened = document().open(path, encoding);
     if (opened.status == modStdLib::ReadStatus::Unreadable) {
         // A file that is there but cannot be read must not cost the
         // editor its text: nothing changes.
@@ -65,7 +92,6 @@ std::optional<QString> DocumentController::LoadTextFile(const QString& path,
                               MessageButtons::Ok, MessageIcon::Exclamation, MessageAnswer::Ok);
         return std::nullopt;
     }
-    emit documentChanged();
     if (opened.shownPercent) {
         m_platform.messageBox(m_window, textDocument::TooLargeMessage(*opened.shownPercent),
                               MessageButtons::Ok, MessageIcon::Critical, MessageAnswer::Ok);
@@ -73,53 +99,51 @@ std::optional<QString> DocumentController::LoadTextFile(const QString& path,
     return opened.editorText;
 }
 
-void DocumentController::openDocument(const QString& path, std::optional<Encoding> encoding)
+bool DocumentController::openDocument(const QString& path, std::optional<Encoding> encoding)
 {
     const std::optional<QString> text = LoadTextFile(path, encoding);
-    if (!text)
-        return;
-    replaceText(*text);
-    emit documentChanged();
+    if (text)
+        m_editor.showDocumentText(*text);
+    return text.has_value();
 }
 
 void DocumentController::newDocument()
 {
     if (!confirmDiscard())
         return;
-    m_document.clear();
-    replaceText(QString());
+    document().clear();
+    m_editor.showDocumentText(QString());
     emit documentChanged();
 }
 
 void DocumentController::open()
 {
-    if (confirmDiscard())
-        OpenTextFile();
+    if (confirmDiscard() && OpenTextFile())
+        emit documentChanged();
 }
 
-void DocumentController::OpenTextFile()
+bool DocumentController::OpenTextFile()
 {
     documentDialogs::PrepareOpenDialog(*m_comDlg, m_window, path());
     m_comDlg->setAction(clsComDlg::ActionOpen);
     const QString chosen = m_comDlg->FileName();
-    if (!chosen.isEmpty())
-        openDocument(chosen);
+    return !chosen.isEmpty() && openDocument(chosen);
 }
 
 void DocumentController::openDropped(const QStringList& paths)
 {
-    if (!paths.isEmpty() && confirmDiscard())
-        openDocument(paths.constFirst());
+    if (!paths.isEmpty() && confirmDiscard() && openDocument(paths.constFirst()))
+        emit documentChanged();
 }
 
 void DocumentController::openAtStart(const QString& argument)
 {
     // The whole argument string is one path; anything that names no file
     // leaves the editor empty.
-    m_document.clear();
-    emit documentChanged();
+    document().clear();
     if (!argument.isEmpty() && modStdLib::IsFile(argument))
         openDocument(argument);
+    emit documentChanged();
 }
 
 void DocumentController::reopen(Encoding encoding)
@@ -131,9 +155,9 @@ void DocumentController::reopen(Encoding encoding)
 
 void DocumentController::chooseEncoding(Encoding encoding)
 {
-    if (encoding != m_document.encoding()) {
-        m_document.setEncoding(encoding);
-        m_text.setModified(true);
+    if (encoding != document().encoding()) {
+        document().setEncoding(encoding);
+        m_editor.text().setModified(true);
     }
     emit documentChanged();
 }
@@ -145,9 +169,9 @@ bool DocumentController::save()
 {
     // A document cut to the text limit is never written over its file
     // without the user choosing the name and confirming the overwrite.
-    if (path().isEmpty() || m_document.isCut())
+    if (path().isEmpty() || document().isCut())
         return saveAs();
-    return SaveTextFile(path(), editorText(), true);
+    return SaveTextFile(path(), true);
 }
 
 bool DocumentController::saveAs()
@@ -157,11 +181,10 @@ bool DocumentController::saveAs()
     const QString chosen = m_comDlg->FileName();
     if (chosen.isEmpty())
         return false;
-    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), editorText(), false);
+    return SaveTextFile(documentDialogs::WithTxtExtension(chosen), false);
 }
 
-bool DocumentController::SaveTextFile(const QString& path, const textDocument::EditorContent& text,
-                                      bool overwriteAllowed)
+bool DocumentController::SaveTextFile(const QString& path, bool overwriteAllowed)
 {
     using Kind = DocumentModel::SaveQuestion::Kind;
     // A question answered はい is not asked again when the save runs a
@@ -185,17 +208,19 @@ bool DocumentController::SaveTextFile(const QString& path, const textDocument::E
         }
         return false;
     };
-    const bool own = overwriteAllowed && path == m_document.path();
-    const auto write = [&](const textDocument::EditorContent& content) {
-        return own ? m_document.save(content, ask) : m_document.saveAs(path, content, ask);
+    DocumentModel& model = document();
+    const bool own = overwriteAllowed && path == model.path();
+    const auto write = [&] {
+        const textDocument::EditorContent lines = m_editor.lines();
+        return own ? model.save(lines, ask) : model.saveAs(path, lines, ask);
     };
-    DocumentModel::SaveOutcome outcome = write(text);
+    DocumentModel::SaveOutcome outcome = write();
     if (outcome == DocumentModel::SaveOutcome::Declined && replace) {
         // 互換文字に置き換えて保存: the editor takes the Windows forms (one
         // undo step), and what is still lacking is asked about again.
-        documentFixes::apply(m_text, characterCategories::Category::Cp932JisVariant,
+        documentFixes::apply(m_editor.text(), characterCategories::Category::Cp932JisVariant,
                              characterCategories::Target::Cp932);
-        outcome = write(editorText());
+        outcome = write();
     }
     switch (outcome) {
     case DocumentModel::SaveOutcome::Declined:
@@ -208,10 +233,9 @@ bool DocumentController::SaveTextFile(const QString& path, const textDocument::E
         break;
     }
     // Only a file written takes the document's name. The text is the file's
-    // now, its lines the file's lines (attaching them marks it unmodified);
-    // typing on is a new undo step.
+    // now, its lines the file's lines; typing on is a new undo step.
     settingsFile::StoreFileName(m_settings, path);
-    m_lines->attach(m_document.editorContent());
+    m_editor.attachDocumentLines();
     emit documentChanged();
     return true;
 }
@@ -222,17 +246,13 @@ MessageAnswer DocumentController::askSaveQuestion(const DocumentModel::SaveQuest
     const MessageIcon icon = question.kind == DocumentModel::SaveQuestion::Kind::Overwrite
                                  ? MessageIcon::Information
                                  : MessageIcon::Exclamation;
-    // Characters a Shift-JIS, EUC-JP or ISO-2022-JP document lacks only in
-    // their JIS forms (〜 − ‖ ¢ £ ¬ —) can be saved as the forms Windows
-    // writes instead, which all three hold at the JIS codes of the forms.
-    const bool jisBased = question.encoding == Encoding::ShiftJis ||
-                          question.encoding == Encoding::EucJp ||
-                          question.encoding == Encoding::Iso2022Jp;
-    const bool replaceable =
-        question.kind == DocumentModel::SaveQuestion::Kind::Lossy && jisBased &&
-        documentFixes::summarize(m_text, characterCategories::Category::Cp932JisVariant,
-                                 characterCategories::Target::Cp932)
-                .items > 0;
+    // Characters a JIS-based document lacks only in their JIS forms
+    // (〜 − ‖ ¢ £ ¬ —) can be saved as the forms Windows writes instead,
+    // which such an encoding holds at the JIS codes of the forms. The save
+    // has found the characters it would lose.
+    const bool replaceable = question.kind == DocumentModel::SaveQuestion::Kind::Lossy &&
+                             textEncoding::Info(question.encoding).jisBased &&
+                             hasWindowsForm(question.lost);
     return m_platform.messageBox(m_window, documentMessages::SaveQuestionText(question),
                                  replaceable ? MessageButtons::YesNoThird : MessageButtons::YesNo,
                                  icon, MessageAnswer::No,
@@ -241,7 +261,7 @@ MessageAnswer DocumentController::askSaveQuestion(const DocumentModel::SaveQuest
 
 bool DocumentController::confirmDiscard()
 {
-    if (!isModified() || !m_document.hasUnsavedChanges(editorText().lines))
+    if (!isModified() || !document().hasUnsavedChanges(m_editor.lines().lines))
         return true;
     switch (m_platform.messageBox(m_window, documentMessages::SaveChangesQuestion(path()),
                                   MessageButtons::YesNoCancel, MessageIcon::Exclamation,

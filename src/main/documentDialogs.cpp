@@ -1,8 +1,8 @@
 #include "main/documentDialogs.h"
 
 #include "platform/clsComDlg.h"
-#include "platform/modComDlg.h"
-#include "platform/modStdLib.h"
+#include "system/modComDlg.h"
+#include "system/modStdLib.h"
 
 namespace documentDialogs {
 namespace {

@@ -1,38 +1,31 @@
 #include "main/fomMain.h"
 
 #include "check/CheckController.h"
-#include "fontset/fomFontSet.h"
+#include "editor/Editor.h"
+#include "editor/KanjiTextBox.h"
+#include "fontset/FontController.h"
 #include "help/fomVersion.h"
 #include "help/modShellEx.h"
-#include "inspector/characterDetails.h"
 #include "inspector/codeEntry.h"
+#include "list/ListController.h"
 #include "main/DocumentController.h"
-#include "main/KanjiTextBox.h"
-#include "main/ListController.h"
-#include "main/StatusStrip.h"
-#include "main/TextAndStripLayout.h"
-#include "main/caretCharacter.h"
-#include "main/documentBytes.h"
-#include "main/drawingFont.h"
-#include "main/keyCommands.h"
-#include "main/windowPlacement.h"
-#include "main/zoomSizes.h"
+#include "main/characterToolTip.h"
 #include "platform/FrameKeeper.h"
 #include "platform/InputMethodSwitch.h"
 #include "platform/Platform.h"
 #include "platform/appIcon.h"
-#include "platform/clipboardCopy.h"
-#include "platform/fontNames.h"
-#include "platform/plainFont.h"
 #include "platform/twipsScale.h"
+#include "rules/keyCommands.h"
 #include "settings/SettingsRecord.h"
+#include "settings/frameSetting.h"
 #include "settings/settingsFile.h"
+#include "status/StatusStrip.h"
+#include "status/TextAndStripLayout.h"
 #include "view/fomView.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QPlainTextDocumentLayout>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -42,25 +35,8 @@ namespace {
 constexpr double DesignedWidthTwips = 8370;
 constexpr double DesignedHeightTwips = 2835;
 
-const QString StatusFontName = QStringLiteral("ＭＳ ゴシック");
+// The status labels' design size, before the settings' size is applied.
 constexpr int StatusFontPoints = 9;
-
-// Qt turns a check-mark entry over itself when the user picks it; the
-// window's handlers turn the mark over themselves (start-up calls them
-// directly too). So the automatic change is undone before the handler runs.
-template <typename Handler>
-void connectSwitch(QAction* action, fomMain* window, Handler handler)
-{
-    QObject::connect(action, &QAction::triggered, window, [action, window, handler] {
-        action->setChecked(!action->isChecked());
-        (window->*handler)();
-    });
-}
-
-void invertCheck(QAction* action)
-{
-    action->setChecked(!action->isChecked());
-}
 
 } // namespace
 
@@ -72,18 +48,14 @@ fomMain::fomMain(Platform& platform, SettingsRecord& settings, QWidget* parent)
     setObjectName(QStringLiteral("fomMain"));
     buildControls();
     connectHandlers();
+    connectMenus();
     Form_Load();
 }
 
 fomMain::~fomMain() = default;
 
-KanjiTextBox* fomMain::visibleTextBox() const
-{
-    return txtKanji[TextIndex];
-}
-
 // ---------------------------------------------------------------------------
-// Window design
+// Window design and wiring
 
 void fomMain::buildControls()
 {
@@ -98,52 +70,28 @@ void fomMain::buildControls()
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    for (int i = 0; i < 2; ++i) {
-        auto* box = new KanjiTextBox(client);
-        box->setObjectName(QStringLiteral("txtKanji(%1)").arg(i));
-        // The documents belong to the window, not to a box: the word-wrap
-        // switch hands the document from box to box.
-        auto* document = new QTextDocument(this);
-        document->setDocumentLayout(new QPlainTextDocumentLayout(document));
-        box->setDocument(document);
-        txtKanji[i] = box;
-    }
-    m_text = txtKanji[0]->document();
-    txtKanji[0]->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtKanji[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtKanji[0]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtKanji[1]->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtKanji[1]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtKanji[1]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtKanji[1]->hide();
-
-    picChar = new QWidget(client);
-    picChar->setObjectName(QStringLiteral("picChar"));
-    picChar->hide();
-
+    m_editor = new Editor(m_platform, client);
     picStatus = new StatusStrip(client);
-    picStatus->setCaptionFont(plainFont::of(StatusFontName, StatusFontPoints));
+    picStatus->setCaptionFont(FontController::statusFontAt(StatusFontPoints));
 
     // The text box shown takes the client area above the strip.
     m_clientLayout = new TextAndStripLayout(client, picStatus);
-    for (KanjiTextBox* box : txtKanji)
-        m_clientLayout->addWidget(box);
+    for (int i = 0; i < Editor::BoxCount; ++i)
+        m_clientLayout->addWidget(m_editor->box(i));
     m_clientLayout->addWidget(picStatus);
 
     m_view = new fomView(m_platform, m_settings, this);
-    m_documents = new DocumentController(m_platform, m_settings, *m_text, this);
+    m_documents = new DocumentController(m_platform, m_settings, *m_editor, this);
+    m_fonts = new FontController(m_platform, m_settings, *m_editor, m_menu.mnuViewShortCut, this);
     m_frameKeeper = new FrameKeeper(this);
-    m_check = new CheckController(
-        m_platform, this, [this] { return visibleTextBox(); }, [this] { UpdateStatus(); });
-    m_list = new ListController(
-        m_platform, m_settings, this, {txtKanji[0], txtKanji[1]},
-        [this] { return visibleTextBox(); }, [this] { UpdateStatus(); }, *m_documents, *m_check);
+    m_check = new CheckController(m_platform, *m_editor, this);
+    m_list = new ListController(m_platform, m_settings, *m_editor, this);
 }
 
 void fomMain::connectHandlers()
 {
-    for (int i = 0; i < 2; ++i) {
-        KanjiTextBox* box = txtKanji[i];
+    for (int i = 0; i < Editor::BoxCount; ++i) {
+        KanjiTextBox* box = m_editor->box(i);
         connect(box, &QPlainTextEdit::textChanged, this, &fomMain::txtKanji_Change);
         for (const auto signal :
              {&KanjiTextBox::clicked, &KanjiTextBox::doubleClicked, &KanjiTextBox::keyUp})
@@ -152,10 +100,14 @@ void fomMain::connectHandlers()
                 [this, i](int key, Qt::KeyboardModifiers modifiers) {
                     txtKanji_KeyDown(i, key, modifiers);
                 });
-        connect(box, &KanjiTextBox::filesDropped, this, &fomMain::txtKanji_OLEDragDrop);
+        // txtKanji_OLEDragDrop: the first of the dropped files is opened.
+        connect(box, &KanjiTextBox::filesDropped, m_documents, &DocumentController::openDropped);
         connect(box, &KanjiTextBox::inputMethodWanted, this,
                 [this, box] { m_platform.inputMethodSwitch().switchOn(box); });
     }
+    // A jump of the check or the table: the strip describes where it landed.
+    connect(m_editor, &Editor::caretPlaced, this, &fomMain::UpdateStatus);
+
     connect(picStatus, &StatusStrip::codeEntryRequested, this, &fomMain::lblStatus_DblClick);
     connect(picStatus, &StatusStrip::popupRequested, this,
             [this](StatusField, const QPoint& position) { lblStatus_Popup(position); });
@@ -163,11 +115,23 @@ void fomMain::connectHandlers()
     const auto toolTip = [this] { return characterToolTip(); };
     picStatus->setDetailsToolTip(toolTip);
     m_view->setSurfaceToolTip(toolTip);
+    connect(m_view, &fomView::userClosed, this, [this] { m_menu.mnuViewBig->setChecked(false); });
 
-    // The title follows the document: its name, its encoding, its changes.
+    // The title, the encoding menu and the table follow the document.
     connect(m_documents, &DocumentController::documentChanged, this, &fomMain::showDocumentTitle);
-    connect(m_documents, &DocumentController::textReplaced, this, &fomMain::showLoadedText);
-    connect(m_text, &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
+    connect(m_documents, &DocumentController::documentChanged, m_list,
+            &ListController::textChanged);
+    connect(&m_editor->text(), &QTextDocument::modificationChanged, this,
+            &QWidget::setWindowModified);
+    connect(m_fonts, &FontController::fontsChanged, this,
+            [this] { refreshWindow(Fonts::Changed); });
+    // The table marks the characters the check's target flags.
+    connect(m_check, &CheckController::targetChanged, m_list, &ListController::setTarget);
+}
+
+void fomMain::connectMenus()
+{
+    const MainMenu& m = m_menu;
     for (const auto& [action, encoding] : m_encodingMenu.reopen) {
         connect(action, &QAction::triggered, m_documents,
                 [this, encoding = encoding] { m_documents->reopen(encoding); });
@@ -176,46 +140,45 @@ void fomMain::connectHandlers()
         connect(action, &QAction::triggered, m_documents,
                 [this, encoding = encoding] { m_documents->chooseEncoding(encoding); });
     }
+    // mnuFileNew_Click ... mnuFileSaveas_Click: the document controller's work.
+    connect(m.mnuFileNew, &QAction::triggered, m_documents, &DocumentController::newDocument);
+    connect(m.mnuFileOpen, &QAction::triggered, m_documents, &DocumentController::open);
+    connect(m.mnuFileSave, &QAction::triggered, m_documents, &DocumentController::save);
+    connect(m.mnuFileSaveas, &QAction::triggered, m_documents, &DocumentController::saveAs);
+    connect(m.mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
-    const MainMenu& m = m_menu;
-    connect(m.mnuFileNew, &QAction::triggered, this, &fomMain::mnuFileNew_Click);
-    connect(m.mnuFileOpen, &QAction::triggered, this, &fomMain::mnuFileOpen_Click);
-    connect(m.mnuFileSave, &QAction::triggered, this, &fomMain::mnuFileSave_Click);
-    connect(m.mnuFileSaveas, &QAction::triggered, this, &fomMain::mnuFileSaveas_Click);
-    connect(m.mnuFileExit, &QAction::triggered, this, &fomMain::mnuFileExit_Click);
-    connect(m.mnuEditUndo, &QAction::triggered, this, [this] { visibleTextBox()->undo(); });
-    connect(m.mnuEditRedo, &QAction::triggered, this, [this] { visibleTextBox()->redo(); });
-    // The text's document goes with the shown box, and the entries with it.
-    connect(m_text, &QTextDocument::undoAvailable, m.mnuEditUndo, &QAction::setEnabled);
-    connect(m_text, &QTextDocument::redoAvailable, m.mnuEditRedo, &QAction::setEnabled);
-    m.mnuEditUndo->setEnabled(m_text->isUndoAvailable());
-    m.mnuEditRedo->setEnabled(m_text->isRedoAvailable());
-    connect(m.mnuEditCut, &QAction::triggered, this, &fomMain::mnuEditCut_Click);
-    connect(m.mnuEditCopy, &QAction::triggered, this, &fomMain::mnuEditCopy_Click);
-    connect(m.mnuEditPeast, &QAction::triggered, this, &fomMain::mnuEditPeast_Click);
-    connect(m.mnuEditAllsel, &QAction::triggered, this, &fomMain::mnuEditAllsel_Click);
-    connectSwitch(m.mnuEditIme, this, &fomMain::mnuEditIme_Click);
-    connectSwitch(m.mnuEditEsc, this, &fomMain::mnuEditEsc_Click);
-    connectSwitch(m.mnuEditAutoReturn, this, &fomMain::mnuEditAutoReturn_Click);
-    connect(m.mnuEditFont, &QAction::triggered, this, &fomMain::mnuEditFont_Click);
+    // mnuEditUndo_Click ... mnuEditAllsel_Click: the editor's work.
+    connect(m.mnuEditUndo, &QAction::triggered, m_editor, &Editor::undo);
+    connect(m.mnuEditRedo, &QAction::triggered, m_editor, &Editor::redo);
+    connect(&m_editor->text(), &QTextDocument::undoAvailable, m.mnuEditUndo, &QAction::setEnabled);
+    connect(&m_editor->text(), &QTextDocument::redoAvailable, m.mnuEditRedo, &QAction::setEnabled);
+    m.mnuEditUndo->setEnabled(m_editor->text().isUndoAvailable());
+    m.mnuEditRedo->setEnabled(m_editor->text().isRedoAvailable());
+    connect(m.mnuEditCut, &QAction::triggered, m_editor, &Editor::cut);
+    connect(m.mnuEditCopy, &QAction::triggered, m_editor, &Editor::copy);
+    connect(m.mnuEditPeast, &QAction::triggered, m_editor, &Editor::paste);
+    connect(m.mnuEditAllsel, &QAction::triggered, m_editor, &Editor::selectAll);
+    connect(m.mnuEditIme, &QAction::toggled, this, &fomMain::mnuEditIme_Click);
+    connect(m.mnuEditAutoReturn, &QAction::toggled, this, &fomMain::mnuEditAutoReturn_Click);
+    connect(m.mnuEditFont, &QAction::triggered, m_fonts, &FontController::mnuEditFont_Click);
     connect(m.mnuPopupCopy, &QAction::triggered, this, &fomMain::mnuPopupCopy_Click);
 
-    connect(m.mnuViewZoomUp, &QAction::triggered, this, &fomMain::mnuViewZoomUp_Click);
-    connect(m.mnuViewZoomDown, &QAction::triggered, this, &fomMain::mnuViewZoomDown_Click);
-    connectSwitch(m.mnuViewCode, this, &fomMain::mnuViewCode_Click);
-    connectSwitch(m.mnuViewFont, this, &fomMain::mnuViewFont_Click);
-    connectSwitch(m.mnuViewBig, this, &fomMain::mnuViewBig_Click);
-    for (int i = 0; i < static_cast<int>(m.mnuViewShortCut.size()); ++i) {
-        connect(m.mnuViewShortCut[i], &QAction::triggered, this,
-                [this, i] { mnuViewShortCut_Click(i); });
+    connect(m.mnuViewZoomUp, &QAction::triggered, m_fonts, &FontController::mnuViewZoomUp_Click);
+    connect(m.mnuViewZoomDown, &QAction::triggered, m_fonts,
+            &FontController::mnuViewZoomDown_Click);
+    connect(m.mnuViewCode, &QAction::toggled, this, &fomMain::mnuViewCode_Click);
+    connect(m.mnuViewFont, &QAction::toggled, this, &fomMain::mnuViewFont_Click);
+    connect(m.mnuViewBig, &QAction::toggled, this, &fomMain::mnuViewBig_Click);
+    for (int i = 0; i < PresetKeys; ++i) {
+        connect(m.mnuViewShortCut[i], &QAction::triggered, m_fonts,
+                [this, i] { m_fonts->mnuViewShortCut_Click(i); });
     }
+
+    m_check->connectMenu(m.check);
+    m_list->addMenuEntry(m.mnuTool, m.check.legendSeparator);
 
     connect(m.mnuHelpHelp, &QAction::triggered, this, &fomMain::mnuHelpHelp_Click);
     connect(m.mnuHelpVersion, &QAction::triggered, this, &fomMain::mnuHelpVersion_Click);
-
-    connect(m_view, &fomView::userClosed, this, &fomMain::mnuViewBig_Click);
-    m_check->connectMenu(m.tool);
-    m_list->connectMenu(m.tool);
 }
 
 // ---------------------------------------------------------------------------
@@ -229,25 +192,14 @@ void fomMain::Form_Load()
 
     placeWindow();
     picStatus->measureGap();
-    EnablePresetMenus();
+    m_fonts->EnablePresetMenus();
 
-    TextIndex = 0;
     SwitchTextBox(m_settings.AutoReturn ? 0 : 1);
-
-    m_menu.mnuEditIme->setChecked(m_settings.ImeFlg);
-    visibleTextBox()->setImeMode(m_menu.mnuEditIme->isChecked() ? 1 : 0);
-    m_menu.mnuEditEsc->setChecked(m_settings.EscFlg);
-    m_menu.mnuEditAutoReturn->setChecked(m_settings.AutoReturn);
-
-    // The view switches only show their labels here: the strip is laid out
-    // once, below, when the fonts have been applied.
+    // The check marks run their switches as they are set; the view
+    // switches only show their labels here: the strip is laid out once,
+    // below, when the fonts have been applied.
     m_starting = true;
-    if (m_settings.ViewCodeFlg)
-        mnuViewCode_Click();
-    if (m_settings.ViewFontFlg)
-        mnuViewFont_Click();
-    if (m_settings.ViewBigFlg)
-        mnuViewBig_Click();
+    LoadCheckMarks(m_menu, m_settings);
     m_starting = false;
     m_check->start(m_settings.CheckFlg, m_settings.CheckTarget);
 
@@ -260,18 +212,19 @@ void fomMain::placeWindow()
 {
     const QSize designed =
         twips::Scale(m_platform.pixelsPerInch()).size(DesignedWidthTwips, DesignedHeightTwips);
-    const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(m_settings, m_platform.screens(), designed);
-
-    m_frameKeeper->aim(placement.outer);
-    switch (placement.state) {
-    case windowPlacement::State::Minimized:
+    const QList<ScreenArea> screens = m_platform.screens();
+    const QRect centred = frameSetting::centredOn(
+        screens.isEmpty() ? QRect() : screens.constFirst().geometry, designed);
+    m_frameKeeper->aim(
+        frameSetting::opening(m_settings, frameSetting::MainWindow, screens, centred));
+    switch (frameSetting::openingState(m_settings)) {
+    case frameSetting::State::Minimized:
         setWindowState(Qt::WindowMinimized);
         break;
-    case windowPlacement::State::Maximized:
+    case frameSetting::State::Maximized:
         setWindowState(Qt::WindowMaximized);
         break;
-    case windowPlacement::State::Normal:
+    case frameSetting::State::Normal:
         break;
     }
 }
@@ -301,20 +254,13 @@ void fomMain::closeEvent(QCloseEvent* event)
 
 void fomMain::Form_QueryUnload()
 {
-    windowPlacement::Placement placement;
-    placement.outer = m_frameKeeper->outerNormalGeometry();
-    if (isMinimized())
-        placement.state = windowPlacement::State::Minimized;
-    else if (isMaximized())
-        placement.state = windowPlacement::State::Maximized;
-    windowPlacement::StorePlacement(placement, m_settings);
+    frameSetting::keep(m_frameKeeper->outerNormalGeometry(), frameSetting::MainWindow, m_settings);
+    frameSetting::keepState(isMinimized()   ? frameSetting::State::Minimized
+                            : isMaximized() ? frameSetting::State::Maximized
+                                            : frameSetting::State::Normal,
+                            m_settings);
 
-    m_settings.ImeFlg = m_menu.mnuEditIme->isChecked();
-    m_settings.EscFlg = m_menu.mnuEditEsc->isChecked();
-    m_settings.AutoReturn = m_menu.mnuEditAutoReturn->isChecked();
-    m_settings.ViewCodeFlg = m_menu.mnuViewCode->isChecked();
-    m_settings.ViewFontFlg = m_menu.mnuViewFont->isChecked();
-    m_settings.ViewBigFlg = m_menu.mnuViewBig->isChecked();
+    StoreCheckMarks(m_menu, m_settings);
     m_settings.CheckFlg = m_check->isOn();
     m_settings.CheckTarget = m_check->targetIdentifier();
     m_list->storeSettings();
@@ -329,46 +275,21 @@ void fomMain::Form_QueryUnload()
 // ---------------------------------------------------------------------------
 // The status strip
 
-QString fomMain::CaretChar() const
-{
-    return caretCharacter::CharacterAtCursor(visibleTextBox()->textCursor());
-}
-
 void fomMain::UpdateStatus()
 {
-    const QString character = CaretChar();
-    picStatus->describe(character, picChar->font(), m_textFontName);
+    const QString character = m_editor->caretCharacter();
+    picStatus->describe(character, m_editor->textFont(), m_fonts->textFontName());
     m_view->View(character);
 }
 
 void fomMain::InsertText(const QString& text)
 {
-    KanjiTextBox* box = visibleTextBox();
-    QTextCursor cursor = box->textCursor();
-    cursor.insertText(text);
-    box->setTextCursor(cursor);
-    box->showCaretLine();
+    m_editor->InsertText(text);
 }
 
 QString fomMain::characterToolTip() const
 {
-    // Far enough to reach the marks that can follow or precede a character.
-    constexpr int MarkReach = 16;
-    const characterDetails::CharacterInText around =
-        caretCharacter::CharacterAroundCursor(visibleTextBox()->textCursor(), MarkReach);
-    if (around.character.isEmpty())
-        return {};
-    characterDetails::Details details = characterDetails::Describe(around);
-    const QTextCursor cursor = visibleTextBox()->textCursor();
-    const int position = cursor.hasSelection()
-                             ? cursor.selectionStart()
-                             : cursor.position() - static_cast<int>(around.character.size());
-    details.fileBytes =
-        documentBytes::toolTipLine(m_documents->model(), *m_text, position, around.character);
-    details.check = m_check->toolTipLine(around);
-    const QString drawnBy =
-        drawingFont::FallbackFamilies(around.character, picChar->font(), m_settings.FontName);
-    return characterDetails::ToolTipLines(details, drawnBy).join(QLatin1Char('\n'));
+    return ::characterToolTip(*m_editor, *m_check, m_settings.FontName);
 }
 
 void fomMain::txtKanji_Change()
@@ -396,152 +317,6 @@ void fomMain::lblStatus_DblClick(StatusField field)
     UpdateStatus();
 }
 
-// ---------------------------------------------------------------------------
-// Text boxes and fonts
-
-void fomMain::SwitchTextBox(int index)
-{
-    if (index == TextIndex)
-        return;
-    KanjiTextBox* old = txtKanji[TextIndex];
-    KanjiTextBox* shown = txtKanji[index];
-
-    shown->setImeMode(old->imeMode());
-    // The document itself changes boxes, so that its undo history goes with
-    // the text; the hidden box keeps the shown box's empty document.
-    const QTextCursor selection = old->textCursor();
-    QTextDocument* document = old->document();
-    old->setDocument(shown->document());
-    old->clear();
-    shown->setDocument(document);
-    shown->setGeometry(old->geometry());
-    old->hide();
-    shown->show();
-    QTextCursor cursor = shown->textCursor();
-    cursor.setPosition(selection.anchor());
-    cursor.setPosition(selection.position(), QTextCursor::KeepAnchor);
-    shown->setTextCursor(cursor);
-    shown->showCaretLine();
-    TextIndex = index;
-    shown->setFocus();
-}
-
-void fomMain::ApplyPreset(int index, int& result)
-{
-    if (m_settings.FontName_F[index].isEmpty()) {
-        result = -1;
-        return;
-    }
-    m_settings.FontName = m_settings.FontName_F[index];
-    m_settings.FontSize = m_settings.FontSize_F[index];
-    m_settings.StFontSize = m_settings.StFontSize_F[index];
-    refreshWindow(Fonts::Changed);
-    result = 0;
-}
-
-void fomMain::EnablePresetMenus()
-{
-    for (int i = 0; i < static_cast<int>(m_menu.mnuViewShortCut.size()); ++i)
-        m_menu.mnuViewShortCut[i]->setEnabled(m_settings.ShortCutFlg &&
-                                              !m_settings.FontName_F[i].isEmpty());
-}
-
-void fomMain::ApplyTextFont()
-{
-    const QFont font = plainFont::of(m_settings.FontName, m_settings.FontSize);
-    // The strip names the face as the system does in Japanese.
-    m_textFontName = fontNames::JapaneseName(m_settings.FontName);
-    for (KanjiTextBox* box : txtKanji)
-        box->setFont(font);
-    picChar->setFont(txtKanji[0]->font());
-    m_view->FontSet(m_settings.FontName);
-}
-
-void fomMain::ApplyStatusFont()
-{
-    picStatus->setCaptionFont(plainFont::of(StatusFontName, m_settings.StFontSize));
-    LayoutStatus();
-}
-
-// ---------------------------------------------------------------------------
-// Layout
-
-void fomMain::LayoutStatus()
-{
-    picStatus->fitToTextFont(picChar->font(), m_textFontName);
-}
-
-// After a change of fonts, of the text box shown or of the labels shown,
-// in the order the strip needs: the fonts (only when they changed) and the
-// labels' sizes, then the labels' flow and the text box above the strip,
-// then the captions. The caret stays in sight of the text laid out afresh.
-void fomMain::refreshWindow(Fonts fonts)
-{
-    if (fonts == Fonts::Changed) {
-        ApplyTextFont();
-        ApplyStatusFont(); // sizes the labels for the new fonts
-    } else {
-        LayoutStatus();
-    }
-    m_clientLayout->reflow();
-    UpdateStatus();
-    keepCaretInSight();
-}
-
-void fomMain::setStripLabelsVisible()
-{
-    picStatus->showFields(m_menu.mnuViewCode->isChecked(), m_menu.mnuViewFont->isChecked());
-    if (!m_starting)
-        refreshWindow(Fonts::Unchanged);
-}
-
-void fomMain::mnuViewCode_Click()
-{
-    invertCheck(m_menu.mnuViewCode);
-    setStripLabelsVisible();
-}
-
-void fomMain::mnuViewFont_Click()
-{
-    invertCheck(m_menu.mnuViewFont);
-    setStripLabelsVisible();
-}
-
-// ---------------------------------------------------------------------------
-// Edit commands
-
-bool fomMain::copySelectionToClipboard(const QString& failureMessage)
-{
-    const QString selected =
-        caretCharacter::PlainLines(visibleTextBox()->textCursor().selectedText());
-    return clipboardCopy::copyText(m_platform, this, selected, failureMessage);
-}
-
-void fomMain::mnuEditCopy_Click()
-{
-    copySelectionToClipboard(clipboardCopy::copyFailed());
-}
-
-void fomMain::mnuEditCut_Click()
-{
-    if (copySelectionToClipboard(QStringLiteral("クリップボードへの切り取りに失敗しました。")))
-        visibleTextBox()->textCursor().removeSelectedText();
-}
-
-void fomMain::mnuEditPeast_Click()
-{
-    const std::optional<QString> text = m_platform.clipboardText();
-    if (text) {
-        visibleTextBox()->insertPlainText(*text);
-        visibleTextBox()->showCaretLine();
-    }
-}
-
-void fomMain::mnuEditAllsel_Click()
-{
-    visibleTextBox()->selectAll();
-}
-
 void fomMain::mnuPopupCopy_Click()
 {
     const QString text = picStatus->popupText();
@@ -552,80 +327,77 @@ void fomMain::mnuPopupCopy_Click()
         m_platform.setClipboardText(text, &error);
 }
 
-void fomMain::mnuEditIme_Click()
-{
-    invertCheck(m_menu.mnuEditIme);
-    visibleTextBox()->setImeMode(m_menu.mnuEditIme->isChecked() ? 1 : 0);
-}
-
-void fomMain::mnuEditEsc_Click()
-{
-    invertCheck(m_menu.mnuEditEsc);
-}
-
-void fomMain::mnuEditAutoReturn_Click()
-{
-    invertCheck(m_menu.mnuEditAutoReturn);
-    // The document goes to the other box with its modified state.
-    SwitchTextBox(m_menu.mnuEditAutoReturn->isChecked() ? 0 : 1);
-    refreshWindow(Fonts::Unchanged);
-}
-
-void fomMain::mnuEditFont_Click()
-{
-    if (!m_fontSet)
-        m_fontSet = new fomFontSet(m_platform, m_settings, this);
-    m_fontSet->showModal();
-    // Whichever button closed the dialog, the window takes the settings as
-    // they now are.
-    EnablePresetMenus();
-    refreshWindow(Fonts::Changed);
-}
-
 // ---------------------------------------------------------------------------
-// View commands
+// Text boxes, fonts and layout
 
-void fomMain::applyZoom(std::int16_t size)
+void fomMain::SwitchTextBox(int index)
 {
-    m_settings.FontSize = size;
-    refreshWindow(Fonts::Changed);
+    m_editor->SwitchTextBox(index);
 }
 
-// A new text font lays the text out afresh; the caret stays in sight.
-void fomMain::keepCaretInSight()
+void fomMain::ApplyStatusFont()
 {
-    visibleTextBox()->showCaretLine();
+    picStatus->setCaptionFont(m_fonts->statusFont());
+    LayoutStatus();
 }
 
-void fomMain::mnuViewZoomUp_Click()
+void fomMain::LayoutStatus()
 {
-    if (const std::optional<std::int16_t> size = zoomSizes::Up(m_settings.FontSize))
-        applyZoom(*size);
-    else
-        m_platform.beep();
+    picStatus->fitToTextFont(m_editor->textFont(), m_fonts->textFontName());
 }
 
-void fomMain::mnuViewZoomDown_Click()
+// After a change of fonts, of the text box shown or of the labels shown,
+// in the order the strip needs: the fonts (only when they changed) and the
+// labels' sizes, then the labels' flow and the text box above the strip,
+// then the captions. The caret stays in sight of the text laid out afresh.
+void fomMain::refreshWindow(Fonts fonts)
 {
-    if (const std::optional<std::int16_t> size = zoomSizes::Down(m_settings.FontSize))
-        applyZoom(*size);
-    else
-        m_platform.beep();
+    if (fonts == Fonts::Changed) {
+        m_fonts->ApplyTextFont();
+        m_view->FontSet(m_settings.FontName);
+        ApplyStatusFont(); // sizes the labels for the new fonts
+    } else {
+        LayoutStatus();
+    }
+    m_clientLayout->reflow();
+    UpdateStatus();
+    m_editor->showCaretLine();
 }
 
-void fomMain::mnuViewBig_Click()
+void fomMain::setStripLabelsVisible()
 {
-    invertCheck(m_menu.mnuViewBig);
-    m_view->ViewWindow(m_menu.mnuViewBig->isChecked());
+    picStatus->showFields(m_menu.mnuViewCode->isChecked(), m_menu.mnuViewFont->isChecked());
+    if (!m_starting)
+        refreshWindow(Fonts::Unchanged);
+}
+
+void fomMain::mnuViewCode_Click(bool)
+{
+    setStripLabelsVisible();
+}
+
+void fomMain::mnuViewFont_Click(bool)
+{
+    setStripLabelsVisible();
+}
+
+void fomMain::mnuViewBig_Click(bool on)
+{
+    m_view->ViewWindow(on);
     UpdateStatus();
 }
 
-void fomMain::mnuViewShortCut_Click(int index)
+void fomMain::mnuEditIme_Click(bool on)
 {
-    int result = 0;
-    ApplyPreset(index, result);
-    if (result < 0)
-        m_platform.beep();
+    visibleTextBox()->setImeMode(on ? 1 : 0);
+}
+
+void fomMain::mnuEditAutoReturn_Click(bool on)
+{
+    // The document goes to the other box with its modified state.
+    SwitchTextBox(on ? 0 : 1);
+    if (!m_starting)
+        refreshWindow(Fonts::Unchanged);
 }
 
 void fomMain::txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifiers)
@@ -634,14 +406,14 @@ void fomMain::txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifie
         ClassifyKey(key, modifiers, m_menu.mnuEditEsc->isChecked(), m_settings.ShortCutFlg);
     switch (command.kind) {
     case KeyCommand::Kind::CloseWindow:
-        txtKanji[index]->consumeKey();
-        mnuFileExit_Click();
+        m_editor->box(index)->consumeKey();
+        close();
         return;
     case KeyCommand::Kind::ApplyPreset:
         // A key that ran a command does nothing else: Ctrl with a keypad
         // digit types no digit.
-        txtKanji[index]->consumeKey();
-        mnuViewShortCut_Click(command.presetIndex);
+        m_editor->box(index)->consumeKey();
+        m_fonts->mnuViewShortCut_Click(command.presetIndex);
         break;
     case KeyCommand::Kind::None:
         break;
@@ -650,7 +422,7 @@ void fomMain::txtKanji_KeyDown(int index, int key, Qt::KeyboardModifiers modifie
 }
 
 // ---------------------------------------------------------------------------
-// Text documents
+// The document and help
 
 void fomMain::showDocumentTitle()
 {
@@ -660,47 +432,6 @@ void fomMain::showDocumentTitle()
     m_encodingMenu.show(m_documents->bytesEncoding(), m_documents->encoding(),
                         !m_documents->path().isEmpty());
 }
-
-// A text just loaded (or emptied) is shown from its start.
-void fomMain::showLoadedText()
-{
-    KanjiTextBox* box = visibleTextBox();
-    box->moveCursor(QTextCursor::Start);
-    box->showCaretLine();
-}
-
-void fomMain::mnuFileNew_Click()
-{
-    m_documents->newDocument();
-}
-
-void fomMain::mnuFileOpen_Click()
-{
-    m_documents->open();
-}
-
-void fomMain::txtKanji_OLEDragDrop(const QStringList& paths)
-{
-    m_documents->openDropped(paths);
-}
-
-void fomMain::mnuFileSave_Click()
-{
-    m_documents->save();
-}
-
-void fomMain::mnuFileSaveas_Click()
-{
-    m_documents->saveAs();
-}
-
-void fomMain::mnuFileExit_Click()
-{
-    close();
-}
-
-// ---------------------------------------------------------------------------
-// Help commands
 
 void fomMain::mnuHelpHelp_Click()
 {

@@ -1,33 +1,30 @@
 #pragma once
 
+#include "editor/Editor.h"
 #include "inspector/statusCaptions.h"
 #include "main/encodingMenu.h"
 #include "main/mainMenu.h"
 
 #include <QMainWindow>
 
-#include <array>
-#include <cstdint>
-
 class CheckController;
 class DocumentController;
+class FontController;
 class FrameKeeper;
 class KanjiTextBox;
 class ListController;
 class Platform;
-class QTextDocument;
 class StatusStrip;
 class TextAndStripLayout;
 struct SettingsRecord;
-class fomFontSet;
 class fomView;
 
 // The main window: a plain text editor whose status strip describes the
-// character before the caret. The window wires its controls, menus and
-// helpers together; the rules it follows live in small plain functions
-// beside it (status captions, label flow, zoom sizes, key commands, window
-// placement), the File menu's work in its DocumentController, the strip in
-// its StatusStrip.
+// character before the caret. The window wires its parts together: the
+// editor (the text boxes and the text), the status strip, the menus, the
+// File menu's DocumentController, the FontController, the character check,
+// the character table and the magnifier. The rules they follow live in
+// small plain functions beside them.
 class fomMain : public QMainWindow {
     Q_OBJECT
 
@@ -53,9 +50,10 @@ public:
     // caret and input mode of the one shown before.
     void SwitchTextBox(int index);
 
-    // State the window keeps, for those who inspect it.
-    int textIndex() const { return TextIndex; }
-    KanjiTextBox* visibleTextBox() const;
+    // The window's parts, for those who inspect them.
+    int textIndex() const { return m_editor->shownIndex(); }
+    KanjiTextBox* visibleTextBox() const { return m_editor->shownBox(); }
+    Editor& editor() const { return *m_editor; }
     StatusStrip& statusStrip() const { return *picStatus; }
     DocumentController& documents() const { return *m_documents; }
     fomView& magnifier() const { return *m_view; }
@@ -69,17 +67,13 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    void connectMenus();
 
     void Form_Load();
     void Form_QueryUnload();
     void placeWindow();
 
-    QString CaretChar() const;
-
     // The fonts, the status labels and the layout of the client area.
-    void ApplyPreset(int index, int& result);
-    void EnablePresetMenus();
-    void ApplyTextFont();
     void ApplyStatusFont();
     void LayoutStatus();
     enum class Fonts { Changed, Unchanged };
@@ -93,74 +87,41 @@ private:
     // Status label events: code entry and the popup menu of a caption.
     void lblStatus_DblClick(StatusField field);
     void lblStatus_Popup(const QPoint& globalPosition);
-
-    // Edit menu.
-    void mnuEditCut_Click();
-    void mnuEditCopy_Click();
-    void mnuEditPeast_Click();
-    void mnuEditAllsel_Click();
-    void mnuEditIme_Click();
-    void mnuEditEsc_Click();
-    void mnuEditAutoReturn_Click();
-    void mnuEditFont_Click();
     void mnuPopupCopy_Click();
 
-    // View menu.
-    void mnuViewZoomUp_Click();
-    void mnuViewZoomDown_Click();
-    void mnuViewCode_Click();
-    void mnuViewFont_Click();
-    void mnuViewBig_Click();
-    void mnuViewShortCut_Click(int index);
+    // The switches of the check-mark entries, run as their marks change.
+    void mnuEditIme_Click(bool on);
+    void mnuEditAutoReturn_Click(bool on);
+    void mnuViewCode_Click(bool on);
+    void mnuViewFont_Click(bool on);
+    void mnuViewBig_Click(bool on);
+    void setStripLabelsVisible();
 
-    // File menu: each entry hands its work to the document controller.
-    void mnuFileNew_Click();
-    void mnuFileOpen_Click();
-    void mnuFileSave_Click();
-    void mnuFileSaveas_Click();
-    void mnuFileExit_Click();
-    void txtKanji_OLEDragDrop(const QStringList& paths);
     void showDocumentTitle();
-    void showLoadedText();
 
     // Help menu.
     void mnuHelpHelp_Click();
     void mnuHelpVersion_Click();
-
-    void applyZoom(std::int16_t size);
-    void keepCaretInSight();
-    void setStripLabelsVisible();
-    bool copySelectionToClipboard(const QString& failureMessage);
 
     Platform& m_platform;
     SettingsRecord& m_settings;
 
     MainMenu m_menu;
     EncodingMenu m_encodingMenu;
-    std::array<KanjiTextBox*, 2> txtKanji{};
-    // The document the user edits; it moves between the two boxes.
-    QTextDocument* m_text = nullptr;
-    QWidget* picChar = nullptr;
+    Editor* m_editor = nullptr;
     StatusStrip* picStatus = nullptr;
     TextAndStripLayout* m_clientLayout = nullptr;
     fomView* m_view = nullptr;
     DocumentController* m_documents = nullptr;
+    FontController* m_fonts = nullptr;
     FrameKeeper* m_frameKeeper = nullptr;
-    // Created at its first use; it keeps the list of screen fonts for the run.
-    fomFontSet* m_fontSet = nullptr;
     // The character check (the ツール menu).
     CheckController* m_check = nullptr;
     // The character table (文字一覧 in the ツール menu).
     ListController* m_list = nullptr;
 
-    // The text font's face as the strip names it.
-    QString m_textFontName;
-
-    // Form-level values.
-    int TextIndex = 0;
-
-    // While start-up runs the view switches: the strip is laid out once
-    // afterwards, with the fonts applied.
+    // While start-up runs the switches of the check marks: the strip is
+    // laid out once afterwards, with the fonts applied.
     bool m_starting = false;
     // The icon is handed over once the window has first been shown.
     bool m_iconSet = false;

@@ -98,7 +98,8 @@ MainMenu BuildMainMenu(QMainWindow* window)
                                         QStringLiteral("登録%1(&%1)  Ctrl+%1").arg(i + 1));
     }
 
-    m.tool = buildToolMenu(window);
+    m.mnuTool = addMenu(window, "mnuTool", QStringLiteral("ツール(&T)"));
+    m.check = buildCheckMenu(m.mnuTool);
 
     m.mnuHelp = addMenu(window, "mnuHelp", QStringLiteral("ヘルプ(&H)"));
     m.mnuHelpHelp = addEntry(m.mnuHelp, "mnuHelpHelp", QStringLiteral("Quorvinのヘルプ(&H)"),
@@ -110,4 +111,16 @@ MainMenu BuildMainMenu(QMainWindow* window)
     m.mnuPopupCopy = addEntry(m.mnuPopup, "mnuPopupCopy", QStringLiteral("コピー(&C)"));
 
     return m;
+}
+
+void LoadCheckMarks(const MainMenu& menu, const SettingsRecord& settings)
+{
+    for (const CheckMarkKey& mark : CheckMarkKeys)
+        (menu.*mark.entry)->setChecked(settings.*mark.key);
+}
+
+void StoreCheckMarks(const MainMenu& menu, SettingsRecord& settings)
+{
+    for (const CheckMarkKey& mark : CheckMarkKeys)
+        settings.*mark.key = (menu.*mark.entry)->isChecked();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "check/toolMenu.h"
+#include "check/checkMenu.h"
+#include "rules/keyCommands.h"
+#include "settings/SettingsRecord.h"
 
 #include <array>
 
@@ -9,8 +11,9 @@ class QMainWindow;
 class QMenu;
 
 // The main window's menus, each entry named as the window refers to it.
-// Check-mark entries are checkable; the popup menu "ﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰ" is built
-// into the menu bar like the others and taken out of it at start-up.
+// Check-mark entries are checkable; the ツール menu holds the character
+// check's entries (the character table adds its own among them); the popup menu "ﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰ" is
+// built into the menu bar like the others and taken out of it at start-up.
 struct MainMenu {
     QMenu* mnuFile = nullptr;
     QAction* mnuFileNew = nullptr;
@@ -37,9 +40,10 @@ struct MainMenu {
     QAction* mnuViewCode = nullptr;
     QAction* mnuViewFont = nullptr;
     QAction* mnuViewBig = nullptr;
-    std::array<QAction*, 5> mnuViewShortCut{};
+    std::array<QAction*, PresetKeys> mnuViewShortCut{};
 
-    ToolMenu tool; // ツール, before ヘルプ
+    QMenu* mnuTool = nullptr; // ツール, before ヘルプ
+    CheckMenu check;          // the character check's entries of ツール
 
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpHelp = nullptr;
@@ -55,3 +59,27 @@ struct MainMenu {
 // Ctrl+Shift+S on the file commands, Ctrl+Z for undo, and Ctrl+Shift+Z and
 // Ctrl+Y for redo.
 MainMenu BuildMainMenu(QMainWindow* window);
+
+// A check-mark entry whose mark a settings key keeps.
+struct CheckMarkKey {
+    QAction* MainMenu::*entry;
+    bool SettingsRecord::*key;
+};
+
+// The check marks that are the live state of their switches while the
+// program runs, in the order start-up sets them: the settings give them at
+// start and take them over at shutdown.
+inline constexpr std::array<CheckMarkKey, 6> CheckMarkKeys{{
+    {&MainMenu::mnuEditIme, &SettingsRecord::ImeFlg},
+    {&MainMenu::mnuEditEsc, &SettingsRecord::EscFlg},
+    {&MainMenu::mnuEditAutoReturn, &SettingsRecord::AutoReturn},
+    {&MainMenu::mnuViewCode, &SettingsRecord::ViewCodeFlg},
+    {&MainMenu::mnuViewFont, &SettingsRecord::ViewFontFlg},
+    {&MainMenu::mnuViewBig, &SettingsRecord::ViewBigFlg},
+}};
+
+// Sets each mark from its key; an entry whose mark changes runs its switch
+// (its toggled signal).
+void LoadCheckMarks(const MainMenu& menu, const SettingsRecord& settings);
+// Copies each mark into its key.
+void StoreCheckMarks(const MainMenu& menu, SettingsRecord& settings);

@@ -3,11 +3,10 @@
 #include "platform/FcitxSwitch.h"
 #include "platform/IBusSwitch.h"
 #include "platform/InputMethodBackEnd.h"
-#include "platform/inputMethodChoice.h"
+#include "system/inputMethodChoice.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -61,11 +60,11 @@ DBusInputMethodSwitch::~DBusInputMethodSwitch()
 void DBusInputMethodSwitch::switchOn(QWidget* box)
 {
     if (const QDBusConnection module(QtIBusConnection); module.isConnected()) {
-        ibus(module, true).switchOn(box);
+        over(m_ibus, module, true).switchOn(box);
         return;
     }
     if (const QDBusConnection module(QtFcitxConnection); module.isConnected()) {
-        fcitx(module, true).switchOn(box);
+        over(m_fcitx, module, true).switchOn(box);
         return;
     }
     // A module whose framework does not run (yet) takes the keys all the
@@ -90,25 +89,23 @@ void DBusInputMethodSwitch::findFramework(QWidget* box)
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     question << QStringLiteral("org.fcitx.Fcitx5");
-    auto* watcher = new QDBusPendingCallWatcher(
-        session.asyncCall(question, inputMethodCalls::AnswerTimeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, watcher, session, box = QPointer<QWidget>(box)] {
-                watcher->deleteLater();
-                if (!box || !box->hasFocus())
-                    return;
-                const QList<QVariant> answer = watcher->reply().arguments();
-                if (!answer.isEmpty() && answer.constFirst().toBool())
-                    fcitx(session, false).switchOn(box);
-                else
-                    openIBusBus(box);
-            });
+    inputMethodCalls::send(
+        session, question, inputMethodCalls::AnswerTimeoutMs, this,
+        [this, session, box = QPointer<QWidget>(box)](const QDBusMessage& reply) {
+            if (!box || !box->hasFocus())
+                return;
+            const QList<QVariant> answer = reply.arguments();
+            if (!answer.isEmpty() && answer.constFirst().toBool())
+                over(m_fcitx, session, false).switchOn(box);
+            else
+                openIBusBus(box);
+        });
 }
 
 void DBusInputMethodSwitch::openIBusBus(QWidget* box)
 {
     if (const QDBusConnection own(OwnIBusConnection); own.isConnected()) {
-        ibus(own, false).switchOn(box);
+        over(m_ibus, own, false).switchOn(box);
         return;
     }
     if (m_opener)
@@ -128,25 +125,19 @@ void DBusInputMethodSwitch::openIBusBus(QWidget* box)
         m_opener.release()->deleteLater();
         const QDBusConnection own(OwnIBusConnection);
         if (own.isConnected() && box && box->hasFocus())
-            ibus(own, false).switchOn(box);
+            over(m_ibus, own, false).switchOn(box);
     });
     m_opener->start();
 }
 
-IBusSwitch& DBusInputMethodSwitch::ibus(const QDBusConnection& connection, bool ownsInputContext)
+template <typename FrameworkSwitch>
+InputMethodSwitch& DBusInputMethodSwitch::over(std::unique_ptr<FrameworkSwitch>& kept,
+                                               const QDBusConnection& connection, bool fromQtModule)
 {
-    if (!m_ibus || !m_ibus->talksOver(connection))
-        m_ibus = std::make_unique<IBusSwitch>(connection, ownsInputContext,
-                                              [this](const QString& what) { reportFailure(what); });
-    return *m_ibus;
-}
-
-FcitxSwitch& DBusInputMethodSwitch::fcitx(const QDBusConnection& connection, bool fromQtModule)
-{
-    if (!m_fcitx || !m_fcitx->talksOver(connection))
-        m_fcitx = std::make_unique<FcitxSwitch>(
+    if (!kept || !kept->talksOver(connection))
+        kept = std::make_unique<FrameworkSwitch>(
             connection, fromQtModule, [this](const QString& what) { reportFailure(what); });
-    return *m_fcitx;
+    return *kept;
 }
 
 void DBusInputMethodSwitch::reportFailure(const QString& what)

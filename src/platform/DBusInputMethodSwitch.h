@@ -38,8 +38,13 @@ public:
 private:
     void findFramework(QWidget* box);
     void openIBusBus(QWidget* box);
-    IBusSwitch& ibus(const QDBusConnection& connection, bool ownsInputContext);
-    FcitxSwitch& fcitx(const QDBusConnection& connection, bool fromQtModule);
+    // The framework's switch, made anew for a connection other than the
+    // one it talks over (a module reconnects to a restarted framework under
+    // the old name); `fromQtModule` says whether the connection is that of
+    // Qt's input-method module.
+    template <typename FrameworkSwitch>
+    InputMethodSwitch& over(std::unique_ptr<FrameworkSwitch>& kept,
+                            const QDBusConnection& connection, bool fromQtModule);
     void reportFailure(const QString& what);
 
     std::unique_ptr<IBusSwitch> m_ibus;

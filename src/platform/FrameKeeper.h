@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FrameFit.h"
+#include "system/FrameFit.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/InputMethodBackEnd.h"
-#include "platform/inputMethodChoice.h"
+#include "system/inputMethodChoice.h"
 
 #include <optional>
 

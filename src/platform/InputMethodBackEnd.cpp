@@ -33,15 +33,7 @@ bool InputMethodBackEnd::current(quint64 request) const
 void InputMethodBackEnd::send(const QDBusMessage& call, int timeoutMs,
                               std::function<void(const QDBusMessage&)> done)
 {
-    // A framework that does not run is not started by the call (the
-    // session bus would start fcitx5 from its service file).
-    QDBusMessage message = call;
-    message.setAutoStartService(false);
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(message, timeoutMs), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        done(watcher->reply());
-    });
+    inputMethodCalls::send(m_connection, call, timeoutMs, this, std::move(done));
 }
 
 void InputMethodBackEnd::fail(const QString& what) const
@@ -59,6 +51,19 @@ QDBusMessage propertyGet(const QString& service, const QString& path, const QStr
         service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << interface << property;
     return call;
+}
+
+void send(const QDBusConnection& connection, const QDBusMessage& call, int timeoutMs,
+          QObject* context, std::function<void(const QDBusMessage&)> done)
+{
+    QDBusMessage message = call;
+    message.setAutoStartService(false);
+    auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(message, timeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                     [watcher, done = std::move(done)] {
+                         watcher->deleteLater();
+                         done(watcher->reply());
+                     });
 }
 
 QString errorOf(const QDBusMessage& reply)

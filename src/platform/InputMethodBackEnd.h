@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InputMethodSwitch.h"
+
 #include <QDBusConnection>
 #include <QLoggingCategory>
 #include <QObject>
@@ -15,9 +17,10 @@ class QDBusMessage;
 Q_DECLARE_LOGGING_CATEGORY(inputMethodLog)
 
 // What the switches of the input-method frameworks share: the request they
-// work on (the box that got the focus), the calls they send and the one
-// place where a failure is reported.
-class InputMethodBackEnd : public QObject {
+// work on (the box that got the focus), the calls they send over their
+// connection and the one place where a failure is reported. Each framework's
+// switch is an InputMethodSwitch of its own.
+class InputMethodBackEnd : public QObject, public InputMethodSwitch {
     Q_OBJECT
 
 public:
@@ -25,9 +28,6 @@ public:
 
     InputMethodBackEnd(const QDBusConnection& connection, FailureReport reportFailure,
                        QObject* parent = nullptr);
-
-    // Switches Japanese input on for the box, which has just got the focus.
-    virtual void switchOn(QWidget* box) = 0;
 
     // Whether this switch talks over that connection: the same name, and the
     // same connection still open (a module that reconnects to a restarted
@@ -71,5 +71,13 @@ QDBusMessage propertyGet(const QString& service, const QString& path, const QStr
 
 // The error of a reply, or the empty text when it is a good one.
 QString errorOf(const QDBusMessage& reply);
+
+// Sends the call over the connection and hands its reply, or an error
+// reply when there is none within the time given, to `done` on the
+// context's thread (nothing once the context is gone). The call starts no
+// service that does not run (the session bus would start fcitx5 from its
+// service file).
+void send(const QDBusConnection& connection, const QDBusMessage& call, int timeoutMs,
+          QObject* context, std::function<void(const QDBusMessage& reply)> done);
 
 } // namespace inputMethodCalls

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screenArea.h"
+#include "system/screenArea.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,11 +1,11 @@
 #include "platform/QtPlatform.h"
 
-#include "help/desktopOpener.h"
 #include "platform/DBusInputMethodSwitch.h"
 #include "platform/InputPrompt.h"
-#include "platform/appTitle.h"
 #include "platform/fontNames.h"
-#include "settings/settingsFolder.h"
+#include "system/appTitle.h"
+#include "system/desktopOpener.h"
+#include "system/settingsFolder.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "platform/clsComDlg.h"
 
-#include "platform/modComDlg.h"
-#include "platform/modStdLib.h"
+#include "system/modComDlg.h"
+#include "system/modStdLib.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/twips.h"
+#include "system/twips.h"
 
 #include <QPaintDevice>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #include "settings/settingsFile.h"
 
 #include "kanji/cp932.h"
-#include "platform/modStdLib.h"
+#include "system/modStdLib.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "platform/clipboardCopy.h"
 #include "platform/plainFont.h"
 #include "settings/SettingsRecord.h"
+#include "settings/frameSetting.h"
 #include "view/ViewSurface.h"
 #include "view/characterPicture.h"
 #include "view/modForeWindow.h"
@@ -129,7 +130,7 @@ void fomView::Form_Load()
     picText->setFont(QFont());
     picText->image() = QImage();
     m_drawn.reset();
-    placeAtDefaultGeometry();
+    placeAtDesignedFrame();
 }
 
 void fomView::closeByProgram()
@@ -168,14 +169,14 @@ void fomView::Form_QueryUnload(CloseReason reason)
         emit userClosed();
     // A window that was never shown since its creation is still where it
     // was created.
-    viewGeometry::record(m_frameKeeper->outerNormalGeometry(), m_settings);
+    frameSetting::keep(m_frameKeeper->outerNormalGeometry(), frameSetting::Magnifier, m_settings);
 }
 
 // --- placement ---------------------------------------------------------------
 
-void fomView::placeAtDefaultGeometry()
+void fomView::placeAtDesignedFrame()
 {
-    m_frameKeeper->aim(viewGeometry::defaultFrame(
+    m_frameKeeper->aim(viewGeometry::designedFrame(
         m_platform.screenGeometry(), picText->frameThickness(), m_platform.pixelsPerInch()));
 }
 

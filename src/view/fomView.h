@@ -85,7 +85,7 @@ private:
 
     void closeByProgram();
     void unload(CloseReason reason);
-    void placeAtDefaultGeometry();
+    void placeAtDesignedFrame();
 
     Platform& m_platform;
     SettingsRecord& m_settings;

@@ -2,11 +2,13 @@
 ED 95 (its NEC-selected code; code page 932 writes it anew as FA B1), its
 first line selected, Ctrl+L: the table's copy (Ctrl+A, Ctrl+C) shows the
 line's two characters, 﨑 with ED 95 in ファイル上のバイト. The window's place
-is kept in the settings file."""
+is kept in the settings file, and a place that a hand-edited file puts off
+the screen opens on it."""
 
 from Xlib import X, error as xerror
 
-from quorvin_e2e import (check, clipboard_contents, run_cases, settings_values, wait_until)
+from quorvin_e2e import (XServer, check, clipboard_contents, default_settings_lines, run_cases,
+                         settings_bytes, settings_values, wait_until, with_values)
 
 # 山﨑 (﨑 as ED 95), CR LF, あいう.
 WINDOWS_FILE = bytes.fromhex("8E52ED95" "0D0A" "82A082A282A4")
@@ -55,7 +57,34 @@ def table_shows_the_files_bytes(session):
     check(kept == tuple(frame), f"the settings keep the table's window at {kept}, not {frame}")
 
 
+def table_kept_off_the_screen_opens_on_it(session):
+    # ListLeft=32767: far right of every screen; the window is 640 × 360.
+    settings = settings_bytes(with_values(
+        default_settings_lines(version="1.4"), Left="100", Top="80", Width="600", Height="300",
+        ListLeft="32767", ListTop="20", ListWidth="640", ListHeight="360"))
+    folder = session.folder(settings)
+    path = folder.write_file("yamazaki.txt", WINDOWS_FILE)
+    with session.start(folder, path) as program:
+        program.find_window(TITLE).send_keys("ctrl+l")
+        table = program.find_window("文字一覧")
+        screen_width, screen_height = XServer.SIZE
+
+        def on_the_screen():
+            left, top, width, height = table.frame()
+            return left >= 0 and top >= 0 and left + width <= screen_width \
+                and top + height <= screen_height
+
+        check(wait_until(on_the_screen, 5),
+              f"the table's window lies at {table.frame()}, beyond the {XServer.SIZE} screen")
+        left, _, width, _ = table.frame()
+        check(left + width == screen_width,
+              f"the table's window at {table.frame()} was not moved only as far as needed")
+        status = program.close(TITLE)
+    check(status == 0, f"the program ended with status {status}")
+
+
 if __name__ == "__main__":
     run_cases({
         "table_shows_the_files_bytes": table_shows_the_files_bytes,
+        "table_kept_off_the_screen_opens_on_it": table_kept_off_the_screen_opens_on_it,
     })

@@ -1,13 +1,13 @@
-// The File menu's work without a main window: a controller over a bare
-// text document, its dialogs and questions answered by the scripted
-// platform. Its modified state is the text document's.
+// The File menu's work without a main window: a controller over an
+// editor of its own, its dialogs and questions answered by the scripted
+// platform. Its modified state is the editor's text's.
+#include "editor/Editor.h"
 #include "main/DocumentController.h"
 #include "settings/SettingsRecord.h"
 #include "support/FakePlatform.h"
 #include "support/TestFolder.h"
 #include "support/settingsFixtures.h"
 
-#include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
@@ -16,13 +16,9 @@
 
 namespace {
 
-// A controller over its own text document, as the main window has one.
+// A controller over an editor of its own, as the main window has one.
 struct Fixture {
-    Fixture()
-    {
-        text.setDocumentLayout(new QPlainTextDocumentLayout(&text));
-        settings = defaultSettings();
-    }
+    Fixture() { settings = defaultSettings(); }
 
     // Types at the end of the text, as one keystroke each.
     void type(const QString& typed)
@@ -44,8 +40,9 @@ struct Fixture {
     QWidget window;
     FakePlatform platform;
     SettingsRecord settings;
-    QTextDocument text;
-    DocumentController documents{platform, settings, text, &window};
+    Editor editor{platform, &window};
+    QTextDocument& text = editor.text();
+    DocumentController documents{platform, settings, editor, &window};
 };
 
 } // namespace
@@ -58,6 +55,8 @@ private slots:
     void typingAfterASaveIsAnUndoStepOfItsOwn();
     void choosingAnEncodingIsAChange();
     void openingAsksAboutUnsavedTextFirst();
+    void eachOperationTellsOnceWhatTheEditorShows_data();
+    void eachOperationTellsOnceWhatTheEditorShows();
 };
 
 void tst_DocumentController::undoingBackToTheFileLeavesNothingUnsaved()
@@ -146,6 +145,65 @@ void tst_DocumentController::openingAsksAboutUnsavedTextFirst()
     QCOMPARE(f.documents.path(), second);
     QCOMPARE(TestFolder::contentOf(first), QByteArray("1"));
     QVERIFY(!f.documents.isModified());
+}
+
+// documentChanged comes once per operation, when the editor already shows
+// what the operation left: the title, the encoding menu and the character
+// table read the document and the text as they are then.
+void tst_DocumentController::eachOperationTellsOnceWhatTheEditorShows_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("told"); // the text and title at each documentChanged
+
+    const QString opened = QStringLiteral("abc | Quorvin － a.txt");
+    QTest::newRow("open") << "open" << QStringList{opened};
+    QTest::newRow("open cancelled") << "open cancelled" << QStringList{};
+    QTest::newRow("drop") << "drop" << QStringList{opened};
+    QTest::newRow("at start") << "at start" << QStringList{opened};
+    QTest::newRow("at start, no file")
+        << "at start, no file" << QStringList{QStringLiteral(" | Quorvin")};
+    QTest::newRow("new") << "new" << QStringList{QStringLiteral(" | Quorvin")};
+    QTest::newRow("reopen in EUC-JP")
+        << "reopen" << QStringList{QStringLiteral("abc | Quorvin － a.txt (EUC-JP)")};
+    QTest::newRow("save as") << "save as" << QStringList{QStringLiteral("abcd | Quorvin － b.txt")};
+}
+
+void tst_DocumentController::eachOperationTellsOnceWhatTheEditorShows()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, told);
+    TestFolder files;
+    const QString path = files.file(QStringLiteral("a.txt"), QByteArray("abc"));
+    Fixture f;
+    const bool startsOpen =
+        operation == u"new" || operation == u"reopen" || operation == u"save as";
+    if (startsOpen)
+        f.open(path);
+    if (operation == u"save as")
+        f.type(QStringLiteral("d"));
+    QStringList seen;
+    connect(&f.documents, &DocumentController::documentChanged, this,
+            [&] { seen << f.text.toPlainText() + QStringLiteral(" | ") + f.documents.title(); });
+
+    if (operation == u"open") {
+        f.open(path);
+    } else if (operation == u"open cancelled") {
+        f.open(QString());
+    } else if (operation == u"drop") {
+        f.documents.openDropped({path});
+    } else if (operation == u"at start") {
+        f.documents.openAtStart(path);
+    } else if (operation == u"at start, no file") {
+        f.documents.openAtStart(files.path(QStringLiteral("missing.txt")));
+    } else if (operation == u"new") {
+        f.documents.newDocument();
+    } else if (operation == u"reopen") {
+        f.documents.reopen(textEncoding::Encoding::EucJp);
+    } else if (operation == u"save as") {
+        f.platform.fileDialogAnswers.enqueue({files.path(QStringLiteral("b.txt")), 1});
+        QVERIFY(f.documents.saveAs());
+    }
+    QCOMPARE(seen, told);
 }
 
 QTEST_MAIN(tst_DocumentController)

@@ -1,7 +1,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/clsComDlg.h"
-#include "platform/qtTranslation.h"
 #include "support/TestFolder.h"
+#include "system/qtTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

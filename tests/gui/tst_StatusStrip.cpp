@@ -1,7 +1,7 @@
 // The status strip on its own: what a double click and a right click on
 // each label ask for, and labels that always fit the captions they show.
-#include "main/StatusLabel.h"
-#include "main/StatusStrip.h"
+#include "status/StatusLabel.h"
+#include "status/StatusStrip.h"
 
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -54,20 +54,22 @@ private slots:
 void tst_StatusStrip::doubleClickAsksForCodeEntryOnCodeLabels_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<StatusField>("field"); // the field the label reports
     QTest::addColumn<bool>("asks");
-    QTest::newRow("character") << 0 << false;
-    QTest::newRow("UniCode") << 1 << true;
-    QTest::newRow("Shift-JIS") << 2 << true;
-    QTest::newRow("JIS") << 3 << true;
-    QTest::newRow("EUC") << 4 << true;
-    QTest::newRow("区点") << 5 << true;
-    QTest::newRow("font") << 6 << false;
-    QTest::newRow("pixels") << 7 << false;
+    QTest::newRow("character") << 0 << StatusField::Character << false;
+    QTest::newRow("UniCode") << 1 << StatusField::Unicode << true;
+    QTest::newRow("Shift-JIS") << 2 << StatusField::ShiftJis << true;
+    QTest::newRow("JIS") << 3 << StatusField::Jis << true;
+    QTest::newRow("EUC") << 4 << StatusField::Euc << true;
+    QTest::newRow("区点") << 5 << StatusField::Kuten << true;
+    QTest::newRow("font") << 6 << StatusField::Font << false;
+    QTest::newRow("pixels") << 7 << StatusField::Pixels << false;
 }
 
 void tst_StatusStrip::doubleClickAsksForCodeEntryOnCodeLabels()
 {
     QFETCH(int, index);
+    QFETCH(StatusField, field);
     QFETCH(bool, asks);
     ShownStrip s;
     s.strip.describe(QStringLiteral("あ"), s.textFont, QStringLiteral("IPAMincho"));
@@ -78,26 +80,28 @@ void tst_StatusStrip::doubleClickAsksForCodeEntryOnCodeLabels()
     QTest::mouseDClick(label, Qt::LeftButton);
     QCOMPARE(asked.size(), asks ? 1 : 0);
     if (asks)
-        QCOMPARE(asked[0][0].value<StatusField>(), statusCaptions::FieldAt(index));
+        QCOMPARE(asked[0][0].value<StatusField>(), field);
 }
 
 void tst_StatusStrip::rightClickOpensThePopupOfADescribedCaption_data()
 {
     QTest::addColumn<QString>("character");
     QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("copied"); // empty: no popup
-    QTest::newRow("あ, Shift-JIS") << "あ" << 2 << "Shift-JIS:0x82A0";
-    QTest::newRow("あ, 区点") << "あ" << 5 << "区点:00402";
-    QTest::newRow("あ, left click elsewhere") << "あ" << -1 << "";
-    QTest::newRow("A, UniCode") << "A" << 1 << "UniCode:0x0041";
-    QTest::newRow("A has no 区点") << "A" << 5 << "";
-    QTest::newRow("no character") << "" << 2 << "";
+    QTest::addColumn<StatusField>("field"); // the field the label reports
+    QTest::addColumn<QString>("copied");    // empty: no popup
+    QTest::newRow("あ, Shift-JIS") << "あ" << 2 << StatusField::ShiftJis << "Shift-JIS:0x82A0";
+    QTest::newRow("あ, 区点") << "あ" << 5 << StatusField::Kuten << "区点:00402";
+    QTest::newRow("あ, left click elsewhere") << "あ" << -1 << StatusField::Jis << "";
+    QTest::newRow("A, UniCode") << "A" << 1 << StatusField::Unicode << "UniCode:0x0041";
+    QTest::newRow("A has no 区点") << "A" << 5 << StatusField::Kuten << "";
+    QTest::newRow("no character") << "" << 2 << StatusField::ShiftJis << "";
 }
 
 void tst_StatusStrip::rightClickOpensThePopupOfADescribedCaption()
 {
     QFETCH(QString, character);
     QFETCH(int, index);
+    QFETCH(StatusField, field);
     QFETCH(QString, copied);
     ShownStrip s;
     s.strip.describe(character, s.textFont, QStringLiteral("IPAMincho"));
@@ -109,7 +113,7 @@ void tst_StatusStrip::rightClickOpensThePopupOfADescribedCaption()
     QTest::mouseClick(label, right ? Qt::RightButton : Qt::LeftButton);
     QCOMPARE(popup.size(), copied.isEmpty() ? 0 : 1);
     if (!copied.isEmpty()) {
-        QCOMPARE(popup[0][0].value<StatusField>(), statusCaptions::FieldAt(index));
+        QCOMPARE(popup[0][0].value<StatusField>(), field);
         QCOMPARE(s.strip.popupText(), copied);
     }
 }
@@ -130,10 +134,10 @@ void tst_StatusStrip::labelsFitTheirCaptions()
     ShownStrip s;
     s.strip.describe(character, s.textFont, QStringLiteral("IPAMincho"));
     s.strip.placeLabels();
-    for (int i = 0; i < statusCaptions::FieldCount; ++i) {
-        const StatusField field = statusCaptions::FieldAt(i);
+    for (const StatusField field :
+         {StatusField::Character, StatusField::Unicode, StatusField::ShiftJis, StatusField::Jis,
+          StatusField::Euc, StatusField::Kuten, StatusField::Font, StatusField::Pixels})
         QVERIFY2(s.captionFits(field), qPrintable(s.strip.caption(field)));
-    }
 
     // Back to a four-digit code, the Unicode label is as narrow as before.
     const int width = s.strip.label(StatusField::Unicode)->sizeHint().width();

@@ -4,9 +4,9 @@
 // tooltip's line and the settings that keep the switch and the target.
 #include "check/CheckController.h"
 #include "check/CheckHighlighter.h"
-#include "check/checkColours.h"
-#include "check/fomCheck.h"
-#include "main/KanjiTextBox.h"
+#include "check/CheckResultsWindow.h"
+#include "editor/KanjiTextBox.h"
+#include "editor/checkColours.h"
 #include "main/fomMain.h"
 #include "settings/settingsFile.h"
 #include "support/TestFolder.h"
@@ -79,14 +79,14 @@ void setCaret(const MainWindowFixture& f, int position)
     selectRange(f.textBox(), position, position);
 }
 
-fomCheck* openResults(const MainWindowFixture& f)
+CheckResultsWindow* openResults(const MainWindowFixture& f)
 {
     action(f, QStringLiteral("mnuToolResults"))->trigger();
-    return f.window->findChild<fomCheck*>(QStringLiteral("fomCheck"));
+    return f.window->findChild<CheckResultsWindow*>(QStringLiteral("fomCheck"));
 }
 
 // The rows of the results table: "name count identifier [fix]".
-QStringList resultRows(fomCheck* results)
+QStringList resultRows(CheckResultsWindow* results)
 {
     auto* table = results->findChild<QTableWidget*>(QStringLiteral("grdCheck"));
     QStringList rows;
@@ -278,7 +278,7 @@ void tst_characterCheck::resultsCountJumpAndCopy()
     MainWindowFixture f;
     f.textBox()->setPlainText(textOf(U"あいう\nｶﾞ①①\n〜\u200B"));
     setTarget(f, Target::Mail);
-    fomCheck* results = openResults(f);
+    CheckResultsWindow* results = openResults(f);
     QVERIFY(results);
     QVERIFY(results->isVisible());
     QCOMPARE(results->findChild<QLabel*>(QStringLiteral("lblCheckTarget"))->text(),
@@ -317,7 +317,7 @@ void tst_characterCheck::resultsFollowTheText()
 {
     MainWindowFixture f;
     setTarget(f, Target::Mail);
-    fomCheck* results = openResults(f);
+    CheckResultsWindow* results = openResults(f);
     QCOMPARE(resultRows(results), QStringList());
     typeText(f.textBox(), QStringLiteral("ｱ①"));
     // Counted again once the typing rests.
@@ -369,7 +369,7 @@ void tst_characterCheck::fixesAndTheirUndo()
     MainWindowFixture f;
     f.textBox()->insertPlainText(before);
     setTarget(f, target);
-    fomCheck* results = openResults(f);
+    CheckResultsWindow* results = openResults(f);
     auto* fix = results->findChild<QPushButton*>(
         QStringLiteral("cmdCheckFix(%1)").arg(characterCategories::indexOf(category)));
     QVERIFY(fix);
@@ -394,7 +394,7 @@ void tst_characterCheck::declinedFixChangesNothing()
     MainWindowFixture f;
     f.textBox()->setPlainText(QStringLiteral("ｱｲ")); // no undo step
     setTarget(f, Target::Mail);
-    fomCheck* results = openResults(f);
+    CheckResultsWindow* results = openResults(f);
     f.platform.messageAnswers.enqueue(MessageAnswer::No);
     results->findChild<QPushButton*>(QStringLiteral("cmdCheckFix(0)"))->click();
     QCOMPARE(f.platform.messages.size(), 1);

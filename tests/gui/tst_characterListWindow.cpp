@@ -4,12 +4,12 @@
 // the CSV file, the jumps that the status strip then describes, the table
 // following the selection once the user pauses, the tooltip's line about
 // the file's bytes, and the window's place in the settings file.
+#include "editor/KanjiTextBox.h"
 #include "list/CharacterListModel.h"
-#include "list/characterList.h"
-#include "list/fomList.h"
-#include "main/KanjiTextBox.h"
-#include "main/ListController.h"
+#include "list/CharacterListWindow.h"
+#include "list/ListController.h"
 #include "main/fomMain.h"
+#include "rules/characterList.h"
 #include "settings/settingsFile.h"
 #include "support/TestFolder.h"
 #include "support/codePoints.h"
@@ -50,12 +50,15 @@ struct ListFixture {
         selectRange(box, 0, 0);
     }
 
-    fomList* open()
+    CharacterListWindow* open()
     {
         trigger(f, "mnuToolList");
         return list();
     }
-    fomList* list() const { return f.window->findChild<fomList*>(QStringLiteral("fomList")); }
+    CharacterListWindow* list() const
+    {
+        return f.window->findChild<CharacterListWindow*>(QStringLiteral("fomList"));
+    }
     QTableView* table() const { return list()->findChild<QTableView*>(QStringLiteral("grdList")); }
     QString summary() const
     {
@@ -127,7 +130,7 @@ void tst_characterListWindow::menuEntry()
     QCOMPARE(entry->text(), u"文字一覧(&L)..."_qs);
     QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     entry->trigger();
-    auto* list = f.window->findChild<fomList*>(QStringLiteral("fomList"));
+    auto* list = f.window->findChild<CharacterListWindow*>(QStringLiteral("fomList"));
     QVERIFY(list);
     QVERIFY(list->isVisible());
     QVERIFY(!list->isModal());
@@ -135,7 +138,7 @@ void tst_characterListWindow::menuEntry()
     // One window per main window: the entry shows it again.
     list->close();
     entry->trigger();
-    QCOMPARE(f.window->findChildren<fomList*>().size(), 1);
+    QCOMPARE(f.window->findChildren<CharacterListWindow*>().size(), 1);
     QVERIFY(list->isVisible());
 }
 
@@ -306,7 +309,7 @@ void tst_characterListWindow::savesCsvFile()
     MainWindowFixture f;
     typeText(f.textBox(), u"\","_qs);
     trigger(f, "mnuToolList");
-    auto* list = f.window->findChild<fomList*>(QStringLiteral("fomList"));
+    auto* list = f.window->findChild<CharacterListWindow*>(QStringLiteral("fomList"));
     // The type chosen is CSV, so the name gets its ".csv".
     f.platform.fileDialogAnswers.enqueue({folder.path(u"list"_qs), 1});
     list->findChild<QPushButton*>(QStringLiteral("cmdListCsv"))->click();
@@ -327,7 +330,7 @@ void tst_characterListWindow::csvOverwriteIsAsked()
     MainWindowFixture f;
     typeText(f.textBox(), u"A"_qs);
     trigger(f, "mnuToolList");
-    auto* list = f.window->findChild<fomList*>(QStringLiteral("fomList"));
+    auto* list = f.window->findChild<CharacterListWindow*>(QStringLiteral("fomList"));
     auto* save = list->findChild<QPushButton*>(QStringLiteral("cmdListCsv"));
     const QString path = folder.file(u"a.csv"_qs, "old");
 
@@ -486,7 +489,7 @@ void tst_characterListWindow::windowPlaceIsKept()
         s.ListHeight = 300;
     });
     trigger(f, "mnuToolList");
-    auto* list = f.window->findChild<fomList*>(QStringLiteral("fomList"));
+    auto* list = f.window->findChild<CharacterListWindow*>(QStringLiteral("fomList"));
     QTRY_COMPARE(list->frameGeometry(), QRect(60, 50, 500, 300));
 
     list->setGeometry(QRect(QPoint(80, 70), QSize(520, 310)));

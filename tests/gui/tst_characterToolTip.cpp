@@ -1,7 +1,7 @@
 // The tooltip of the character label, the font label and the magnifier's
 // surface: the details of the character before the caret and the font that
 // really drew it, built when the tooltip is asked for.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"

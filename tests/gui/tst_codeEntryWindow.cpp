@@ -1,6 +1,6 @@
 // Code entry through the window: a double click on a code label, the
 // prompt answered by a script, the character inserted at the caret.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "support/mainWindowHelpers.h"
 

@@ -1,10 +1,10 @@
 // The Edit and View commands of the main window, the keys the text box
 // hands to it, and how the text box and the status strip share the window.
+#include "editor/KanjiTextBox.h"
 #include "inspector/statusCaptions.h"
-#include "main/KanjiTextBox.h"
-#include "main/StatusStrip.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
+#include "status/StatusStrip.h"
 #include "support/mainWindowHelpers.h"
 
 #include <QAction>

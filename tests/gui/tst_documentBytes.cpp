@@ -2,7 +2,7 @@
 // the main window, edited with keys in the visible text box and saved with
 // 上書き保存 come back byte for byte but for the edit, or the save asks
 // first.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "support/TestFolder.h"
 #include "support/documentHelpers.h"

@@ -4,8 +4,8 @@
 // file changed or deleted behind the program and the source of a cut
 // document are asked about before writing, and documents keep their own
 // encoding.
+#include "editor/KanjiTextBox.h"
 #include "main/DocumentController.h"
-#include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/TestFolder.h"

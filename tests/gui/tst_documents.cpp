@@ -1,8 +1,8 @@
 // Text documents through the main window: New, Open, Save, Save As, a
 // dropped file and the file named on the command line, with the dialogs
 // and questions answered by a script.
+#include "editor/KanjiTextBox.h"
 #include "main/DocumentController.h"
-#include "main/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/ChildProcess.h"

@@ -1,4 +1,4 @@
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "platform/fontSubstitutes.h"
 #include "settings/SettingsRecord.h"
@@ -575,7 +575,7 @@ void tst_fomView::shutdownOfAHiddenWindowRecordsItsDefaultPlace()
     m_view->closeForShutdown();
 
     const QRect expected =
-        viewGeometry::defaultFrame(m_platform->screenGeometry(), 4, m_platform->pixelsPerInch());
+        viewGeometry::designedFrame(m_platform->screenGeometry(), 4, m_platform->pixelsPerInch());
     const QRect recorded(m_settings.BigLeft, m_settings.BigTop, m_settings.BigWidth,
                          m_settings.BigHeight);
     QCOMPARE(recorded, expected);
@@ -585,7 +585,7 @@ void tst_fomView::shutdownOfAHiddenWindowRecordsItsDefaultPlace()
 void tst_fomView::everyCreationUsesTheDefaultGeometry()
 {
     const QRect expected =
-        viewGeometry::defaultFrame(m_platform->screenGeometry(), 4, m_platform->pixelsPerInch());
+        viewGeometry::designedFrame(m_platform->screenGeometry(), 4, m_platform->pixelsPerInch());
     QCOMPARE(expected.topRight(), m_platform->screenGeometry().topRight());
 
     for (int opening = 0; opening < 3; ++opening) {

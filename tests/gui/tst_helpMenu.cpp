@@ -1,6 +1,6 @@
 // The Help menu of the main window: the read-me beside the program and the
 // version dialog.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "support/mainWindowHelpers.h"
 

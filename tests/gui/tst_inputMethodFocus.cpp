@@ -2,7 +2,7 @@
 // each time the visible text box gets the keyboard focus with input-method
 // mode 1 (IMEを自動でON checked), and never with mode 0. The scripted
 // platform records every request and the box it was for.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "support/mainWindowHelpers.h"
 #include "view/fomView.h"

@@ -1,9 +1,9 @@
 // The status strip as the user sees it: what it says about the character
 // before the caret, typed or selected as a user does.
-#include "main/KanjiTextBox.h"
-#include "main/StatusStrip.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
+#include "status/StatusStrip.h"
 #include "support/mainWindowHelpers.h"
 #include "view/fomView.h"
 

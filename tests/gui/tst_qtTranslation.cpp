@@ -1,12 +1,12 @@
 // Qt's own texts (message box and prompt buttons, the file dialogs, the
 // editor's context menu) come in Japanese once the translation is loaded,
 // and stay English without it.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
-#include "platform/qtTranslation.h"
 #include "support/TestFolder.h"
 #include "support/mainWindowHelpers.h"
+#include "system/qtTranslation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

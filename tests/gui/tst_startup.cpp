@@ -1,6 +1,6 @@
 // Start-up and shutdown of the main window: the settings file applied to
 // the window, and the window's state written back when it closes.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"

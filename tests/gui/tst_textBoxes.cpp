@@ -1,7 +1,7 @@
 // The two text boxes as the user meets them: the caret reaches every code
 // point, the document and its undo history survive a word-wrap switch, and
 // the caret stays in sight when the text font changes.
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "settings/SettingsRecord.h"
 #include "support/mainWindowHelpers.h"
@@ -197,29 +197,40 @@ void tst_textBoxes::caretStaysInSightAfterAFontChange()
 // At the default 120 points a line is taller than the text box of the
 // first window. The box scrolls by whole lines; the caret's line is the
 // first one shown, never scrolled above the view (a line index of the
-// scroll bar: each of these lines is one line of the box).
+// scroll bar: each of these lines is one line of the box), also after a
+// jump of the character check (F8), which moves the caret as the editor
+// moves it for every jump.
 void tst_textBoxes::aTallCaretLineShowsFromItsTop_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("entry"); // a menu entry run after the keys, if any
     QTest::addColumn<int>("firstLineShown");
 
     const QString threeLines = QStringLiteral("あ\nい\nう");
-    QTest::newRow("first start, nothing typed") << QString() << QList<int>{} << 0;
-    QTest::newRow("the first of three lines") << threeLines << QList<int>{} << 0;
-    QTest::newRow("Down to the second line") << threeLines << QList<int>{Qt::Key_Down} << 1;
+    QTest::newRow("first start, nothing typed") << QString() << QList<int>{} << QString() << 0;
+    QTest::newRow("the first of three lines") << threeLines << QList<int>{} << QString() << 0;
+    QTest::newRow("Down to the second line")
+        << threeLines << QList<int>{Qt::Key_Down} << QString() << 1;
     QTest::newRow("Down to the last line")
-        << threeLines << QList<int>{Qt::Key_Down, Qt::Key_Down} << 2;
+        << threeLines << QList<int>{Qt::Key_Down, Qt::Key_Down} << QString() << 2;
     QTest::newRow("Down, Down, Up")
-        << threeLines << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 1;
+        << threeLines << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << QString() << 1;
     QTest::newRow("End of the text, then Home of the text")
-        << threeLines << QList<int>{-Qt::Key_End, -Qt::Key_Home} << 0;
+        << threeLines << QList<int>{-Qt::Key_End, -Qt::Key_Home} << QString() << 0;
+    // 𠮷 is flagged for Windows, the check's first target.
+    const QString flagged = QStringLiteral("あ\n𠮷\nう\nえ");
+    QTest::newRow("F8 to the second line")
+        << flagged << QList<int>{} << QStringLiteral("mnuToolNext") << 1;
+    QTest::newRow("Shift+F8 from the end back to the second line")
+        << flagged << QList<int>{-Qt::Key_End} << QStringLiteral("mnuToolPrev") << 1;
 }
 
 void tst_textBoxes::aTallCaretLineShowsFromItsTop()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, keys);
+    QFETCH(QString, entry);
     QFETCH(int, firstLineShown);
 
     MainWindowFixture f;
@@ -246,6 +257,8 @@ void tst_textBoxes::aTallCaretLineShowsFromItsTop()
     }
     for (const int key : keys)
         pressKey(box, std::abs(key), key < 0 ? Qt::ControlModifier : Qt::NoModifier);
+    if (!entry.isEmpty())
+        action(f, entry)->trigger();
 
     QCOMPARE(box->verticalScrollBar()->value(), firstLineShown);
 }

@@ -1,6 +1,6 @@
 #include "support/mainWindowHelpers.h"
 
-#include "main/KanjiTextBox.h"
+#include "editor/KanjiTextBox.h"
 #include "main/fomMain.h"
 #include "platform/fontSubstitutes.h"
 #include "settings/settingsFile.h"

@@ -2,7 +2,7 @@
 // document's change notifications tell it: edits within a line keep it,
 // splits and joins lose it, a line whose whole text survives a change next
 // to it keeps it, and undoing back to the loaded text gives every line back.
-#include "main/EditorLines.h"
+#include "editor/EditorLines.h"
 #include "support/mainWindowHelpers.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // row, their cells, counts and first places, the line that sums the text
 // up, the order of each column, the search, the next place of a character,
 // and the table as tab-separated text and as a CSV file.
-#include "list/characterList.h"
-#include "list/listText.h"
+#include "rules/characterList.h"
+#include "rules/listText.h"
 #include "support/codePoints.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The command-line check in the program's own process: each file read as
 // the editor reads it, in pieces of any size, its flagged characters with
 // their lines and columns, the report lines, the summary and the exit status.
-#include "check/checkCommand.h"
 #include "document/textDocument.h"
 #include "document/textEncoding.h"
+#include "rules/checkCommand.h"
 #include "support/TestFolder.h"
 #include "support/codePoints.h"
 

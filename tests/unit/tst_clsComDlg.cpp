@@ -1,6 +1,6 @@
 #include "platform/clsComDlg.h"
-#include "platform/modComDlg.h"
 #include "support/FakePlatform.h"
+#include "system/modComDlg.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // Handing a document to the desktop's opener: a stand-in opener script
 // ends with a status, or keeps running as a handler showing the document.
-#include "help/desktopOpener.h"
 #include "support/TestFolder.h"
+#include "system/desktopOpener.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The font dialog's list: a family that several foundries supply is listed
 // once, by its name alone.
-#include "fontset/fontFamilies.h"
+#include "rules/fontFamilies.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "help/modShellEx.h"
 #include "help/versionInfo.h"
-#include "platform/modStdLib.h"
 #include "support/FakePlatform.h"
+#include "system/modStdLib.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/inputMethodChoice.h"
+#include "system/inputMethodChoice.h"
 
 #include <QTest>
 

@@ -1,14 +1,12 @@
 // The small rules of the main window: zoom steps, the keys the text box
-// hands to the window, where the window opens, and the caption pieces.
+// hands to the window, fitting a window to its frame, and the caption
+// pieces. Where a window opens is tst_frameSetting's.
 #include "inspector/statusCaptions.h"
-#include "main/keyCommands.h"
-#include "main/windowPlacement.h"
-#include "main/zoomSizes.h"
-#include "platform/FrameFit.h"
+#include "rules/keyCommands.h"
+#include "rules/zoomSizes.h"
+#include "system/FrameFit.h"
 
 #include <QTest>
-
-Q_DECLARE_METATYPE(ScreenArea)
 
 class tst_mainRules : public QObject {
     Q_OBJECT
@@ -18,9 +16,6 @@ private slots:
     void zoomSteps();
     void keyCommands_data();
     void keyCommands();
-    void startPlacement_data();
-    void startPlacement();
-    void storedPlacementStaysInSixteenBits();
     void frameFit_data();
     void frameFit();
     void captionPieces();
@@ -102,103 +97,6 @@ void tst_mainRules::keyCommands()
     QCOMPARE(command.presetIndex, preset);
 }
 
-void tst_mainRules::startPlacement_data()
-{
-    QTest::addColumn<QList<ScreenArea>>("screens");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<int>("state");
-    QTest::addColumn<QRect>("outer");
-    QTest::addColumn<int>("expectedState");
-
-    // A 1000 × 768 screen whose lowest 28 pixels are a panel.
-    const QList<ScreenArea> one{{QRect(0, 0, 1000, 768), QRect(0, 0, 1000, 740)}};
-    const QRect centred(221, 289, 558, 189);
-    QTest::newRow("no saved geometry") << one << -1 << -1 << -1 << -1 << 0 << centred << 0;
-    QTest::newRow("saved normal") << one << 10 << 20 << 600 << 300 << 0 << QRect(10, 20, 600, 300)
-                                  << 0;
-    QTest::newRow("saved maximised")
-        << one << 10 << 20 << 600 << 300 << 2 << QRect(10, 20, 600, 300) << 2;
-    QTest::newRow("saved minimised")
-        << one << 10 << 20 << 600 << 300 << 1 << QRect(10, 20, 600, 300) << 1;
-    QTest::newRow("negative height: centred, normal")
-        << one << 10 << 20 << 600 << -5 << 2 << centred << 0;
-    QTest::newRow("state 7: normal")
-        << one << 10 << 20 << 600 << 300 << 7 << QRect(10, 20, 600, 300) << 0;
-    // Saved geometry is kept within the available 1000 × 740 of the screen.
-    QTest::newRow("off the screen: moved onto it")
-        << one << -3000 << 5000 << 600 << 300 << 0 << QRect(0, 440, 600, 300) << 0;
-    QTest::newRow("partly off the right edge: moved in")
-        << one << 700 << 20 << 600 << 300 << 0 << QRect(400, 20, 600, 300) << 0;
-    QTest::newRow("32767 × 32767: the available area")
-        << one << 10 << 20 << 32767 << 32767 << 2 << QRect(0, 0, 1000, 740) << 2;
-    QTest::newRow("taller than the area, wide enough")
-        << one << 50 << -30 << 600 << 900 << 0 << QRect(50, 0, 600, 740) << 0;
-    // A primary screen that does not start at x = 0: centred on it.
-    const QList<ScreenArea> right{{QRect(1000, 0, 1000, 768), QRect(1000, 0, 1000, 740)}};
-    QTest::newRow("no saved geometry, screen at x = 1000")
-        << right << -1 << -1 << -1 << -1 << 0 << QRect(1221, 289, 558, 189) << 0;
-
-    // A second screen right of the primary one, and one left of it.
-    const QList<ScreenArea> two{one.constFirst(),
-                                {QRect(1000, 0, 1280, 1024), QRect(1000, 0, 1280, 1024)}};
-    QTest::newRow("two screens, no saved geometry: the primary one")
-        << two << -1 << -1 << -1 << -1 << 0 << centred << 0;
-    QTest::newRow("on the second screen: stays there")
-        << two << 1500 << 100 << 600 << 300 << 0 << QRect(1500, 100, 600, 300) << 0;
-    QTest::newRow("mostly on the second screen: moved onto it")
-        << two << 900 << 100 << 600 << 300 << 2 << QRect(1000, 100, 600, 300) << 2;
-    QTest::newRow("mostly on the primary screen: moved onto it")
-        << two << 600 << 100 << 600 << 300 << 0 << QRect(400, 100, 600, 300) << 0;
-    QTest::newRow("over the second screen's bottom edge: moved up")
-        << two << 1500 << 900 << 600 << 300 << 0 << QRect(1500, 724, 600, 300) << 0;
-    QTest::newRow("on no screen: onto the primary one")
-        << two << 5000 << 100 << 600 << 300 << 0 << QRect(400, 100, 600, 300) << 0;
-    const QList<ScreenArea> left{one.constFirst(),
-                                 {QRect(-1280, 0, 1280, 1024), QRect(-1280, 0, 1280, 1024)}};
-    QTest::newRow("on a screen left of the primary one: stays there")
-        << left << -1000 << 50 << 600 << 300 << 0 << QRect(-1000, 50, 600, 300) << 0;
-}
-
-void tst_mainRules::startPlacement()
-{
-    QFETCH(QList<ScreenArea>, screens);
-    QFETCH(int, left);
-    QFETCH(int, top);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(int, state);
-    QFETCH(QRect, outer);
-    QFETCH(int, expectedState);
-
-    SettingsRecord settings;
-    settings.Left = static_cast<std::int16_t>(left);
-    settings.Top = static_cast<std::int16_t>(top);
-    settings.Width = static_cast<std::int16_t>(width);
-    settings.Height = static_cast<std::int16_t>(height);
-    settings.State = static_cast<std::int16_t>(state);
-    const windowPlacement::Placement placement =
-        windowPlacement::StartPlacement(settings, screens, QSize(558, 189));
-    QCOMPARE(placement.outer, outer);
-    QCOMPARE(int(placement.state), expectedState);
-}
-
-void tst_mainRules::storedPlacementStaysInSixteenBits()
-{
-    SettingsRecord settings;
-    windowPlacement::StorePlacement(
-        {QRect(-40000, 12, 70000, 300), windowPlacement::State::Maximized}, settings);
-    QCOMPARE(settings.Left, std::int16_t{-32768});
-    QCOMPARE(settings.Top, std::int16_t{12});
-    QCOMPARE(settings.Width, std::int16_t{32767});
-    QCOMPARE(settings.Height, std::int16_t{300});
-    QCOMPARE(settings.State, std::int16_t{2});
-}
-
-// The decorations a window reports one after the other, and the client
-// size that each answers (an empty size: nothing to do).
 // The decorations a window reports one after the other, and the client
 // size that each answers (an empty size: nothing to do). "settle" stands for
 // the window settling after that report.

@@ -1,7 +1,7 @@
-#include "platform/modStdLib.h"
-#include "platform/processSignals.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
+#include "system/modStdLib.h"
+#include "system/processSignals.h"
 
 #include <QDir>
 #include <QFile>

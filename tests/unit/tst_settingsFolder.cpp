@@ -1,8 +1,8 @@
 // Where the settings file lives: beside a program whose folder its user
 // may write, else in the user's configuration folder.
-#include "settings/settingsFolder.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
+#include "system/settingsFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "main/statusLayout.h"
+#include "rules/statusLayout.h"
 
 #include <QTest>
 

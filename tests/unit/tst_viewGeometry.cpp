@@ -1,5 +1,6 @@
-#include "settings/SettingsRecord.h"
-#include "support/settingsFixtures.h"
+// The magnifier's designed frame: a square in the top-right corner of the
+// screen, sized in twips. How the settings keep its frame is
+// tst_frameSetting's.
 #include "view/viewGeometry.h"
 
 #include <QTest>
@@ -8,13 +9,11 @@ class tst_viewGeometry : public QObject {
     Q_OBJECT
 
 private slots:
-    void defaultFrame_data();
-    void defaultFrame();
-    void recordKeepsFieldRange_data();
-    void recordKeepsFieldRange();
+    void designedFrame_data();
+    void designedFrame();
 };
 
-void tst_viewGeometry::defaultFrame_data()
+void tst_viewGeometry::designedFrame_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<int>("surfaceFrame");
@@ -40,38 +39,14 @@ void tst_viewGeometry::defaultFrame_data()
                                << QRect(800 - 320, 0, 320, 320);
 }
 
-void tst_viewGeometry::defaultFrame()
+void tst_viewGeometry::designedFrame()
 {
     QFETCH(QRect, screen);
     QFETCH(int, surfaceFrame);
     QFETCH(QPointF, pixelsPerInch);
     QFETCH(QRect, expected);
 
-    QCOMPARE(viewGeometry::defaultFrame(screen, surfaceFrame, pixelsPerInch), expected);
-}
-
-void tst_viewGeometry::recordKeepsFieldRange_data()
-{
-    QTest::addColumn<QRect>("frame");
-    QTest::addColumn<QList<int>>("expected");
-
-    QTest::newRow("ordinary") << QRect(1584, 0, 336, 361) << QList<int>{1584, 0, 336, 361};
-    QTest::newRow("off screen to the left")
-        << QRect(-200, -30, 336, 336) << QList<int>{-200, -30, 336, 336};
-    QTest::newRow("beyond 16 bits")
-        << QRect(40000, -40000, 70000, 336) << QList<int>{32767, -32768, 32767, 336};
-}
-
-void tst_viewGeometry::recordKeepsFieldRange()
-{
-    QFETCH(QRect, frame);
-    QFETCH(QList<int>, expected);
-
-    SettingsRecord record = defaultSettings();
-    viewGeometry::record(frame, record);
-
-    const QList<int> recorded{record.BigLeft, record.BigTop, record.BigWidth, record.BigHeight};
-    QCOMPARE(recorded, expected);
+    QCOMPARE(viewGeometry::designedFrame(screen, surfaceFrame, pixelsPerInch), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_viewGeometry)
