@@ -54,6 +54,27 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/check/checkCommand.h
     ${quorvin_src}/check/checkResults.cpp
     ${quorvin_src}/check/checkResults.h
+    ${quorvin_src}/check/textSegments.cpp
+    ${quorvin_src}/check/textSegments.h
+
+    ${quorvin_src}/command/OrderedOutput.cpp
+    ${quorvin_src}/command/OrderedOutput.h
+    ${quorvin_src}/command/commandFiles.cpp
+    ${quorvin_src}/command/commandFiles.h
+    ${quorvin_src}/command/commandLine.cpp
+    ${quorvin_src}/command/commandLine.h
+    ${quorvin_src}/command/commandMessages.cpp
+    ${quorvin_src}/command/commandMessages.h
+    ${quorvin_src}/command/commandOptions.cpp
+    ${quorvin_src}/command/commandOptions.h
+    ${quorvin_src}/command/fileConversion.cpp
+    ${quorvin_src}/command/fileConversion.h
+    ${quorvin_src}/command/runCheck.cpp
+    ${quorvin_src}/command/runCheck.h
+    ${quorvin_src}/command/runConvert.cpp
+    ${quorvin_src}/command/runConvert.h
+    ${quorvin_src}/command/textFixes.cpp
+    ${quorvin_src}/command/textFixes.h
 
     ${quorvin_src}/list/characterList.cpp
     ${quorvin_src}/list/characterList.h
@@ -70,12 +91,16 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/diskStamp.h
     ${quorvin_src}/document/encodingDetection.cpp
     ${quorvin_src}/document/encodingDetection.h
+    ${quorvin_src}/document/encodingNames.cpp
+    ${quorvin_src}/document/encodingNames.h
     ${quorvin_src}/document/fileBytes.cpp
     ${quorvin_src}/document/fileBytes.h
     ${quorvin_src}/document/textDocument.cpp
     ${quorvin_src}/document/textDocument.h
     ${quorvin_src}/document/textEncoding.cpp
     ${quorvin_src}/document/textEncoding.h
+    ${quorvin_src}/document/textSource.cpp
+    ${quorvin_src}/document/textSource.h
 
     ${quorvin_src}/settings/SettingsRecord.cpp
     ${quorvin_src}/settings/SettingsRecord.h
@@ -99,6 +124,13 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/platform/qtTranslation.h
     ${quorvin_src}/platform/screenArea.h
     ${quorvin_src}/platform/twips.h
+
+    ${quorvin_src}/system/DescriptorDevice.cpp
+    ${quorvin_src}/system/DescriptorDevice.h
+    ${quorvin_src}/system/systemFile.cpp
+    ${quorvin_src}/system/systemFile.h
+    ${quorvin_src}/system/systemPath.cpp
+    ${quorvin_src}/system/systemPath.h
 
     ${quorvin_src}/help/desktopOpener.cpp
     ${quorvin_src}/help/desktopOpener.h

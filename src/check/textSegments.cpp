@@ -1,0 +1,135 @@
+#include "check/textSegments.h"
+
+#include "inspector/characterCategories.h"
+#include "kanji/codePointText.h"
+
+namespace textSegments {
+namespace {
+
+constexpr char32_t HalfwidthVoicedMark = 0xFF9E;
+constexpr char32_t HalfwidthSemiVoicedMark = 0xFF9F;
+
+// Whether the code point goes with the character before it: a mark or a
+// selector of its item, or a half-width sound mark after its kana.
+bool continues(char32_t codePoint)
+{
+    return codePoint == HalfwidthVoicedMark || codePoint == HalfwidthSemiVoicedMark ||
+           characterCategories::factsOf(codePoint).continuesItem();
+}
+
+// How many code units at the start of the text go with what came before.
+qsizetype continuingLength(QStringView text)
+{
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const codePointText::CodePoint next = codePointText::at(text, end);
+        if (!continues(next.value))
+            break;
+        end += next.length;
+    }
+    return end;
+}
+
+// Where a text that may go on can be cut: before its last character, with
+// the code points after it that go with it, since more of them may come;
+// a high surrogate at the end may be the first half of one. A CR LF stays
+// whole, and nothing goes with a line feed at the end. 0 when the whole
+// text may go on.
+qsizetype cutPoint(QStringView text)
+{
+    if (text.endsWith(u'\n'))
+        return text.size();
+    qsizetype i = text.size();
+    if (i > 0 && text[i - 1].isHighSurrogate())
+        --i;
+    while (i > 0) {
+        qsizetype start = i - 1;
+        if (text[start].isLowSurrogate() && start > 0 && text[start - 1].isHighSurrogate())
+            --start;
+        i = start;
+        if (!continues(codePointText::at(text, start).value))
+            break;
+    }
+    return i;
+}
+
+} // namespace
+
+Position advance(Position start, QStringView text)
+{
+    forEachLinePart(text, start, [](QStringView, qsizetype, Position) {});
+    return start;
+}
+
+void forEachLinePart(QStringView text, Position& at,
+                     const std::function<void(QStringView part, qsizetype offset, Position start)>& visit)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit != u'\n' && unit != u'\r')
+            continue;
+        visit(text.sliced(start, i - start), start, at);
+        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        ++at.line;
+        at.column = 1;
+        start = i + 1;
+    }
+    const QStringView rest = text.sliced(start);
+    visit(rest, start, at);
+    at.column += codePointText::count(rest);
+}
+
+void Cutter::feed(QStringView piece, bool last, const std::function<void(const Segment&)>& take)
+{
+    // What was held back goes on with the piece.
+    QString joined;
+    QStringView text = piece;
+    if (!m_held.isEmpty()) {
+        joined = m_held + piece.toString();
+        m_held.clear();
+        text = joined;
+    }
+    if (m_inRun) {
+        const qsizetype marks = continuingLength(text);
+        if (marks > 0)
+            take({text.first(marks), true});
+        text = text.sliced(marks);
+        // A high surrogate alone at the end may begin one more mark.
+        if (!last && text.size() == 1 && text.front().isHighSurrogate()) {
+            m_held = text.toString();
+            return;
+        }
+        if (text.isEmpty() && !last)
+            return;
+        m_inRun = false;
+    }
+    const qsizetype end = last ? text.size() : cutPoint(text);
+    if (end > 0)
+        take({text.first(end), false});
+    m_held = text.sliced(end).toString();
+    if (m_held.size() > ItemLimit)
+        cutHeld(last, take);
+}
+
+// The held item has grown beyond the limit: its first ItemLimit code units
+// go as a segment of their own, the marks after them as a run.
+void Cutter::cutHeld(bool last, const std::function<void(const Segment&)>& take)
+{
+    qsizetype cut = ItemLimit;
+    if (m_held[cut - 1].isHighSurrogate())
+        --cut;
+    const QString held = std::exchange(m_held, QString());
+    take({QStringView(held).first(cut), false});
+    QStringView marks = QStringView(held).sliced(cut);
+    if (!last && marks.back().isHighSurrogate()) {
+        m_held = marks.last(1).toString();
+        marks.chop(1);
+    }
+    if (!marks.isEmpty())
+        take({marks, true});
+    m_inRun = !last;
+}
+
+} // namespace textSegments
