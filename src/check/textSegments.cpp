@@ -3,6 +3,8 @@
 #include "inspector/characterCategories.h"
 #include "kanji/codePointText.h"
 
+#include <utility>
+
 namespace textSegments {
 namespace {
 
@@ -15,6 +17,22 @@ bool continues(char32_t codePoint)
 {
     return codePoint == HalfwidthVoicedMark || codePoint == HalfwidthSemiVoicedMark ||
            characterCategories::factsOf(codePoint).continuesItem();
+}
+
+// The same for the code point at `i`, the common case of a character of
+// the BMP looked up in the table directly; `length` gets its code units.
+bool continuesAt(QStringView text, qsizetype i, const characterCategories::Facts* bmp,
+                 qsizetype& length)
+{
+    const char16_t unit = text[i].unicode();
+    if (!QChar::isSurrogate(unit)) {
+        length = 1;
+        return unit == HalfwidthVoicedMark || unit == HalfwidthSemiVoicedMark ||
+               bmp[unit].continuesItem();
+    }
+    const codePointText::CodePoint codePoint = codePointText::at(text, i);
+    length = codePoint.length;
+    return continues(codePoint.value);
 }
 
 // How many code units at the start of the text go with what came before.
@@ -87,8 +105,9 @@ void Cutter::feed(QStringView piece, bool last, const std::function<void(const S
     QString joined;
     QStringView text = piece;
     if (!m_held.isEmpty()) {
-        joined = m_held + piece.toString();
-        m_held.clear();
+        joined.reserve(m_held.size() + piece.size());
+        joined += std::exchange(m_held, QString());
+        joined += piece;
         text = joined;
     }
     if (m_inRun) {
@@ -106,11 +125,43 @@ void Cutter::feed(QStringView piece, bool last, const std::function<void(const S
         m_inRun = false;
     }
     const qsizetype end = last ? text.size() : cutPoint(text);
-    if (end > 0)
-        take({text.first(end), false});
+    takeCapped(text.first(end), take);
     m_held = text.sliced(end).toString();
     if (m_held.size() > ItemLimit)
         cutHeld(last, take);
+}
+
+// Hands on text that ends where an item ends, cutting any item in it that
+// is longer than the limit: its first ItemLimit code units as a segment,
+// the marks after them as a run.
+void Cutter::takeCapped(QStringView text, const std::function<void(const Segment&)>& take)
+{
+    const characterCategories::Facts* const bmp = characterCategories::bmpFacts();
+    qsizetype from = 0; // what is not handed on yet
+    qsizetype item = 0; // where the current item begins
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype length = 1;
+        if (!continuesAt(text, i, bmp, length)) {
+            item = i;
+            i += length;
+            continue;
+        }
+        if (i + length - item <= ItemLimit) {
+            i += length;
+            continue;
+        }
+        // Cut after the limit (not inside a pair), and take the marks after it as a run.
+        const qsizetype cut = i;
+        qsizetype runEnd = i;
+        while (runEnd < text.size() && continuesAt(text, runEnd, bmp, length))
+            runEnd += length;
+        take({text.sliced(from, cut - from), false});
+        take({text.sliced(cut, runEnd - cut), true});
+        from = item = i = runEnd;
+    }
+    if (from < text.size())
+        take({text.sliced(from), false});
 }
 
 // The held item has grown beyond the limit: its first ItemLimit code units

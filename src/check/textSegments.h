@@ -47,12 +47,13 @@ public:
     // more marks than this (no text needs more than a few) is cut after
     // them, and its other marks come in segments marked `markRun`, so
     // memory stays small and no check has to look at a million marks.
-    static constexpr qsizetype ItemLimit = 256;
+    static constexpr qsizetype ItemLimit = 128;
 
     // The next piece; `last` when the text ends with it.
     void feed(QStringView piece, bool last, const std::function<void(const Segment&)>& take);
 
 private:
+    void takeCapped(QStringView text, const std::function<void(const Segment&)>& take);
     void cutHeld(bool last, const std::function<void(const Segment&)>& take);
 
     QString m_held;       // the end of the text so far, which may go on

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -32,6 +33,18 @@ bool print(QIODevice& device, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     return device.write(bytes) == bytes.size();
+}
+
+// Files are read, decoded and written in pieces of a few MB, each
+// allocated afresh. By default the C library maps every such block from
+// the system anew and hands it back when it is freed, so each piece would
+// take page faults for all its memory again (half the time of a
+// conversion); kept in the heap, the blocks are reused.
+void keepLargeBlocks()
+{
+    constexpr int Largest = 64 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, Largest);
+    mallopt(M_TRIM_THRESHOLD, 4 * Largest);
 }
 
 int printOrFail(QIODevice& out, QIODevice& err, const char* option, const QString& text)
@@ -77,8 +90,10 @@ int run(Mode mode, int argc, char** argv, const std::function<QString()>& versio
     case Mode::Version:
         return printOrFail(out, err, "--version", version() + u'\n');
     case Mode::Check:
+        keepLargeBlocks();
         return runCheck(arguments, out, err);
     case Mode::Convert:
+        keepLargeBlocks();
         return runConvert(arguments, out, err);
     }
     return 2;

@@ -140,18 +140,23 @@ QString fromBytes(QByteArrayView bytes)
 
 QByteArray toBytes(QStringView path)
 {
+    static const QByteArray Replacement("\xEF\xBF\xBD");
     QByteArray bytes;
     bytes.reserve(path.size());
-    qsizetype start = 0; // the text since the last escaped byte
+    qsizetype start = 0; // the text since the last lone surrogate
     for (qsizetype i = 0; i < path.size(); ++i) {
-        const char16_t unit = path[i].unicode();
-        if (!isEscape(unit))
+        const QChar unit = path[i];
+        if (!unit.isSurrogate())
             continue;
-        const bool paired = i > 0 && path[i - 1].isHighSurrogate();
-        if (paired)
+        if (unit.isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate()) {
+            ++i; // a pair: a character
             continue;
+        }
         bytes += path.sliced(start, i - start).toUtf8();
-        bytes += static_cast<char>(0x80 + (unit - FirstEscape));
+        if (isEscape(unit.unicode()))
+            bytes += static_cast<char>(0x80 + (unit.unicode() - FirstEscape));
+        else
+            bytes += Replacement;
         start = i + 1;
     }
     bytes += path.sliced(start).toUtf8();
@@ -161,7 +166,9 @@ QByteArray toBytes(QStringView path)
 bool hasEscapedBytes(QStringView path)
 {
     for (qsizetype i = 0; i < path.size(); ++i) {
-        if (isEscape(path[i].unicode()) && !(i > 0 && path[i - 1].isHighSurrogate()))
+        if (path[i].isHighSurrogate() && i + 1 < path.size() && path[i + 1].isLowSurrogate())
+            ++i;
+        else if (isEscape(path[i].unicode()))
             return true;
     }
     return false;
