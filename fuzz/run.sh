@@ -18,6 +18,7 @@ targets=(
     "fuzz_textCheck 15"
     "fuzz_jisCodecs 15"
     "fuzz_encodingDetection 15"
+    "fuzz_commandText 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

@@ -71,8 +71,8 @@ void FindingWalker::segment(const textSegments::Segment& segment, const Picker* 
                 column += codePointText::count(part.sliced(counted, item.position - counted));
                 counted = item.position;
                 const bool endsSegment = offset + item.position + item.length == size;
-                report(Finding{start.line, column, part.sliced(item.position, item.length).toString(),
-                               item.categories},
+                report(Finding{start.line, column,
+                               part.sliced(item.position, item.length).toString(), item.categories},
                        endsSegment);
             });
         });
@@ -95,10 +95,11 @@ textSource::Problem checkText(textSource::Reader& reader, Target target,
                               const std::function<void(const Finding&)>& found)
 {
     FindingWalker walker(found);
-    const FindingWalker::Picker flagged = [target](QStringView part, qsizetype,
-                                                   const std::function<void(const textCheck::Item&)>& take) {
-        textCheck::forEachFlagged(part, target, take);
-    };
+    const FindingWalker::Picker flagged =
+        [target](QStringView part, qsizetype,
+                 const std::function<void(const textCheck::Item&)>& take) {
+            textCheck::forEachFlagged(part, target, take);
+        };
     textSegments::Cutter cutter;
     const textSource::Problem problem = reader.readText([&](QStringView text, bool last, bool) {
         cutter.feed(text, last, [&](const textSegments::Segment& segment) {

@@ -79,8 +79,9 @@ Position advance(Position start, QStringView text)
     return start;
 }
 
-void forEachLinePart(QStringView text, Position& at,
-                     const std::function<void(QStringView part, qsizetype offset, Position start)>& visit)
+void forEachLinePart(
+    QStringView text, Position& at,
+    const std::function<void(QStringView part, qsizetype offset, Position start)>& visit)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -24,8 +24,9 @@ Position advance(Position start, QStringView text);
 // Calls `visit` for each line of the text without its line end (the part
 // after the last line end too, which may be empty), with its offset in the
 // text and its position; `at` begins at the text's start and ends after it.
-void forEachLinePart(QStringView text, Position& at,
-                     const std::function<void(QStringView part, qsizetype offset, Position start)>& visit);
+void forEachLinePart(
+    QStringView text, Position& at,
+    const std::function<void(QStringView part, qsizetype offset, Position start)>& visit);
 
 struct Segment {
     QStringView text;

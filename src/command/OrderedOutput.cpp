@@ -3,9 +3,9 @@
 #include <QIODevice>
 
 #include <algorithm>
-#include <utility>
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,6 +66,14 @@ QString OrderedOutput::failure() const
 {
     std::lock_guard lock(m_mutex);
     return m_failure;
+}
+
+bool OrderedOutput::writeLast(QByteArrayView bytes)
+{
+    std::lock_guard lock(m_mutex);
+    QByteArray last = bytes.toByteArray();
+    writeThrough(m_out, last, true);
+    return !m_failed;
 }
 
 void OrderedOutput::flush(Held& held)
@@ -130,4 +138,3 @@ void JobOutput::flush()
     if (!m_waiting.isEmpty())
         m_output.write(m_job, OrderedOutput::Channel::Out, std::exchange(m_waiting, QByteArray()));
 }
-

@@ -34,6 +34,10 @@ public:
     // Why it failed, in the user's words.
     QString failure() const;
 
+    // Writes to `out` what comes after all the jobs (a summary); false
+    // when this or an earlier write failed.
+    bool writeLast(QByteArrayView bytes);
+
     // Runs job(0) … job(count - 1), each once, in order of starting, on up
     // to `threads` threads (1: on the caller's thread), until all ran or
     // `stop` says to stop before the next.
@@ -82,4 +86,3 @@ private:
     qsizetype m_job;
     QByteArray m_waiting;
 };
-

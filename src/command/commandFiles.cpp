@@ -12,7 +12,8 @@ QString ownName(const QString& path)
     return path.sliced(path.lastIndexOf(u'/') + 1);
 }
 
-void walkFolder(const QString& root, const QString& relative, const Walk& walk, QList<Entry>& entries)
+void walkFolder(const QString& root, const QString& relative, const Walk& walk,
+                QList<Entry>& entries)
 {
     const QString folder = relative.isEmpty() ? root : joined(root, relative);
     const systemFile::Listing listing = systemFile::listFolder(folder);
@@ -68,7 +69,8 @@ QList<Entry> expand(const QStringList& arguments, const Walk& walk)
             entries.append({What::Missing, argument, ownName(argument), true, false, status.error});
             break;
         case Kind::Unknown:
-            entries.append({What::Unreadable, argument, ownName(argument), true, false, status.error});
+            entries.append(
+                {What::Unreadable, argument, ownName(argument), true, false, status.error});
             break;
         case Kind::Folder:
             walkFolder(argument, QString(), walk, entries);

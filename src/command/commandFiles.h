@@ -36,8 +36,8 @@ struct Entry {
 };
 
 struct Walk {
-    bool standardInput = true;                       // "-" reads standard input
-    std::optional<systemFile::Status> leaveOut;      // a folder not to go into
+    bool standardInput = true;                  // "-" reads standard input
+    std::optional<systemFile::Status> leaveOut; // a folder not to go into
 };
 
 QList<Entry> expand(const QStringList& arguments, const Walk& walk);

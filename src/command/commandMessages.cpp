@@ -59,7 +59,8 @@ QString entryText(const commandFiles::Entry& entry)
     case What::SkippedLink:
         return shownName(entry.path) + QStringLiteral(" はシンボリックリンクなので飛ばしました。");
     case What::SkippedOther:
-        return shownName(entry.path) + QStringLiteral(" は普通のファイルではないので飛ばしました。");
+        return shownName(entry.path) +
+               QStringLiteral(" は普通のファイルではないので飛ばしました。");
     case What::SkippedFolder:
         return shownName(entry.path) + QStringLiteral(" は出力先のフォルダなので飛ばしました。");
     }

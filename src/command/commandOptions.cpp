@@ -86,8 +86,8 @@ std::optional<Encoding> encodingOption(const Scanned& scanned, const char* name,
     const std::optional<Encoding> encoding = encodingNames::fromName(value);
     if (!encoding)
         error = QStringLiteral("文字コード ") + quotedWord(value) +
-                QStringLiteral(" はありません（") + encodingNames::all().join(QStringLiteral(", ")) +
-                QStringLiteral("）。");
+                QStringLiteral(" はありません（") +
+                encodingNames::all().join(QStringLiteral(", ")) + QStringLiteral("）。");
     return encoding;
 }
 
@@ -96,14 +96,17 @@ QList<Category> fixCategories(const QString& value, QString& error)
 {
     Categories named;
     for (const QString& identifier : value.split(u',')) {
-        const std::optional<Category> category = characterCategories::categoryFromIdentifier(identifier);
+        const std::optional<Category> category =
+            characterCategories::categoryFromIdentifier(identifier);
         if (!category) {
-            error = QStringLiteral("分類 ") + quotedWord(identifier) + QStringLiteral(" はありません。");
+            error = QStringLiteral("分類 ") + quotedWord(identifier) +
+                    QStringLiteral(" はありません。");
             return {};
         }
         if (!characterFixes::hasFix(*category)) {
-            error = quotedWord(identifier) + QStringLiteral(" の文字には決まった直し方がありません（") +
-                    fixableCategories().join(QStringLiteral(", ")) + QStringLiteral(" が直せます）。");
+            error =
+                quotedWord(identifier) + QStringLiteral(" の文字には決まった直し方がありません（") +
+                fixableCategories().join(QStringLiteral(", ")) + QStringLiteral(" が直せます）。");
             return {};
         }
         named |= *category;
@@ -147,7 +150,8 @@ Parsed<CheckOptions> parseCheck(const QStringList& arguments)
         if (target)
             options.target = *target;
         else
-            error = QStringLiteral("送り先 ") + quotedWord(value) + QStringLiteral(" はありません。");
+            error =
+                QStringLiteral("送り先 ") + quotedWord(value) + QStringLiteral(" はありません。");
     }
     options.encoding = encodingOption(scanned, "--encoding", error);
     options.verbose = scanned.has("--verbose");
@@ -201,7 +205,8 @@ Parsed<ConvertOptions> parseConvert(const QStringList& arguments)
     if (error.isEmpty() && options.files.isEmpty())
         error = QStringLiteral("ファイルを指定してください。");
     if (error.isEmpty() && options.files.contains(QLatin1String(StandardInput)))
-        error = QStringLiteral("標準入力 \"-\" は変換できません。ファイルかフォルダを指定してください。");
+        error = QStringLiteral(
+            "標準入力 \"-\" は変換できません。ファイルかフォルダを指定してください。");
     parsed.error = error;
     return parsed;
 }

@@ -11,6 +11,8 @@
 #include <QIODevice>
 #include <QThread>
 
+#include <vector>
+
 namespace {
 
 using commandFiles::Entry;
@@ -62,7 +64,8 @@ FileResult checkOne(const Entry& entry, const CheckOptions& options, JobOutput& 
                                     : textSource::Reader::open(entry.path, options.encoding);
     if (reader.problem() == textSource::Problem::Binary && !entry.named) {
         if (options.verbose)
-            output.message(commandMessages::line(Command, commandMessages::skippedBinaryText(entry.path)));
+            output.message(
+                commandMessages::line(Command, commandMessages::skippedBinaryText(entry.path)));
         return result;
     }
     const QString name = systemPath::quoted(entry.path);
@@ -97,12 +100,12 @@ int runCheck(const QStringList& arguments, QIODevice& out, QIODevice& err, int t
     const QList<Entry> entries = commandFiles::expand(options.files, {});
 
     OrderedOutput output(out, err, entries.size());
-    QList<FileResult> results(entries.size());
+    std::vector<FileResult> results(static_cast<std::size_t>(entries.size()));
     OrderedOutput::runJobs(
         entries.size(), threads > 0 ? threads : QThread::idealThreadCount(),
         [&](qsizetype i) {
             JobOutput job(output, i);
-            results[i] = checkOne(entries[i], options, job);
+            results[static_cast<std::size_t>(i)] = checkOne(entries[i], options, job);
         },
         [&] { return output.failed(); });
 
@@ -122,11 +125,10 @@ int runCheck(const QStringList& arguments, QIODevice& out, QIODevice& err, int t
                         QString::number(count) + u'\n')
                            .toUtf8();
     }
-    QString failure = output.failure();
-    if (!output.failed() && out.write(summary) != summary.size())
-        failure = out.errorString();
-    if (output.failed() || !failure.isEmpty()) {
-        err.write(commandMessages::line(Command, commandMessages::outputFailedText(failure)).toUtf8());
+    if (!output.writeLast(summary)) {
+        err.write(
+            commandMessages::line(Command, commandMessages::outputFailedText(output.failure()))
+                .toUtf8());
         return checkCommand::Trouble;
     }
     if (trouble)

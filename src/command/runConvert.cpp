@@ -85,9 +85,11 @@ QList<Job> plan(const ConvertOptions& options, const QString& realOut)
     for (const QString& file : options.files) {
         const QString real = systemFile::realPath(file);
         if (!real.isEmpty() && isInside(real, realOut)) {
-            refusedSources.append({Entry{What::Read, file, {}, true, false, 0}, {},
-                                   commandMessages::shownName(file) +
-                                       QStringLiteral(" は出力先のフォルダの中にあるので変換しません。")});
+            refusedSources.append(
+                {Entry{What::Read, file, {}, true, false, 0},
+                 {},
+                 commandMessages::shownName(file) +
+                     QStringLiteral(" は出力先のフォルダの中にあるので変換しません。")});
         } else {
             sources << file;
         }
@@ -103,7 +105,8 @@ QList<Job> plan(const ConvertOptions& options, const QString& realOut)
             job.destination = commandFiles::joined(options.out, entry.relative);
             const QByteArray key = systemPath::toBytes(job.destination);
             if (const auto taken = written.constFind(key); taken != written.cend()) {
-                job.refusal = commandMessages::shownName(entry.path) + QStringLiteral(" の出力先 ") +
+                job.refusal = commandMessages::shownName(entry.path) +
+                              QStringLiteral(" の出力先 ") +
                               commandMessages::shownName(job.destination) + QStringLiteral(" は ") +
                               commandMessages::shownName(*taken) +
                               QStringLiteral(" の出力先と同じなので変換しません。");
@@ -206,17 +209,17 @@ int runConvert(const QStringList& arguments, QIODevice& out, QIODevice& err, int
         },
         [&] { return output.failed(); });
 
-    const QByteArray summary = QStringLiteral("# converted\t%1\n# refused\t%2\n# skipped\t%3\n# failed\t%4\n")
-                                   .arg(tally.converted.load())
-                                   .arg(tally.refused.load())
-                                   .arg(tally.skipped.load())
-                                   .arg(tally.failed.load())
-                                   .toUtf8();
-    QString failure = output.failure();
-    if (!output.failed() && out.write(summary) != summary.size())
-        failure = out.errorString();
-    if (!failure.isEmpty() || output.failed()) {
-        err.write(commandMessages::line(Command, commandMessages::outputFailedText(failure)).toUtf8());
+    const QByteArray summary =
+        QStringLiteral("# converted\t%1\n# refused\t%2\n# skipped\t%3\n# failed\t%4\n")
+            .arg(tally.converted.load())
+            .arg(tally.refused.load())
+            .arg(tally.skipped.load())
+            .arg(tally.failed.load())
+            .toUtf8();
+    if (!output.writeLast(summary)) {
+        err.write(
+            commandMessages::line(Command, commandMessages::outputFailedText(output.failure()))
+                .toUtf8());
         return Trouble;
     }
     if (tally.failed > 0)

@@ -9,20 +9,10 @@
 namespace textFixes {
 namespace {
 
+// UTF-8 and UTF-16 write every character, either form of a variant too.
 bool writesEitherForm(Encoding to)
 {
-    switch (to) {
-    case Encoding::Utf8:
-    case Encoding::Utf8Bom:
-    case Encoding::Utf16Le:
-    case Encoding::Utf16Be:
-        return true;
-    case Encoding::ShiftJis:
-    case Encoding::EucJp:
-    case Encoding::Iso2022Jp:
-        break;
-    }
-    return false;
+    return !textEncoding::Info(to).canLose;
 }
 
 // The line end the option asks for; empty to keep each.
@@ -50,8 +40,7 @@ Target fixTarget(Category category, Encoding to)
     return Target::Mail;
 }
 
-FixedText::FixedText(QStringView text, const QList<Category>& fixes, Encoding to,
-                     LineEnds lineEnds)
+FixedText::FixedText(QStringView text, const QList<Category>& fixes, Encoding to, LineEnds lineEnds)
     : m_text(text.toString())
 {
     for (const Category category : fixes) {
@@ -73,7 +62,8 @@ FixedText::FixedText(QStringView text, const QList<Category>& fixes, Encoding to
         const QChar unit = m_text[i];
         if (unit != u'\r' && unit != u'\n')
             continue;
-        const qsizetype length = unit == u'\r' && i + 1 < m_text.size() && m_text[i + 1] == u'\n' ? 2 : 1;
+        const qsizetype length =
+            unit == u'\r' && i + 1 < m_text.size() && m_text[i + 1] == u'\n' ? 2 : 1;
         if (QStringView(m_text).sliced(i, length) != lineEnd)
             edits.append({i, length, 0, lineEnd.size()});
         i += length - 1;
@@ -105,8 +95,9 @@ qsizetype FixedText::sourcePosition(qsizetype position) const
 {
     for (auto round = m_rounds.crbegin(); round != m_rounds.crend(); ++round) {
         // The last edit that begins at or before the position.
-        const auto after = std::upper_bound(round->begin(), round->end(), position,
-                                            [](qsizetype p, const Edit& edit) { return p < edit.to; });
+        const auto after =
+            std::upper_bound(round->begin(), round->end(), position,
+                             [](qsizetype p, const Edit& edit) { return p < edit.to; });
         if (after == round->begin())
             continue;
         const Edit& edit = *std::prev(after);

@@ -14,20 +14,10 @@ namespace {
 using systemFile::FileHandle;
 using systemFile::Kind;
 
+// UTF-8 and UTF-16, the encodings that lose no character.
 bool isUnicode(Encoding encoding)
 {
-    switch (encoding) {
-    case Encoding::Utf8:
-    case Encoding::Utf8Bom:
-    case Encoding::Utf16Le:
-    case Encoding::Utf16Be:
-        return true;
-    case Encoding::ShiftJis:
-    case Encoding::EucJp:
-    case Encoding::Iso2022Jp:
-        break;
-    }
-    return false;
+    return !textEncoding::Info(encoding).canLose;
 }
 
 // Qt's decoder of UTF-8 or UTF-16, which also tells whether bytes of a

@@ -21,7 +21,8 @@ qint64 DescriptorDevice::writeData(const char* data, qint64 size)
 {
     qint64 written = 0;
     while (written < size) {
-        const ssize_t n = ::write(m_descriptor, data + written, static_cast<size_t>(size - written));
+        const ssize_t n =
+            ::write(m_descriptor, data + written, static_cast<size_t>(size - written));
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -60,7 +60,8 @@ QByteArray folderOf(const QByteArray& path)
 // A name no file is likely to have: six letters and digits at random.
 QByteArray randomTag()
 {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr char Letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QByteArray tag(6, Qt::Uninitialized);
     for (char& c : tag)
         c = Letters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof Letters - 1))];
@@ -90,9 +91,9 @@ bool writeWhole(int descriptor, QByteArrayView bytes, int& error)
 Status statusOf(const QString& path, bool followLinks)
 {
     const QByteArray bytes = systemPath::toBytes(path);
-    struct stat info {};
-    const int result = followLinks ? ::stat(bytes.constData(), &info)
-                                   : ::lstat(bytes.constData(), &info);
+    struct stat info { };
+    const int result =
+        followLinks ? ::stat(bytes.constData(), &info) : ::lstat(bytes.constData(), &info);
     return statusFrom(result, info);
 }
 
@@ -116,7 +117,7 @@ Listing listFolder(const QString& path)
     listing.error = errno;
     std::sort(names.begin(), names.end());
     for (const QByteArray& name : names) {
-        struct stat info {};
+        struct stat info { };
         const int result = ::fstatat(::dirfd(folder), name.constData(), &info, AT_SYMLINK_NOFOLLOW);
         listing.entries.append({systemPath::fromBytes(name), statusFrom(result, info)});
     }
@@ -129,7 +130,7 @@ int makeFolders(const QString& path)
     QByteArray bytes = systemPath::toBytes(path);
     while (bytes.size() > 1 && bytes.endsWith('/'))
         bytes.chop(1);
-    struct stat info {};
+    struct stat info { };
     if (::stat(bytes.constData(), &info) == 0)
         return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
     if (errno != ENOENT)
@@ -220,7 +221,7 @@ FileHandle FileHandle::temporary()
 
 Kind FileHandle::kind() const
 {
-    struct stat info {};
+    struct stat info { };
     if (m_descriptor < 0 || ::fstat(m_descriptor, &info) != 0)
         return Kind::Unknown;
     return kindOf(info.st_mode);
@@ -275,7 +276,8 @@ bool NewFile::open()
     const QByteArray folder = folderOf(systemPath::toBytes(m_path));
     for (int attempt = 0; attempt < Attempts; ++attempt) {
         m_temporary = folder + "/.quorvin-" + randomTag() + ".tmp";
-        m_descriptor = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_descriptor =
+            ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor >= 0)
             return true;
         if (errno != EEXIST)

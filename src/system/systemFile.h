@@ -38,7 +38,7 @@ Status statusOf(const QString& path, bool followLinks = true);
 
 // One entry of a folder.
 struct Entry {
-    QString name; // a systemPath
+    QString name;  // a systemPath
     Status status; // of the entry itself: a link is not followed
 };
 struct Listing {

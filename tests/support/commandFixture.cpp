@@ -14,7 +14,8 @@ namespace {
 void write(const QByteArray& path, const QByteArray& bytes)
 {
     const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (file < 0 || ::write(file, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
+    if (file < 0 ||
+        ::write(file, bytes.constData(), static_cast<size_t>(bytes.size())) != bytes.size())
         qFatal("cannot write %s", path.constData());
     ::close(file);
 }
@@ -43,7 +44,9 @@ void make(const QString& root)
         write(fixture + '/' + file.name, mark + iconvBytes(Text, file.iconv));
     }
     write(fixture + "/nested/deeper/lossy.txt", LossyText);
-    write(fixture + "/nested/program.bin", QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0text", 20));
+    write(fixture + "/nested/program.bin", QByteArray("\x7F"
+                                                      "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0text",
+                                                      20));
     write(fixture + "/nested/" + ShiftJisName, iconvBytes("日付\r\n", "CP932"));
 }
 

@@ -1,5 +1,8 @@
 #include "support/programProcess.h"
 
+#include "support/TestFolder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtGlobal>
@@ -140,12 +143,23 @@ ProgramResult runProgram(const ProgramRun& run)
 QByteArray iconvBytes(const QByteArray& utf8, const char* encoding)
 {
     QProcess iconv;
-    iconv.start(QStringLiteral("iconv"),
-                {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
-                 QString::fromLatin1(encoding)});
+    iconv.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                          QStringLiteral("-t"), QString::fromLatin1(encoding)});
     iconv.write(utf8);
     iconv.closeWriteChannel();
     if (!iconv.waitForFinished(30000) || iconv.exitCode() != 0)
         qFatal("iconv could not write the text in %s", encoding);
     return iconv.readAllStandardOutput();
+}
+
+ProgramCopy copyProgram(const TestFolder& folder, const QString& built)
+{
+    ProgramCopy copy{folder.path(QStringLiteral("quorvin")), folder.path(QStringLiteral("home"))};
+    if (!QFile::copy(built, copy.program) ||
+        !QFile::setPermissions(copy.program, QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::ExeOther) ||
+        !QDir().mkpath(copy.home))
+        qFatal("cannot copy the program into the test's folder");
+    return copy;
 }

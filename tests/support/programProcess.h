@@ -14,9 +14,9 @@ struct ProgramRun {
     QString program;
     QList<QByteArray> arguments;
     QString workingFolder;
-    QString home;             // HOME for the child
-    QByteArray input;         // its standard input
-    QString outputFile;       // when set, standard output goes to this file (such as /dev/full)
+    QString home;       // HOME for the child
+    QByteArray input;   // its standard input
+    QString outputFile; // when set, standard output goes to this file (such as /dev/full)
     std::optional<long> fileSizeLimit; // ulimit -f, in bytes
 };
 
@@ -27,6 +27,17 @@ struct ProgramResult {
 };
 
 ProgramResult runProgram(const ProgramRun& run);
+
+class TestFolder;
+
+// The built program copied into the test's folder, as an installed one
+// stands alone, and a home folder of its own for it (empty, so a test sees
+// whether the program wrote settings there).
+struct ProgramCopy {
+    QString program;
+    QString home;
+};
+ProgramCopy copyProgram(const TestFolder& folder, const QString& built);
 
 // Text in an encoding as iconv writes it ("CP932", "EUC-JP",
 // "ISO-2022-JP", "UTF-16LE"…), from its UTF-8.

@@ -181,12 +181,10 @@ void tst_checkCommand::findingLines_data()
         << u"a b.txt:5:9: U+202E\t\tnot-in-jis,invisible"_qs;
     // Sixteen code points are shown, the other four and the five beyond the
     // text (marks a long item was cut short of) are counted.
-    QTest::newRow("long sequence") << Finding{1, 3, u"e"_qs + QString(19, QChar(0x0300)),
-                                              Category::Combining, 5}
-                                   << u"a b.txt:1:3: U+0065"_qs +
-                                          QStringLiteral(" U+0300").repeated(15) +
-                                          u" +9\te"_qs + QString(15, QChar(0x0300)) +
-                                          u"\tcombining"_qs;
+    QTest::newRow("long sequence")
+        << Finding{1, 3, u"e"_qs + QString(19, QChar(0x0300)), Category::Combining, 5}
+        << u"a b.txt:1:3: U+0065"_qs + QStringLiteral(" U+0300").repeated(15) + u" +9\te"_qs +
+               QString(15, QChar(0x0300)) + u"\tcombining"_qs;
     QTest::newRow("control code") << Finding{1, 1, textOf(U"\u001B"), Category::Invisible}
                                   << u"a b.txt:1:1: U+001B\t\tinvisible"_qs;
 }

@@ -47,13 +47,9 @@ private:
 
 void tst_checkProgram::initTestCase()
 {
-    m_program = m_folder.path(QStringLiteral("quorvin"));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVIN_PROGRAM), m_program));
-    QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ExeOwner | QFile::ReadOther |
-                                                 QFile::ExeOther));
-    m_home = m_folder.path(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(m_home));
+    const ProgramCopy copy = copyProgram(m_folder, QStringLiteral(QUORVIN_PROGRAM));
+    m_program = copy.program;
+    m_home = copy.home;
     commandFixture::make(m_folder.root());
     QVERIFY(QDir().mkpath(m_folder.path(QStringLiteral("odd"))));
     m_folder.file(QStringLiteral("odd/a\nb.txt"), "\xE2\x91\xA0\n");
@@ -78,9 +74,10 @@ void tst_checkProgram::helpAndVersionWithoutADisplay()
     QCOMPARE(help.err, QByteArray());
     const QString text = QString::fromUtf8(help.out);
     QVERIFY(text.startsWith(u"使い方:\n"_qs));
-    for (const char* option : {"--check", "--convert", "--help", "--version", "--target=",
-                               "--encoding=", "--verbose", "--to=", "--from=", "--fix=",
-                               "--line-ends=", "--bom", "--no-bom", "--out=", "# file", "終了コード"})
+    for (const char* option :
+         {"--check", "--convert", "--help", "--version", "--target=", "--encoding=", "--verbose",
+          "--to=", "--from=", "--fix=", "--line-ends=", "--bom", "--no-bom", "--out=", "# file",
+          "終了コード"})
         QVERIFY2(text.contains(QString::fromUtf8(option)), option);
 
     const ProgramResult version = run({"--version"});
@@ -112,23 +109,24 @@ void tst_checkProgram::commandLines_data()
     // Each file of the folder in the order of its name's bytes, a nested
     // folder where its name sorts, its binary file left out; the encoding
     // each was read in.
-    QTest::newRow("a folder") << Arguments{"fixture"} << QByteArray()
-                              << u"# file\tfixture/cp932.txt\tcp932\t0\t\n"
-                                 u"# file\tfixture/euc-jp.txt\teuc-jp\t0\t\n"
-                                 u"# file\tfixture/iso-2022-jp.txt\tiso-2022-jp\t0\t\n"
-                                 u"fixture/nested/deeper/lossy.txt:1:1: U+20BB7\t𠮷\tnot-in-jis\n"
-                                 u"fixture/nested/deeper/lossy.txt:1:5: U+301C\t〜\tcp932-jis-variant,jisx0213-only\n"
-                                 u"# file\tfixture/nested/deeper/lossy.txt\tutf-8\t2\t"
-                                 u"cp932-jis-variant=1,jisx0213-only=1,not-in-jis=1\n"
-                                 u"# file\t\"fixture/nested/\\223\\372.txt\"\tcp932\t0\t\n"
-                                 u"# file\tfixture/utf-16be.txt\tutf-16be\t0\t\n"
-                                 u"# file\tfixture/utf-16le.txt\tutf-16le+bom\t0\t\n"
-                                 u"# file\tfixture/utf-8-bom.txt\tutf-8+bom\t0\t\n"
-                                 u"# file\tfixture/utf-8.txt\tutf-8\t0\t\n"
-                                 u"# cp932-jis-variant\t1\n"
-                                 u"# jisx0213-only\t1\n"
-                                 u"# not-in-jis\t1\n"_qs
-                              << QString() << 1;
+    QTest::newRow("a folder")
+        << Arguments{"fixture"} << QByteArray()
+        << u"# file\tfixture/cp932.txt\tcp932\t0\t\n"
+           u"# file\tfixture/euc-jp.txt\teuc-jp\t0\t\n"
+           u"# file\tfixture/iso-2022-jp.txt\tiso-2022-jp\t0\t\n"
+           u"fixture/nested/deeper/lossy.txt:1:1: U+20BB7\t𠮷\tnot-in-jis\n"
+           u"fixture/nested/deeper/lossy.txt:1:5: U+301C\t〜\tcp932-jis-variant,jisx0213-only\n"
+           u"# file\tfixture/nested/deeper/lossy.txt\tutf-8\t2\t"
+           u"cp932-jis-variant=1,jisx0213-only=1,not-in-jis=1\n"
+           u"# file\t\"fixture/nested/\\223\\372.txt\"\tcp932\t0\t\n"
+           u"# file\tfixture/utf-16be.txt\tutf-16be\t0\t\n"
+           u"# file\tfixture/utf-16le.txt\tutf-16le+bom\t0\t\n"
+           u"# file\tfixture/utf-8-bom.txt\tutf-8+bom\t0\t\n"
+           u"# file\tfixture/utf-8.txt\tutf-8\t0\t\n"
+           u"# cp932-jis-variant\t1\n"
+           u"# jisx0213-only\t1\n"
+           u"# not-in-jis\t1\n"_qs
+        << QString() << 1;
     QTest::newRow("skipped files named with --verbose")
         << Arguments{"--verbose", "fixture/nested/"} << QByteArray()
         << u"fixture/nested/deeper/lossy.txt:1:1: U+20BB7\t𠮷\tnot-in-jis\n"
@@ -151,9 +149,9 @@ void tst_checkProgram::commandLines_data()
            u"# halfwidth-katakana\t2\n# nec-special\t1\n# ibm-extension\t1\n# not-in-jis\t1\n"_qs
         << QString() << 1;
     // The argument's bytes are the path: 日 in Shift-JIS.
-    QTest::newRow("a name that is not UTF-8") << Arguments{ShiftJisPath} << QByteArray()
-                                              << u"# file\t\"fixture/nested/\\223\\372.txt\"\tcp932\t0\t\n"_qs
-                                              << QString() << 0;
+    QTest::newRow("a name that is not UTF-8")
+        << Arguments{ShiftJisPath} << QByteArray()
+        << u"# file\t\"fixture/nested/\\223\\372.txt\"\tcp932\t0\t\n"_qs << QString() << 0;
     QTest::newRow("a name with a line feed")
         << Arguments{"--target=jis", "odd"} << QByteArray()
         << u"\"odd/a\\nb.txt\":1:1: U+2460\t①\tnec-special\n"
@@ -163,32 +161,33 @@ void tst_checkProgram::commandLines_data()
                                     << u"-:1:1: U+2460\t①\tnec-special\n"
                                        u"# file\t-\tcp932\t1\tnec-special=1\n# nec-special\t1\n"_qs
                                     << QString() << 1;
-    QTest::newRow("/dev/stdin") << Arguments{"--target=jis", "/dev/stdin"} << QByteArray("\x87\x40\n")
-                                << u"/dev/stdin:1:1: U+2460\t①\tnec-special\n"
-                                   u"# file\t/dev/stdin\tcp932\t1\tnec-special=1\n# nec-special\t1\n"_qs
-                                << QString() << 1;
+    QTest::newRow("/dev/stdin")
+        << Arguments{"--target=jis", "/dev/stdin"} << QByteArray("\x87\x40\n")
+        << u"/dev/stdin:1:1: U+2460\t①\tnec-special\n"
+           u"# file\t/dev/stdin\tcp932\t1\tnec-special=1\n# nec-special\t1\n"_qs
+        << QString() << 1;
     // Without it the zero bytes would make the file binary.
-    QTest::newRow("the encoding given") << Arguments{"--encoding=UTF-16LE", "words.utf16"} << QByteArray()
-                                        << u"# file\twords.utf16\tutf-16le\t0\t\n"_qs << QString() << 0;
-    QTest::newRow("a binary file named") << Arguments{"words.utf16", "fixture/nested/program.bin"}
-                                         << QByteArray() << QString()
-                                         << u"quorvin --check: \"words.utf16\" はバイナリファイルです。\n"
-                                            u"quorvin --check: \"fixture/nested/program.bin\" はバイナリファイルです。\n"_qs
-                                         << 2;
+    QTest::newRow("the encoding given")
+        << Arguments{"--encoding=UTF-16LE", "words.utf16"} << QByteArray()
+        << u"# file\twords.utf16\tutf-16le\t0\t\n"_qs << QString() << 0;
+    QTest::newRow("a binary file named")
+        << Arguments{"words.utf16", "fixture/nested/program.bin"} << QByteArray() << QString()
+        << u"quorvin --check: \"words.utf16\" はバイナリファイルです。\n"
+           u"quorvin --check: \"fixture/nested/program.bin\" はバイナリファイルです。\n"_qs
+        << 2;
     QTest::newRow("a missing file, the others checked")
         << Arguments{"nothere.txt", "fixture/cp932.txt"} << QByteArray()
         << u"# file\tfixture/cp932.txt\tcp932\t0\t\n"_qs
         << u"quorvin --check: \"nothere.txt\" が見つかりません。\n"_qs << 2;
     QTest::newRow("a character with 100 000 marks")
         << Arguments{"marks.txt"} << QByteArray()
-        << u"marks.txt:1:1: U+0061"_qs + QStringLiteral(" U+0301").repeated(15) +
-               u" +99985\ta"_qs + QString(15, QChar(0x0301)) +
+        << u"marks.txt:1:1: U+0061"_qs + QStringLiteral(" U+0301").repeated(15) + u" +99985\ta"_qs +
+               QString(15, QChar(0x0301)) +
                u"\tcombining\n# file\tmarks.txt\tutf-8\t1\tcombining=1\n# combining\t1\n"_qs
         << QString() << 1;
-    QTest::newRow("the target twice") << Arguments{"--target=mail", "--target", "jis", "a"} << QByteArray()
-                                      << QString()
-                                      << u"quorvin --check: \"--target\" は一度だけ指定できます。\n"_qs + usage
-                                      << 2;
+    QTest::newRow("the target twice")
+        << Arguments{"--target=mail", "--target", "jis", "a"} << QByteArray() << QString()
+        << u"quorvin --check: \"--target\" は一度だけ指定できます。\n"_qs + usage << 2;
     QTest::newRow("no file") << Arguments{"--target=mail"} << QByteArray() << QString()
                              << u"quorvin --check: ファイルを指定してください。\n"_qs + usage << 2;
 }
@@ -229,11 +228,12 @@ void tst_checkProgram::manyFilesInTheOrderOfTheirNames()
         const QString path = many.path(name);
         if (i % 3 == 0) {
             bytes += "\xE2\x91\xA0\n";
-            expected += path + QStringLiteral(":%1:1: U+2460\t①\tnec-special\n").arg(i % 2 ? 3001 : 11);
+            expected +=
+                path + QStringLiteral(":%1:1: U+2460\t①\tnec-special\n").arg(i % 2 ? 3001 : 11);
         }
         many.file(name, bytes);
-        expected += QStringLiteral("# file\t") + path + (i % 3 == 0 ? u"\tutf-8\t1\tnec-special=1\n"_qs
-                                                                     : u"\tcp932\t0\t\n"_qs);
+        expected += QStringLiteral("# file\t") + path +
+                    (i % 3 == 0 ? u"\tutf-8\t1\tnec-special=1\n"_qs : u"\tcp932\t0\t\n"_qs);
     }
     expected += u"# nec-special\t100\n"_qs;
     const ProgramResult result = run({"--check", "--target=jis", QFile::encodeName(many.root())});

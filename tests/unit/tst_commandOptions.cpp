@@ -22,8 +22,8 @@ private slots:
 void tst_commandOptions::checkOptions()
 {
     const auto parsed = commandOptions::parseCheck(
-        {u"--target"_qs, u"mail"_qs, u"--encoding=EUC-JP"_qs, u"--verbose"_qs, u"a.txt"_qs,
-         u"-"_qs, u"--"_qs, u"--target=jis"_qs});
+        {u"--target"_qs, u"mail"_qs, u"--encoding=EUC-JP"_qs, u"--verbose"_qs, u"a.txt"_qs, u"-"_qs,
+         u"--"_qs, u"--target=jis"_qs});
     QCOMPARE(parsed.error, QString());
     QCOMPARE(parsed.options.target, Target::Mail);
     QCOMPARE(parsed.options.encoding, std::optional(Encoding::EucJp));
@@ -39,9 +39,8 @@ void tst_commandOptions::checkOptions()
 void tst_commandOptions::convertOptions()
 {
     const auto parsed = commandOptions::parseConvert(
-        {u"--to=utf-16le"_qs, u"--from"_qs, u"cp932"_qs,
-         u"--fix=invisible,halfwidth-katakana"_qs, u"--line-ends=lf"_qs, u"--no-bom"_qs,
-         u"--out"_qs, u"out"_qs, u"src"_qs});
+        {u"--to=utf-16le"_qs, u"--from"_qs, u"cp932"_qs, u"--fix=invisible,halfwidth-katakana"_qs,
+         u"--line-ends=lf"_qs, u"--no-bom"_qs, u"--out"_qs, u"out"_qs, u"src"_qs});
     QCOMPARE(parsed.error, QString());
     const commandOptions::ConvertOptions& options = parsed.options;
     QCOMPARE(options.to, Encoding::Utf16Le);
@@ -62,7 +61,8 @@ void tst_commandOptions::convertOptions()
     // A category without a fix of its own, named with those that have one.
     const auto noFix = commandOptions::parseConvert(
         {u"--to=utf-8"_qs, u"--fix=variation-sequence"_qs, u"--out=o"_qs, u"f"_qs});
-    QVERIFY(noFix.error.startsWith(u"\"variation-sequence\" の文字には決まった直し方がありません（"_qs));
+    QVERIFY(noFix.error.startsWith(
+        u"\"variation-sequence\" の文字には決まった直し方がありません（"_qs));
     QVERIFY(noFix.error.contains(u"halfwidth-katakana"_qs));
 }
 
@@ -74,12 +74,14 @@ void tst_commandOptions::errors_data()
 
     QTest::newRow("no file") << false << QStringList{u"--target=mail"_qs}
                              << u"ファイルを指定してください。"_qs;
-    QTest::newRow("target twice") << false << QStringList{u"--target=mail"_qs, u"--target"_qs, u"jis"_qs, u"a"_qs}
+    QTest::newRow("target twice") << false
+                                  << QStringList{u"--target=mail"_qs, u"--target"_qs, u"jis"_qs,
+                                                 u"a"_qs}
                                   << u"\"--target\" は一度だけ指定できます。"_qs;
     QTest::newRow("unknown target") << false << QStringList{u"--target=sjis"_qs, u"a"_qs}
                                     << u"送り先 \"sjis\" はありません。"_qs;
-    QTest::newRow("unknown option") << false << QStringList{u"-v"_qs, u"a"_qs}
-                                    << u"\"-v\" は使えません。"_qs;
+    QTest::newRow("unknown option")
+        << false << QStringList{u"-v"_qs, u"a"_qs} << u"\"-v\" は使えません。"_qs;
     QTest::newRow("an option of the other command")
         << false << QStringList{u"--to=utf-8"_qs, u"a"_qs} << u"\"--to=utf-8\" は使えません。"_qs;
     QTest::newRow("value missing at the end") << false << QStringList{u"a"_qs, u"--target"_qs}
@@ -100,16 +102,19 @@ void tst_commandOptions::errors_data()
         << true << QStringList{u"--to=utf-8"_qs, u"--fix=kana"_qs, u"--out=o"_qs, u"a"_qs}
         << u"分類 \"kana\" はありません。"_qs;
     QTest::newRow("line ends") << true
-                               << QStringList{u"--to=utf-8"_qs, u"--line-ends=cr"_qs, u"--out=o"_qs, u"a"_qs}
+                               << QStringList{u"--to=utf-8"_qs, u"--line-ends=cr"_qs, u"--out=o"_qs,
+                                              u"a"_qs}
                                << u"\"--line-ends\" は crlf, lf, keep のどれかです。"_qs;
     QTest::newRow("both marks") << true
-                                << QStringList{u"--to=utf-8"_qs, u"--bom"_qs, u"--no-bom"_qs, u"--out=o"_qs, u"a"_qs}
+                                << QStringList{u"--to=utf-8"_qs, u"--bom"_qs, u"--no-bom"_qs,
+                                               u"--out=o"_qs, u"a"_qs}
                                 << u"\"--bom\" と \"--no-bom\" は同時に指定できません。"_qs;
     QTest::newRow("a mark in Shift-JIS")
         << true << QStringList{u"--to=cp932"_qs, u"--bom"_qs, u"--out=o"_qs, u"a"_qs}
         << u"\"--bom\" は utf-8, utf-16le, utf-16be にだけ使えます。"_qs;
-    QTest::newRow("standard input") << true << QStringList{u"--to=utf-8"_qs, u"--out=o"_qs, u"-"_qs}
-                                    << u"標準入力 \"-\" は変換できません。ファイルかフォルダを指定してください。"_qs;
+    QTest::newRow("standard input")
+        << true << QStringList{u"--to=utf-8"_qs, u"--out=o"_qs, u"-"_qs}
+        << u"標準入力 \"-\" は変換できません。ファイルかフォルダを指定してください。"_qs;
 }
 
 void tst_commandOptions::errors()

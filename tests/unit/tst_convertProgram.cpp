@@ -55,9 +55,12 @@ struct Target {
     bool holdsLossy; // it can write LossyText
 };
 constexpr Target Targets[] = {
-    {"cp932", "CP932", false},         {"euc-jp", "EUC-JP", false},
-    {"iso-2022-jp", "ISO-2022-JP", false}, {"utf-8", "UTF-8", true},
-    {"utf-16le", "UTF-16LE", true},    {"utf-16be", "UTF-16BE", true},
+    {"cp932", "CP932", false},
+    {"euc-jp", "EUC-JP", false},
+    {"iso-2022-jp", "ISO-2022-JP", false},
+    {"utf-8", "UTF-8", true},
+    {"utf-16le", "UTF-16LE", true},
+    {"utf-16be", "UTF-16BE", true},
 };
 
 } // namespace
@@ -91,13 +94,9 @@ private:
 
 void tst_convertProgram::initTestCase()
 {
-    m_program = m_folder.path(QStringLiteral("quorvin"));
-    QVERIFY(QFile::copy(QStringLiteral(QUORVIN_PROGRAM), m_program));
-    QVERIFY(QFile::setPermissions(m_program, QFile::ReadOwner | QFile::WriteOwner |
-                                                 QFile::ExeOwner | QFile::ReadOther |
-                                                 QFile::ExeOther));
-    m_home = m_folder.path(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(m_home));
+    const ProgramCopy copy = copyProgram(m_folder, QStringLiteral(QUORVIN_PROGRAM));
+    m_program = copy.program;
+    m_home = copy.home;
     commandFixture::make(m_folder.root());
 }
 
@@ -105,8 +104,13 @@ ProgramResult tst_convertProgram::convert(const Arguments& arguments,
                                           std::optional<long> fileSizeLimit,
                                           const QString& outputFile) const
 {
-    return runProgram({m_program, Arguments{"--convert"} + arguments, m_folder.root(), m_home, {},
-                       outputFile, fileSizeLimit});
+    return runProgram({m_program,
+                       Arguments{"--convert"} + arguments,
+                       m_folder.root(),
+                       m_home,
+                       {},
+                       outputFile,
+                       fileSizeLimit});
 }
 
 void tst_convertProgram::aFolderInEveryEncoding_data()
@@ -141,8 +145,9 @@ void tst_convertProgram::aFolderInEveryEncoding()
         QVERIFY2(!file.contains(u".quorvin-"_qs), qPrintable(file));
 
     const QString report = QString::fromUtf8(result.out);
-    QVERIFY(report.endsWith(to.holdsLossy ? u"# converted\t9\n# refused\t0\n# skipped\t1\n# failed\t0\n"_qs
-                                          : u"# converted\t8\n# refused\t1\n# skipped\t1\n# failed\t0\n"_qs));
+    QVERIFY(report.endsWith(to.holdsLossy
+                                ? u"# converted\t9\n# refused\t0\n# skipped\t1\n# failed\t0\n"_qs
+                                : u"# converted\t8\n# refused\t1\n# skipped\t1\n# failed\t0\n"_qs));
     QVERIFY(report.contains(u"# file\tfixture/utf-16le.txt\tutf-16le+bom\tconverted\tevery-"_qs +
                             QLatin1String(to.name) + u"/utf-16le.txt\n"_qs));
 }
@@ -151,9 +156,8 @@ void tst_convertProgram::aFolderInEveryEncoding()
 // check lists them; the file is not written, the others are.
 void tst_convertProgram::charactersThatStopAFile()
 {
-    const ProgramResult result =
-        convert({"--to=iso-2022-jp", "--out=stopped", "fixture/nested/deeper/lossy.txt",
-                 "fixture/cp932.txt"});
+    const ProgramResult result = convert({"--to=iso-2022-jp", "--out=stopped",
+                                          "fixture/nested/deeper/lossy.txt", "fixture/cp932.txt"});
     QCOMPARE(result.status, 1);
     QCOMPARE(QString::fromUtf8(result.out).split(u'\n'),
              (u"fixture/nested/deeper/lossy.txt:1:1: U+20BB7\t𠮷\tnot-in-jis\n"
@@ -176,7 +180,7 @@ void tst_convertProgram::charactersThatStopAFile()
 
 void tst_convertProgram::fixesLineEndsAndMarks_data()
 {
-    QTest::addColumn<QByteArray>("source");  // its bytes
+    QTest::addColumn<QByteArray>("source"); // its bytes
     QTest::addColumn<Arguments>("options");
     QTest::addColumn<QByteArray>("expected");
 
@@ -187,12 +191,14 @@ void tst_convertProgram::fixesLineEndsAndMarks_data()
                            << lfText;
     QTest::newRow("to CR LF") << lfText << Arguments{"--to=euc-jp", "--line-ends=crlf"}
                               << iconvBytes(Text, "EUC-JP");
-    QTest::newRow("line ends kept") << lfText << Arguments{"--to=cp932"} << iconvBytes(lfText, "CP932");
+    QTest::newRow("line ends kept")
+        << lfText << Arguments{"--to=cp932"} << iconvBytes(lfText, "CP932");
     QTest::newRow("the mark kept from UTF-8 to UTF-16")
         << commandFixture::markOf("UTF-8") + utf8Text << Arguments{"--to=utf-16be"}
         << commandFixture::markOf("UTF-16BE") + iconvBytes(Text, "UTF-16BE");
-    QTest::newRow("a mark asked for") << iconvBytes(Text, "CP932") << Arguments{"--to=utf-8", "--bom"}
-                                      << commandFixture::markOf("UTF-8") + utf8Text;
+    QTest::newRow("a mark asked for")
+        << iconvBytes(Text, "CP932") << Arguments{"--to=utf-8", "--bom"}
+        << commandFixture::markOf("UTF-8") + utf8Text;
     QTest::newRow("the mark left out")
         << commandFixture::markOf("UTF-16LE") + iconvBytes(Text, "UTF-16LE")
         << Arguments{"--to=utf-16le", "--no-bom"} << iconvBytes(Text, "UTF-16LE");
@@ -213,7 +219,8 @@ void tst_convertProgram::fixesLineEndsAndMarks()
     QFETCH(Arguments, options);
     QFETCH(QByteArray, expected);
 
-    const QString folder = QStringLiteral("options-") + QString::fromLatin1(QTest::currentDataTag());
+    const QString folder =
+        QStringLiteral("options-") + QString::fromLatin1(QTest::currentDataTag());
     m_folder.file(folder + QStringLiteral("-source.txt"), source);
     const ProgramResult result =
         convert(options + Arguments{"--out=" + QFile::encodeName(folder),
@@ -259,8 +266,9 @@ void tst_convertProgram::neverWritesOverASource()
     const QByteArray before = contentAt(root() + "/fixture/cp932.txt");
     const ProgramResult inside = convert({"--to=utf-8", "--out=fixture", "fixture/cp932.txt"});
     QCOMPARE(inside.status, 2);
-    QCOMPARE(QString::fromUtf8(inside.err),
-             u"quorvin --convert: \"fixture/cp932.txt\" は出力先のフォルダの中にあるので変換しません。\n"_qs);
+    QCOMPARE(
+        QString::fromUtf8(inside.err),
+        u"quorvin --convert: \"fixture/cp932.txt\" は出力先のフォルダの中にあるので変換しません。\n"_qs);
     QCOMPARE(contentAt(root() + "/fixture/cp932.txt"), before);
 
     const ProgramResult notAFolder = convert({"--to=utf-8", "--out=fixture/cp932.txt", "fixture"});
@@ -273,7 +281,8 @@ void tst_convertProgram::neverWritesOverASource()
     QVERIFY(QDir().mkpath(m_folder.path(QStringLiteral("tree/in"))));
     m_folder.file(QStringLiteral("tree/in/a.txt"), "abc\r\n");
     for (int round = 0; round < 2; ++round) {
-        const ProgramResult result = convert({"--to=utf-16le", "--verbose", "--out=tree/out", "tree"});
+        const ProgramResult result =
+            convert({"--to=utf-16le", "--verbose", "--out=tree/out", "tree"});
         QCOMPARE(result.status, 0);
         QCOMPARE(QString::fromUtf8(result.out),
                  u"# file\ttree/in/a.txt\tcp932\tconverted\ttree/out/in/a.txt\n"
@@ -292,7 +301,8 @@ void tst_convertProgram::twoFilesForOnePlace()
     QVERIFY(QDir().mkpath(m_folder.path(QStringLiteral("twins/b"))));
     m_folder.file(QStringLiteral("twins/a/x.txt"), "first\r\n");
     m_folder.file(QStringLiteral("twins/b/x.txt"), "second\r\n");
-    const ProgramResult result = convert({"--to=utf-8", "--out=twins-out", "twins/a/x.txt", "twins/b/x.txt"});
+    const ProgramResult result =
+        convert({"--to=utf-8", "--out=twins-out", "twins/a/x.txt", "twins/b/x.txt"});
     QCOMPARE(result.status, 2);
     QCOMPARE(QString::fromUtf8(result.err),
              u"quorvin --convert: \"twins/b/x.txt\" の出力先 \"twins-out/x.txt\" は "
@@ -305,10 +315,12 @@ void tst_convertProgram::twoFilesForOnePlace()
 // nor its temporary file; the failure is reported and the status is 2.
 void tst_convertProgram::aFailedWriteLeavesNothing()
 {
-    const ProgramResult result = convert({"--to=utf-16le", "--out=limited", "fixture/cp932.txt"}, 20);
+    const ProgramResult result =
+        convert({"--to=utf-16le", "--out=limited", "fixture/cp932.txt"}, 20);
     QCOMPARE(result.status, 2);
-    QCOMPARE(QString::fromUtf8(result.err),
-             u"quorvin --convert: \"limited/cp932.txt\" を書き込めません（ファイルが大きすぎます）。\n"_qs);
+    QCOMPARE(
+        QString::fromUtf8(result.err),
+        u"quorvin --convert: \"limited/cp932.txt\" を書き込めません（ファイルが大きすぎます）。\n"_qs);
     QCOMPARE(filesUnder(m_folder.path(QStringLiteral("limited"))), QStringList());
     QVERIFY(result.out.endsWith("# converted\t0\n# refused\t0\n# skipped\t0\n# failed\t1\n"));
 }

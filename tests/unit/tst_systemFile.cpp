@@ -87,7 +87,8 @@ void tst_systemFile::statusOfWhatStands()
     QCOMPARE(missing.error, ENOENT);
     // A file in the way of a folder: nothing can stand beneath it.
     QCOMPARE(systemFile::statusOf(file + QStringLiteral("/x")).kind, Kind::Unknown);
-    QVERIFY(systemFile::statusOf(file).sameFile(systemFile::statusOf(folder.path(QStringLiteral("link")))));
+    QVERIFY(systemFile::statusOf(file).sameFile(
+        systemFile::statusOf(folder.path(QStringLiteral("link")))));
 }
 
 void tst_systemFile::foldersListInTheOrderOfTheirBytes()
@@ -119,7 +120,8 @@ void tst_systemFile::readsAndRereadsANameThatIsNotUtf8()
     const QByteArray path = bytesOf(folder.root()) + '/' + ShiftJisName;
     writeByBytes(path, "hello, world");
 
-    systemFile::FileHandle file = systemFile::FileHandle::openForReading(systemPath::fromBytes(path));
+    systemFile::FileHandle file =
+        systemFile::FileHandle::openForReading(systemPath::fromBytes(path));
     QVERIFY(file.isOpen());
     QCOMPARE(file.kind(), Kind::File);
     QCOMPARE(readAll(file), QByteArray("hello, world"));
@@ -178,7 +180,7 @@ void tst_systemFile::newFileIsWrittenWholeOrNotAtAll()
     // The usual permissions, not the private ones of a temporary file.
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    struct stat info {};
+    struct stat info { };
     QCOMPARE(::stat(bytesOf(target).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, 0666 & ~mask);
 }

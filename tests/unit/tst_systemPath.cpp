@@ -29,21 +29,21 @@ void tst_systemPath::fromBytes_data()
     QTest::addColumn<bool>("escaped");
 
     QTest::newRow("ASCII") << QByteArray("dir/a.txt") << u"dir/a.txt"_qs << false;
-    QTest::newRow("UTF-8 Japanese") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC.txt") << u"日本.txt"_qs
-                                    << false;
-    QTest::newRow("four-byte UTF-8") << QByteArray("\xF0\xA0\xAE\xB7") << textOf(U"\U00020BB7")
-                                     << false;
+    QTest::newRow("UTF-8 Japanese")
+        << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC.txt") << u"日本.txt"_qs << false;
+    QTest::newRow("four-byte UTF-8")
+        << QByteArray("\xF0\xA0\xAE\xB7") << textOf(U"\U00020BB7") << false;
     // 日本 in Shift-JIS: 93 FA 96 7B; 0x7B is "{".
-    QTest::newRow("Shift-JIS name") << QByteArray("\x93\xFA\x96\x7B.txt")
-                                    << textOf(U"\xDC93\xDCFA\xDC96{.txt") << true;
-    QTest::newRow("sequence cut off") << QByteArray("a\xE3\x81")
-                                      << textOf(U"a\xDCE3\xDC81") << true;
+    QTest::newRow("Shift-JIS name")
+        << QByteArray("\x93\xFA\x96\x7B.txt") << textOf(U"\xDC93\xDCFA\xDC96{.txt") << true;
+    QTest::newRow("sequence cut off")
+        << QByteArray("a\xE3\x81") << textOf(U"a\xDCE3\xDC81") << true;
     QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << textOf(U"\xDCC0\xDCAF") << true;
     // The UTF-8 form of a surrogate is no UTF-8: each byte stands for itself.
-    QTest::newRow("encoded surrogate") << QByteArray("\xED\xB2\x80")
-                                       << textOf(U"\xDCED\xDCB2\xDC80") << true;
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80")
-                                     << textOf(U"\xDCF4\xDC90\xDC80\xDC80") << true;
+    QTest::newRow("encoded surrogate")
+        << QByteArray("\xED\xB2\x80") << textOf(U"\xDCED\xDCB2\xDC80") << true;
+    QTest::newRow("beyond U+10FFFF")
+        << QByteArray("\xF4\x90\x80\x80") << textOf(U"\xDCF4\xDC90\xDC80\xDC80") << true;
     QTest::newRow("bytes F5 to FF") << QByteArray("\xF5\xFF") << textOf(U"\xDCF5\xDCFF") << true;
     QTest::newRow("UTF-8 after a stray byte")
         << QByteArray("\x80\xE3\x81\x82") << textOf(U"\xDC80あ") << true;
@@ -71,7 +71,9 @@ void tst_systemPath::everyByteStringComesBack()
         }
     }
     QRandomGenerator random(20240531);
-    static constexpr char Pool[] = "\x80\xBF\xC2\xDF\xE0\xE3\xED\xEF\xF0\xF4\xF5\xFF\x81\xA0\x9F\x8F\x90" "a/";
+    static constexpr char Pool[] =
+        "\x80\xBF\xC2\xDF\xE0\xE3\xED\xEF\xF0\xF4\xF5\xFF\x81\xA0\x9F\x8F\x90"
+        "a/";
     for (int round = 0; round < 20000; ++round) {
         QByteArray bytes;
         const int length = random.bounded(1, 12);
@@ -86,7 +88,10 @@ void tst_systemPath::everyByteStringComesBack()
 // it becomes U+FFFD, the rest stays.
 void tst_systemPath::textThatEscapesNoByte()
 {
-    QCOMPARE(systemPath::toBytes(textOf(U"a\xD800" U"b")), QByteArray("a\xEF\xBF\xBD" "b"));
+    QCOMPARE(systemPath::toBytes(textOf(U"a\xD800"
+                                        U"b")),
+             QByteArray("a\xEF\xBF\xBD"
+                        "b"));
     QCOMPARE(systemPath::toBytes(textOf(U"\U00020BB7\xDC93")), QByteArray("\xF0\xA0\xAE\xB7\x93"));
 }
 
@@ -134,8 +139,7 @@ void tst_systemPath::quoted_data()
     QTest::newRow("double quote") << QByteArray("\"x\".txt") << uR"("\"x\".txt")"_qs;
     QTest::newRow("backslash") << QByteArray("a\\b") << uR"("a\\b")"_qs;
     QTest::newRow("Shift-JIS bytes") << QByteArray("\x93\xFA.txt") << uR"("\223\372.txt")"_qs;
-    QTest::newRow("UTF-8 kept among escapes")
-        << QByteArray("\xE6\x97\xA5\n") << uR"("日\n")"_qs;
+    QTest::newRow("UTF-8 kept among escapes") << QByteArray("\xE6\x97\xA5\n") << uR"("日\n")"_qs;
 }
 
 void tst_systemPath::quoted()

@@ -33,16 +33,19 @@ void tst_textFixes::fixedText_data()
     QTest::newRow("half-width kana and its sound mark")
         << u"aｶﾞbｱ"_qs << QList<Category>{Category::HalfwidthKatakana} << LineEnds::Keep
         << u"aガbア"_qs << QList<qsizetype>{0, 1, 3, 4};
-    QTest::newRow("invisible removed") << textOf(U"a\u200Bb") << QList<Category>{Category::Invisible}
-                                       << LineEnds::Keep << u"ab"_qs << QList<qsizetype>{0, 2};
+    QTest::newRow("invisible removed")
+        << textOf(U"a\u200Bb") << QList<Category>{Category::Invisible} << LineEnds::Keep << u"ab"_qs
+        << QList<qsizetype>{0, 2};
     QTest::newRow("to LF") << u"a\r\nb\rc\n"_qs << QList<Category>{} << LineEnds::Lf
                            << u"a\nb\nc\n"_qs << QList<qsizetype>{0, 1, 3, 4, 5, 6};
     QTest::newRow("to CR LF") << u"a\nb\r\nc\r"_qs << QList<Category>{} << LineEnds::CrLf
                               << u"a\r\nb\r\nc\r\n"_qs
                               << QList<qsizetype>{0, 1, 1, 2, 3, 4, 5, 6, 6};
-    QTest::newRow("both rounds")
-        << textOf(U"ｶﾞ\u200B\nｷ") << QList<Category>{Category::HalfwidthKatakana, Category::Invisible}
-        << LineEnds::CrLf << u"ガ\r\nキ"_qs << QList<qsizetype>{0, 3, 3, 4};
+    QTest::newRow("both rounds") << textOf(U"ｶﾞ\u200B\nｷ")
+                                 << QList<Category>{Category::HalfwidthKatakana,
+                                                    Category::Invisible}
+                                 << LineEnds::CrLf << u"ガ\r\nキ"_qs
+                                 << QList<qsizetype>{0, 3, 3, 4};
 }
 
 void tst_textFixes::fixedText()
@@ -69,7 +72,8 @@ void tst_textFixes::variantsTakeTheFormTheEncodingWrites()
     const QList<Category> variant{Category::Cp932JisVariant};
     for (const Encoding to : {Encoding::ShiftJis, Encoding::EucJp, Encoding::Iso2022Jp}) {
         QCOMPARE(textFixes::fixTarget(Category::Cp932JisVariant, to), Target::Cp932);
-        QCOMPARE(textFixes::FixedText(u"〜−～"_qs, variant, to, LineEnds::Keep).text(), u"～－～"_qs);
+        QCOMPARE(textFixes::FixedText(u"〜−～"_qs, variant, to, LineEnds::Keep).text(),
+                 u"～－～"_qs);
     }
     QCOMPARE(textFixes::FixedText(u"〜～"_qs, variant, Encoding::Utf8, LineEnds::Keep).text(),
              u"〜～"_qs);

@@ -13,9 +13,9 @@ using textSegments::Position;
 namespace {
 
 struct Cut {
-    QString text;      // all segments joined
+    QString text;          // all segments joined
     QList<qsizetype> ends; // where each segment ends in the text
-    QStringList runs;  // the segments marked as mark runs
+    QStringList runs;      // the segments marked as mark runs
     QStringList others;
 };
 
@@ -24,7 +24,8 @@ Cut cutInPieces(const QString& text, qsizetype pieceUnits)
     Cut cut;
     Cutter cutter;
     for (qsizetype at = 0; at < text.size() || at == 0; at += pieceUnits) {
-        const QStringView piece = QStringView(text).sliced(at).first(std::min(pieceUnits, text.size() - at));
+        const QStringView piece =
+            QStringView(text).sliced(at).first(std::min(pieceUnits, text.size() - at));
         const bool last = at + pieceUnits >= text.size();
         cutter.feed(piece, last, [&](const textSegments::Segment& segment) {
             cut.text += segment.text;
@@ -58,9 +59,9 @@ void tst_textSegments::keepsTogetherWhatBelongsTogether_data()
 
     QTest::newRow("CR LF") << u"ab\r\ncd"_qs << QList<qsizetype>{3};
     QTest::newRow("surrogate pair") << textOf(U"a\U00020BB7b") << QList<qsizetype>{2};
-    QTest::newRow("mark after its character") << textOf(U"xか\u3099\u3099y") << QList<qsizetype>{2, 3};
-    QTest::newRow("selector beyond the BMP")
-        << textOf(U"葛\U000E0100城") << QList<qsizetype>{1, 2};
+    QTest::newRow("mark after its character")
+        << textOf(U"xか\u3099\u3099y") << QList<qsizetype>{2, 3};
+    QTest::newRow("selector beyond the BMP") << textOf(U"葛\U000E0100城") << QList<qsizetype>{1, 2};
     QTest::newRow("sound mark after a half-width kana") << u"ｶﾞｲﾄﾞ"_qs << QList<qsizetype>{1, 4};
     QTest::newRow("mark beyond the BMP after a pair")
         << textOf(U"\U00020BB7\U0001D165z") << QList<qsizetype>{1, 2, 3};
@@ -77,8 +78,8 @@ void tst_textSegments::keepsTogetherWhatBelongsTogether()
         QVERIFY(cut.runs.isEmpty());
         for (const qsizetype end : cut.ends) {
             if (inside.contains(end))
-                qWarning("pieces of %lld units: a segment ends at %lld", static_cast<long long>(pieceUnits),
-                         static_cast<long long>(end));
+                qWarning("pieces of %lld units: a segment ends at %lld",
+                         static_cast<long long>(pieceUnits), static_cast<long long>(end));
             QVERIFY(!inside.contains(end));
         }
     }
@@ -94,7 +95,8 @@ void tst_textSegments::cutsALongRunOfMarks()
         QCOMPARE(cut.text, text);
         QString runs = cut.runs.join(QString());
         QCOMPARE(runs, QString(1000 - (Cutter::ItemLimit - 1), QChar(0x0301)));
-        QVERIFY(cut.others.join(QString()).startsWith(u"ax"_qs + QString(Cutter::ItemLimit - 1, QChar(0x0301))));
+        QVERIFY(cut.others.join(QString()).startsWith(
+            u"ax"_qs + QString(Cutter::ItemLimit - 1, QChar(0x0301))));
         QVERIFY(cut.others.constLast().endsWith(u"y\n"_qs));
         for (const QString& segment : cut.others)
             QVERIFY(segment.size() <= std::max(pieceUnits, Cutter::ItemLimit) + 2);
@@ -135,13 +137,12 @@ void tst_textSegments::linePartsWithTheirPositions()
     };
     QList<Part> parts;
     Position at{3, 2};
-    textSegments::forEachLinePart(u"ab\r\ncd\re\n"_qs, at, [&](QStringView part, qsizetype offset, Position start) {
-        parts.append({part.toString(), offset, start});
-    });
-    const QList<Part> expected = {{u"ab"_qs, 0, {3, 2}},
-                                  {u"cd"_qs, 4, {4, 1}},
-                                  {u"e"_qs, 7, {5, 1}},
-                                  {QString(), 9, {6, 1}}};
+    textSegments::forEachLinePart(u"ab\r\ncd\re\n"_qs, at,
+                                  [&](QStringView part, qsizetype offset, Position start) {
+                                      parts.append({part.toString(), offset, start});
+                                  });
+    const QList<Part> expected = {
+        {u"ab"_qs, 0, {3, 2}}, {u"cd"_qs, 4, {4, 1}}, {u"e"_qs, 7, {5, 1}}, {QString(), 9, {6, 1}}};
     QVERIFY(parts == expected);
     QCOMPARE(at, (Position{6, 1}));
 }

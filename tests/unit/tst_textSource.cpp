@@ -67,8 +67,9 @@ void tst_textSource::readsAFileWhole_data()
     QTest::newRow("UTF-16 BE without a mark, told by its line ends")
         << QByteArray::fromHex("65E5000A672C000A") << detected << Encoding::Utf16Be << false
         << u"日\n本\n"_qs;
-    QTest::newRow("EUC-JP given") << QByteArray::fromHex("C6FCCBDC") << std::optional(Encoding::EucJp)
-                                  << Encoding::EucJp << false << u"日本"_qs;
+    QTest::newRow("EUC-JP given") << QByteArray::fromHex("C6FCCBDC")
+                                  << std::optional(Encoding::EucJp) << Encoding::EucJp << false
+                                  << u"日本"_qs;
     QTest::newRow("UTF-8 given, the mark left out")
         << QByteArray::fromHex("EFBBBF61") << std::optional(Encoding::Utf8) << Encoding::Utf8Bom
         << true << u"a"_qs;
@@ -105,12 +106,15 @@ void tst_textSource::binaryFiles_data()
     QTest::addColumn<std::optional<Encoding>>("given");
     QTest::addColumn<Problem>("problem");
 
-    const QByteArray program = QByteArray("\x7F" "ELF\x02\x01\x01", 7) + QByteArray(9, '\0') + "text";
+    const QByteArray program = QByteArray("\x7F"
+                                          "ELF\x02\x01\x01",
+                                          7) +
+                               QByteArray(9, '\0') + "text";
     QTest::newRow("zero bytes") << program << std::optional<Encoding>() << Problem::Binary;
     QTest::newRow("zero bytes, Shift-JIS given")
         << program << std::optional(Encoding::ShiftJis) << Problem::Binary;
-    QTest::newRow("UTF-16 has zero bytes")
-        << QByteArray::fromHex("FFFE41000D000A004200") << std::optional<Encoding>() << Problem::None;
+    QTest::newRow("UTF-16 has zero bytes") << QByteArray::fromHex("FFFE41000D000A004200")
+                                           << std::optional<Encoding>() << Problem::None;
     QTest::newRow("UTF-16 given") << QByteArray::fromHex("410042000000")
                                   << std::optional(Encoding::Utf16Le) << Problem::None;
 }
@@ -136,8 +140,9 @@ void tst_textSource::replacementCharacters_data()
 
     const auto utf8 = std::optional(Encoding::Utf8);
     // Pieces of four bytes each.
-    QTest::newRow("U+FFFD of the file's own") << QByteArray::fromHex("61EFBFBD62636465") << utf8
-                                             << u"a\uFFFDbcde"_qs << QList<bool>{false, false, false};
+    QTest::newRow("U+FFFD of the file's own")
+        << QByteArray::fromHex("61EFBFBD62636465") << utf8 << u"a\uFFFDbcde"_qs
+        << QList<bool>{false, false, false};
     QTest::newRow("a byte that is no UTF-8, in the second piece")
         << QByteArray::fromHex("6162636465FF6667") << utf8 << u"abcde\uFFFDfg"_qs
         << QList<bool>{false, true, false};
