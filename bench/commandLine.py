@@ -10,13 +10,15 @@ Writes a folder of 10 000 small Shift-JIS files and one Shift-JIS file of
   iconv -f CP932 -t UTF-8                   (one process per file for the folder)
   nkf -S -w                                 (the same)
 
-(for the folder, iconv also by `xargs -P 2`, two at a time, as the
-program uses both cores) and prints a table of the medians: wall time, CPU time (user + system of
+and prints a table of the medians: wall time, CPU time (user + system of
 the command and its children), throughput of the input and the largest
 resident memory, and each command's wall time over iconv's. The files are
 read from the page cache (each command reads them once before the rounds).
 
-Run by hand after a build:  bench/commandLine.py [build/quorvin] [--rounds N]
+Run by hand after a build:
+  bench/commandLine.py [build/quorvin] [--rounds N] [--loop-rounds N]
+(the per-file loops of iconv and nkf take a minute a round: by default
+they run once).
 iconv comes with the C library; nkf is the Debian package nkf.
 """
 
@@ -47,8 +49,13 @@ def make_inputs(root):
         with open(os.path.join(sub, "f%05d.txt" % i), "wb") as f:
             f.write(line * (5 + i % 36))
     big = os.path.join(root, "big.txt")
+    block = line * 10000
     with open(big, "wb") as f:
-        f.write((line * (BIG_BYTES // len(line) + 1))[:BIG_BYTES])
+        written = 0
+        while written < BIG_BYTES:
+            piece = block[:BIG_BYTES - written]
+            f.write(piece)
+            written += len(piece)
     return folder, big
 
 
@@ -56,15 +63,11 @@ def folder_bytes(folder):
     return sum(os.path.getsize(os.path.join(d, n)) for d, _, names in os.walk(folder) for n in names)
 
 
-def per_file_script(tool, folder, out, jobs=1):
-    """The tool run once per file, as people convert a folder with it: in a
-    shell loop, or (jobs > 1) by xargs on that many processes at a time. The
-    output folders are made first, outside the measure."""
-    if jobs == 1:
-        return ('cd "%s" && find . -type f | sort | while IFS= read -r f; do '
-                '%s "$f" > "%s/$f" || exit 1; done' % (folder, tool, out))
-    return ('cd "%s" && find . -type f -print0 | sort -z | xargs -0 -P %d -n 1 '
-            'sh -c \'%s "$1" > "%s/$1"\' sh' % (folder, jobs, tool, out))
+def per_file_script(tool, folder, out):
+    """The tool run once per file in a shell loop, as people convert a folder
+    with it. The output folders are made first, outside the measure."""
+    return ('cd "%s" && find . -type f | sort | while IFS= read -r f; do '
+            '%s "$f" > "%s/$f" || exit 1; done' % (folder, tool, out))
 
 
 def make_output_folders(folder, out):
@@ -83,14 +86,17 @@ def read_through(paths):
 
 
 def measure(command, shell=False):
-    """Wall time, CPU time and largest resident memory of the command and what it ran."""
-    start = time.perf_counter()
-    process = subprocess.Popen(command, shell=shell, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(process.pid, 0)
-    wall = time.perf_counter() - start
-    process.returncode = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, process.returncode
+    """Wall time, CPU time and largest resident memory of the command and
+    what it ran, the memory as GNU time reports it."""
+    with tempfile.NamedTemporaryFile("r") as report:
+        timed = ["/usr/bin/time", "-f", "%M", "-o", report.name]
+        timed += ["/bin/sh", "-c", command] if shell else command
+        start = time.perf_counter()
+        process = subprocess.Popen(timed, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(process.pid, 0)
+        wall = time.perf_counter() - start
+        rss = int(report.read().split()[-1])
+    return wall, usage.ru_utime + usage.ru_stime, rss, os.waitstatus_to_exitcode(status)
 
 
 def main():
@@ -98,6 +104,8 @@ def main():
     parser.add_argument("program", nargs="?", default=os.path.join(
         os.path.dirname(__file__), "..", "build", "quorvin"))
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--loop-rounds", type=int, default=1,
+                        help="rounds of the per-file loops of iconv and nkf, a minute each")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
     for tool in ("iconv", "nkf"):
@@ -120,16 +128,15 @@ def main():
             for tool in ("iconv -f CP932 -t UTF-8", "nkf -S -w"):
                 if source == folder:
                     cases.append((name, size, tool, per_file_script(tool, folder, out), True))
-                    if tool.startswith("iconv"):
-                        cases.append((name, size, tool + " (xargs -P 2)",
-                                      per_file_script(tool, folder, out, 2), True))
                 else:
                     cases.append((name, size, tool, "%s %s > %s/big.txt" % (tool, big, out), True))
 
         read_through([folder, big])
         results = {case[:3]: [] for case in cases}
-        for _ in range(args.rounds):
+        for round_ in range(args.rounds):
             for case in cases:
+                if case[4] and case[0] == "10 000 files" and round_ >= args.loop_rounds:
+                    continue
                 shutil.rmtree(out, ignore_errors=True)
                 make_output_folders(folder, out)
                 results[case[:3]].append(measure(case[3], case[4]))

@@ -84,16 +84,21 @@ void forEachLinePart(
     const std::function<void(QStringView part, qsizetype offset, Position start)>& visit)
 {
     qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar unit = text[i];
-        if (unit != u'\n' && unit != u'\r')
-            continue;
-        visit(text.sliced(start, i - start), start, at);
-        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
+    qsizetype lineFeed = text.indexOf(u'\n');
+    qsizetype carriageReturn = text.indexOf(u'\r');
+    while (lineFeed >= 0 || carriageReturn >= 0) {
+        const bool crFirst = carriageReturn >= 0 && (lineFeed < 0 || carriageReturn < lineFeed);
+        const qsizetype end = crFirst ? carriageReturn : lineFeed;
+        visit(text.sliced(start, end - start), start, at);
+        start = end + 1;
+        if (crFirst && lineFeed == start)
+            ++start;
         ++at.line;
         at.column = 1;
-        start = i + 1;
+        if (lineFeed >= 0 && lineFeed < start)
+            lineFeed = text.indexOf(u'\n', start);
+        if (carriageReturn >= 0 && carriageReturn < start)
+            carriageReturn = text.indexOf(u'\r', start);
     }
     const QStringView rest = text.sliced(start);
     visit(rest, start, at);
@@ -134,32 +139,42 @@ void Cutter::feed(QStringView piece, bool last, const std::function<void(const S
 
 // Hands on text that ends where an item ends, cutting any item in it that
 // is longer than the limit: its first ItemLimit code units as a segment,
-// the marks after them as a run.
+// the marks after them as a run. Such an item has a run of at least
+// ItemLimit - 1 code units that go on its first character, which holds a
+// multiple of ItemLimit / 2: only there is a run looked for, so that text
+// without long runs costs next to nothing.
 void Cutter::takeCapped(QStringView text, const std::function<void(const Segment&)>& take)
 {
+    constexpr qsizetype Step = ItemLimit / 2;
     const characterCategories::Facts* const bmp = characterCategories::bmpFacts();
+    const auto codePointBefore = [&](qsizetype i) {
+        return text[i - 1].isLowSurrogate() && i > 1 && text[i - 2].isHighSurrogate() ? i - 2
+                                                                                       : i - 1;
+    };
     qsizetype from = 0; // what is not handed on yet
-    qsizetype item = 0; // where the current item begins
-    qsizetype i = 0;
-    while (i < text.size()) {
-        qsizetype length = 1;
-        if (!continuesAt(text, i, bmp, length)) {
-            item = i;
-            i += length;
+    qsizetype length = 1;
+    for (qsizetype probe = Step; probe < text.size(); probe += Step) {
+        qsizetype at = probe;
+        if (text[at].isLowSurrogate() && text[at - 1].isHighSurrogate())
+            --at;
+        if (at < from || !continuesAt(text, at, bmp, length))
             continue;
-        }
-        if (i + length - item <= ItemLimit) {
-            i += length;
-            continue;
-        }
-        // Cut after the limit (not inside a pair), and take the marks after it as a run.
-        const qsizetype cut = i;
-        qsizetype runEnd = i;
+        qsizetype runStart = at;
+        while (runStart > from && continuesAt(text, codePointBefore(runStart), bmp, length))
+            runStart = codePointBefore(runStart);
+        const qsizetype item = runStart > from ? codePointBefore(runStart) : from;
+        qsizetype runEnd = at;
         while (runEnd < text.size() && continuesAt(text, runEnd, bmp, length))
             runEnd += length;
-        take({text.sliced(from, cut - from), false});
-        take({text.sliced(cut, runEnd - cut), true});
-        from = item = i = runEnd;
+        if (runEnd - item > ItemLimit) {
+            qsizetype cut = item + ItemLimit;
+            if (text[cut].isLowSurrogate() && text[cut - 1].isHighSurrogate())
+                --cut;
+            take({text.sliced(from, cut - from), false});
+            take({text.sliced(cut, runEnd - cut), true});
+            from = runEnd;
+        }
+        probe = runEnd / Step * Step;
     }
     if (from < text.size())
         take({text.sliced(from), false});

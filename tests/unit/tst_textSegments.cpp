@@ -46,6 +46,7 @@ class tst_textSegments : public QObject {
 private slots:
     void keepsTogetherWhatBelongsTogether_data();
     void keepsTogetherWhatBelongsTogether();
+    void cutsALongRunOfMarks_data();
     void cutsALongRunOfMarks();
     void positionAfterAText_data();
     void positionAfterAText();
@@ -85,19 +86,28 @@ void tst_textSegments::keepsTogetherWhatBelongsTogether()
     }
 }
 
-// x and 1 000 marks: the item is cut after ItemLimit code units, the other
-// marks come as runs, and the text goes on after them as usual.
+void tst_textSegments::cutsALongRunOfMarks_data()
+{
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("combining acute accent") << textOf(U"\u0301");
+    QTest::newRow("a mark beyond the BMP") << textOf(U"\U0001D165");
+    QTest::newRow("variation selector") << textOf(U"\uFE0F");
+}
+
+// x and 1 000 marks: the item is cut after ItemLimit code units (not inside
+// a pair), the other marks come as runs, and the text goes on after them
+// as usual, whatever the pieces.
 void tst_textSegments::cutsALongRunOfMarks()
 {
-    const QString text = u"ax"_qs + QString(1000, QChar(0x0301)) + u"y\n"_qs;
+    QFETCH(QString, mark);
+
+    const QString text = u"ax"_qs + mark.repeated(1000) + u"y\n"_qs;
+    const qsizetype kept = (Cutter::ItemLimit - 1) / mark.size(); // marks cut with x
     for (const qsizetype pieceUnits : {7, 100, 5000}) {
         const Cut cut = cutInPieces(text, pieceUnits);
         QCOMPARE(cut.text, text);
-        QString runs = cut.runs.join(QString());
-        QCOMPARE(runs, QString(1000 - (Cutter::ItemLimit - 1), QChar(0x0301)));
-        QVERIFY(cut.others.join(QString()).startsWith(
-            u"ax"_qs + QString(Cutter::ItemLimit - 1, QChar(0x0301))));
-        QVERIFY(cut.others.constLast().endsWith(u"y\n"_qs));
+        QCOMPARE(cut.runs.join(QString()), mark.repeated(1000 - kept));
+        QVERIFY(cut.others.join(QString()).startsWith(u"ax"_qs + mark.repeated(kept) + u"y"_qs));
         for (const QString& segment : cut.others)
             QVERIFY(segment.size() <= std::max(pieceUnits, Cutter::ItemLimit) + 2);
     }
