@@ -68,6 +68,9 @@ qsizetype cutPoint(QStringView text)
         if (!continues(codePointText::at(text, start).value))
             break;
     }
+    // Marks after a CR LF: the line end stays whole.
+    if (i > 0 && text[i] == u'\n' && text[i - 1] == u'\r')
+        --i;
     return i;
 }
 

@@ -59,6 +59,8 @@ void tst_textSegments::keepsTogetherWhatBelongsTogether_data()
     QTest::addColumn<QList<qsizetype>>("inside"); // places no segment may end at
 
     QTest::newRow("CR LF") << u"ab\r\ncd"_qs << QList<qsizetype>{3};
+    // A mark after the line end belongs to no character before it.
+    QTest::newRow("CR LF and a mark") << textOf(U"a\r\n\u0301\u0301b") << QList<qsizetype>{2};
     QTest::newRow("surrogate pair") << textOf(U"a\U00020BB7b") << QList<qsizetype>{2};
     QTest::newRow("mark after its character")
         << textOf(U"xか\u3099\u3099y") << QList<qsizetype>{2, 3};
