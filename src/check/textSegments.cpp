@@ -152,7 +152,7 @@ void Cutter::takeCapped(QStringView text, const std::function<void(const Segment
     const characterCategories::Facts* const bmp = characterCategories::bmpFacts();
     const auto codePointBefore = [&](qsizetype i) {
         return text[i - 1].isLowSurrogate() && i > 1 && text[i - 2].isHighSurrogate() ? i - 2
-                                                                                       : i - 1;
+                                                                                      : i - 1;
     };
     qsizetype from = 0; // what is not handed on yet
     qsizetype length = 1;
