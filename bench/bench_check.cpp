@@ -102,9 +102,9 @@ void BM_CheckFile(benchmark::State& state)
     qsizetype findings = 0;
     for (auto _ : state) {
         findings = 0;
-        const modStdLib::ReadStatus status = checkCommand::checkFile(
+        const textSource::Problem problem = checkCommand::checkFile(
             path, target, [&findings](const checkCommand::Finding&) { ++findings; });
-        if (status != modStdLib::ReadStatus::Read)
+        if (problem != textSource::Problem::None)
             state.SkipWithError("the file was not read");
     }
     state.counters["findings"] = benchmark::Counter(static_cast<double>(findings));

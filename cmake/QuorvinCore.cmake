@@ -35,6 +35,8 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/kanji/modKanji.cpp
     ${quorvin_src}/kanji/modKanji.h
 
+    ${quorvin_src}/system/DescriptorDevice.cpp
+    ${quorvin_src}/system/DescriptorDevice.h
     ${quorvin_src}/system/FrameFit.cpp
     ${quorvin_src}/system/FrameFit.h
     ${quorvin_src}/system/appTitle.h
@@ -52,6 +54,10 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/system/screenArea.h
     ${quorvin_src}/system/settingsFolder.cpp
     ${quorvin_src}/system/settingsFolder.h
+    ${quorvin_src}/system/systemFile.cpp
+    ${quorvin_src}/system/systemFile.h
+    ${quorvin_src}/system/systemPath.cpp
+    ${quorvin_src}/system/systemPath.h
     ${quorvin_src}/system/twips.h
 
     ${quorvin_src}/inspector/caretStep.cpp
@@ -81,12 +87,16 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/document/encodingDetection.h
     ${quorvin_src}/document/japaneseReading.cpp
     ${quorvin_src}/document/japaneseReading.h
+    ${quorvin_src}/document/encodingNames.cpp
+    ${quorvin_src}/document/encodingNames.h
     ${quorvin_src}/document/fileBytes.cpp
     ${quorvin_src}/document/fileBytes.h
     ${quorvin_src}/document/textDocument.cpp
     ${quorvin_src}/document/textDocument.h
     ${quorvin_src}/document/textEncoding.cpp
     ${quorvin_src}/document/textEncoding.h
+    ${quorvin_src}/document/textSource.cpp
+    ${quorvin_src}/document/textSource.h
 
     ${quorvin_src}/settings/SettingsRecord.cpp
     ${quorvin_src}/settings/SettingsRecord.h
@@ -112,8 +122,29 @@ target_sources(quorvin_core PRIVATE
     ${quorvin_src}/rules/listText.h
     ${quorvin_src}/rules/statusLayout.cpp
     ${quorvin_src}/rules/statusLayout.h
+    ${quorvin_src}/rules/textSegments.cpp
+    ${quorvin_src}/rules/textSegments.h
     ${quorvin_src}/rules/zoomSizes.cpp
-    ${quorvin_src}/rules/zoomSizes.h)
+    ${quorvin_src}/rules/zoomSizes.h
+
+    ${quorvin_src}/command/OrderedOutput.cpp
+    ${quorvin_src}/command/OrderedOutput.h
+    ${quorvin_src}/command/commandFiles.cpp
+    ${quorvin_src}/command/commandFiles.h
+    ${quorvin_src}/command/commandLine.cpp
+    ${quorvin_src}/command/commandLine.h
+    ${quorvin_src}/command/commandMessages.cpp
+    ${quorvin_src}/command/commandMessages.h
+    ${quorvin_src}/command/commandOptions.cpp
+    ${quorvin_src}/command/commandOptions.h
+    ${quorvin_src}/command/fileConversion.cpp
+    ${quorvin_src}/command/fileConversion.h
+    ${quorvin_src}/command/runCheck.cpp
+    ${quorvin_src}/command/runCheck.h
+    ${quorvin_src}/command/runConvert.cpp
+    ${quorvin_src}/command/runConvert.h
+    ${quorvin_src}/command/textFixes.cpp
+    ${quorvin_src}/command/textFixes.h)
 target_include_directories(quorvin_core PUBLIC ${quorvin_src})
 target_link_libraries(quorvin_core PUBLIC Qt6::Core ICU::uc ICU::i18n)
 quorvin_set_checks(quorvin_core)

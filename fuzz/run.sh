@@ -20,6 +20,7 @@ targets=(
     "fuzz_textCheck 20"
     "fuzz_jisCodecs 20"
     "fuzz_encodingDetection 15"
+    "fuzz_commandText 15"
 )
 
 cmake -S "$fuzz_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \

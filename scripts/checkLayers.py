@@ -35,11 +35,12 @@ LAYERS = [
     (4, CORE, ["document"]),
     (5, CORE, ["settings"]),
     (6, CORE, ["rules"]),
-    (7, APP, ["platform"]),
-    (8, APP, ["editor"]),
-    (9, APP, ["status", "check", "list", "view", "fontset", "help"]),
-    (10, APP, ["main"]),
-    (11, "quorvin", ["app"]),
+    (7, CORE, ["command"]),
+    (8, APP, ["platform"]),
+    (9, APP, ["editor"]),
+    (10, APP, ["status", "check", "list", "view", "fontset", "help"]),
+    (11, APP, ["main"]),
+    (12, "quorvin", ["app"]),
 ]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]*"')

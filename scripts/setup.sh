@@ -20,14 +20,16 @@ QUORVIN_RUN_PACKAGES=(
 # manager for the real-window tests, python3 with Xlib to drive them, the
 # Japanese input methods that IMEを自動でON switches on (IBus and fcitx5 with
 # Anthy, Qt's fcitx5 module, a session bus of their own), clang and its
-# runtime for the fuzz targets, Google Benchmark for bench/, clang-format to
-# check the layout of the sources, and the Japanese text that the encoding
-# corpus's snippets are cut from (manual pages, the SKK and MeCab
-# dictionaries, EDICT), which the test corpus_reproducible reads.
+# runtime for the fuzz targets, Google Benchmark for bench/, nkf to compare
+# `quorvin --convert` with (bench/commandLine.py; iconv, the other, and the
+# tests' expected bytes come with the C library), clang-format to check the
+# layout of the sources, and the Japanese text that the encoding corpus's
+# snippets are cut from (manual pages, the SKK and MeCab dictionaries,
+# EDICT), which the test corpus_reproducible reads.
 QUORVIN_TEST_PACKAGES=(
     xvfb xauth openbox python3 python3-xlib x11-utils
     ibus ibus-anthy fcitx5 fcitx5-anthy fcitx5-frontend-qt6 dbus-x11
-    clang libclang-rt-14-dev libbenchmark-dev clang-format
+    clang libclang-rt-14-dev libbenchmark-dev nkf clang-format
     manpages-ja skkdic mecab-ipadic edict
 )
 

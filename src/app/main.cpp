@@ -1,35 +1,25 @@
+#include "command/commandLine.h"
+#include "help/versionInfo.h"
 #include "main/fomMain.h"
 #include "platform/QtPlatform.h"
 #include "platform/fontSubstitutes.h"
-#include "rules/checkCommand.h"
 #include "settings/SettingsRecord.h"
 #include "system/processSignals.h"
 #include "system/qtTranslation.h"
 
 #include <QApplication>
-#include <QFile>
-
-namespace {
-
-// `quorvin --check …`: the character check of files, for scripts. It needs
-// no display: no window is made and no settings file is read or written.
-int runCheck(int argc, char* argv[])
-{
-    QCoreApplication app(argc, argv);
-    QFile out;
-    QFile err;
-    if (!out.open(stdout, QIODevice::WriteOnly) ||
-        !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return checkCommand::Trouble;
-    return checkCommand::run(QCoreApplication::arguments().mid(2), out, err);
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (argc >= 2 && qstrcmp(argv[1], checkCommand::Option) == 0)
-        return runCheck(argc, argv);
+    // --help, --version, --check and --convert run without a window, and
+    // so without a display.
+    if (const commandLine::Mode mode = commandLine::modeOf(argc, argv);
+        mode != commandLine::Mode::Editor) {
+        return commandLine::run(mode, argc, argv, [] {
+            const VersionInfo info = programVersionInfo();
+            return info.productName + versionLabel(info.major, info.minor, info.revision);
+        });
+    }
     processSignals::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     // Names the user's configuration folder (~/.config/quorvin) and ties

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <ftw.h>
 #include <sys/stat.h>
+
+#include <cstdio>
 
 TestFolder::TestFolder()
 {
@@ -15,6 +18,15 @@ TestFolder::TestFolder()
 TestFolder::~TestFolder()
 {
     setMode(m_dir.path(), 0700);
+    // Qt cannot name files whose names are not UTF-8, so it would leave
+    // them (and their folders) behind: the folder is removed by its bytes.
+    ::nftw(
+        QFile::encodeName(m_dir.path()).constData(),
+        [](const char* path, const struct stat*, int, FTW*) {
+            ::remove(path);
+            return 0; // on to the next, whatever became of this one
+        },
+        16, FTW_DEPTH | FTW_PHYS);
 }
 
 QString TestFolder::file(const QString& name, const QByteArray& bytes, mode_t mode) const

@@ -7,9 +7,9 @@
 #include "support/TestFolder.h"
 #include "support/codePoints.h"
 
-#include <QBuffer>
 #include <QTest>
 
+using characterCategories::Categories;
 using characterCategories::Category;
 using characterCategories::Target;
 using checkCommand::Finding;
@@ -35,10 +35,10 @@ const QByteArray Utf16BeFile = QByteArray::fromHex("FEFFD842DFB7000D304B30993099
 QList<Finding> findingsOf(const QString& path, Target target, qsizetype pieceBytes)
 {
     QList<Finding> findings;
-    const modStdLib::ReadStatus status = checkCommand::checkFile(
+    const textSource::Problem problem = checkCommand::checkFile(
         path, target, [&findings](const Finding& finding) { findings.append(finding); },
         pieceBytes);
-    if (status != modStdLib::ReadStatus::Read)
+    if (problem != textSource::Problem::None)
         findings.append(Finding{-1, -1, QStringLiteral("unread"), {}});
     return findings;
 }
@@ -49,25 +49,6 @@ char* describe(const QList<Finding>& findings)
     for (const Finding& finding : findings)
         lines << checkCommand::findingLine(QStringLiteral("f"), finding);
     return qstrdup(lines.join(QLatin1Char('\n')).toUtf8().constData());
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList& arguments)
-{
-    QBuffer out;
-    QBuffer err;
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    Run result;
-    result.status = checkCommand::run(arguments, out, err);
-    result.out = QString::fromUtf8(out.data());
-    result.err = QString::fromUtf8(err.data());
-    return result;
 }
 
 } // namespace
@@ -89,10 +70,8 @@ private slots:
     void encodingAsTheEditorDetectsIt();
     void findingLines_data();
     void findingLines();
-    void reportAndExitStatus();
-    void filesThatCannotBeRead();
-    void argumentsThatMakeNoSense_data();
-    void argumentsThatMakeNoSense();
+    void aCharacterWithAMillionMarksIsOneFinding();
+    void filesThatCannotBeChecked();
 };
 
 void tst_checkCommand::findingsOfAFile_data()
@@ -200,6 +179,12 @@ void tst_checkCommand::findingLines_data()
     QTest::newRow("nothing to draw")
         << Finding{5, 9, textOf(U"\u202E"), Category::Invisible | Category::NotInJis}
         << u"a b.txt:5:9: U+202E\t\tnot-in-jis,invisible"_qs;
+    // Sixteen code points are shown, the other four and the five beyond the
+    // text (marks a long item was cut short of) are counted.
+    QTest::newRow("long sequence")
+        << Finding{1, 3, u"e"_qs + QString(19, QChar(0x0300)), Category::Combining, 5}
+        << u"a b.txt:1:3: U+0065"_qs + QStringLiteral(" U+0300").repeated(15) + u" +9\te"_qs +
+               QString(15, QChar(0x0300)) + u"\tcombining"_qs;
     QTest::newRow("control code") << Finding{1, 1, textOf(U"\u001B"), Category::Invisible}
                                   << u"a b.txt:1:1: U+001B\t\tinvisible"_qs;
 }
@@ -212,99 +197,44 @@ void tst_checkCommand::findingLines()
     QCOMPARE(checkCommand::findingLine(QStringLiteral("a b.txt"), finding), line);
 }
 
-void tst_checkCommand::reportAndExitStatus()
+// a and a million combining acute accents: one finding, its first code
+// points shown and the others counted, the line read on after it, in a
+// few MB of memory (the pieces of text are 1 MiB).
+void tst_checkCommand::aCharacterWithAMillionMarksIsOneFinding()
+{
+    constexpr qsizetype Marks = 1000000;
+    QByteArray bytes = "xa";
+    for (qsizetype i = 0; i < Marks; ++i)
+        bytes += "\xCC\x81";
+    bytes += "\xE2\x91\xA0\n";
+    TestFolder folder;
+    const QString path = folder.file(QStringLiteral("marks.txt"), bytes);
+
+    const QList<Finding> found = findingsOf(path, Target::Mail, 1 << 20);
+    QCOMPARE(found.size(), 2);
+    const Finding& long_ = found[0];
+    QCOMPARE(long_.line, 1);
+    QCOMPARE(long_.column, 2);
+    QCOMPARE(long_.categories, Categories(Category::Combining));
+    QCOMPARE(long_.text.size() + long_.more, 1 + Marks);
+    QVERIFY(long_.text.size() <= textSegments::Cutter::ItemLimit);
+    QCOMPARE(found[1], (Finding{1, 2 + 1 + Marks, u"①"_qs, Category::NecSpecial}));
+    QCOMPARE(checkCommand::findingLine(QStringLiteral("m"), long_),
+             u"m:1:2: U+0061 U+0301 U+0301 U+0301 U+0301 U+0301 U+0301 U+0301 U+0301 U+0301 "
+             u"U+0301 U+0301 U+0301 U+0301 U+0301 U+0301 +999985\ta"_qs +
+                 QString(15, QChar(0x0301)) + u"\tcombining"_qs);
+}
+
+void tst_checkCommand::filesThatCannotBeChecked()
 {
     TestFolder folder;
-    const QString shiftJis = folder.file(QStringLiteral("sjis.txt"), ShiftJisFile);
-    const QString utf8 = folder.file(QStringLiteral("utf8.txt"), Utf8File);
-    const QString clean = folder.file(QStringLiteral("clean.txt"), QByteArray("abc\r\n"));
-
-    const Run flagged = run({QStringLiteral("--target=mail"), shiftJis, utf8});
-    QCOMPARE(flagged.status, checkCommand::SomethingFlagged);
-    QCOMPARE(flagged.err, QString());
-    const QString expected = shiftJis + u":1:2: U+2460\t①\tnec-special\n"_qs + shiftJis +
-                             u":1:3: U+FF76\tｶ\thalfwidth-katakana\n"_qs + shiftJis +
-                             u":1:4: U+FF9E\tﾞ\thalfwidth-katakana\n"_qs + shiftJis +
-                             u":2:1: U+FF5E\t～\tcp932-jis-variant\n"_qs + shiftJis +
-                             u":2:2: U+9AD9\t髙\tibm-extension\n"_qs + shiftJis +
-                             u":3:2: U+001B\t\tinvisible\n"_qs + shiftJis +
-                             textOf(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") + utf8 +
-                             textOf(U":1:1: U+20BB7\t\U00020BB7\tnot-in-jis\n") + utf8 +
-                             textOf(U":2:1: U+845B U+E0100\t葛\U000E0100\tvariation-sequence\n") +
-                             utf8 + textOf(U":3:1: U+304B U+3099\tか\u3099\tcombining\n") + utf8 +
-                             u":3:4: U+200B\t\tnot-in-jis,invisible\n"_qs + utf8 +
-                             u":4:1: U+2F00\t⼀\tnot-in-jis,radical\n"_qs +
-                             u"# halfwidth-katakana\t2\n"
-                             u"# nec-special\t1\n"
-                             u"# ibm-extension\t1\n"
-                             u"# cp932-jis-variant\t1\n"
-                             u"# not-in-jis\t4\n"
-                             u"# invisible\t2\n"
-                             u"# variation-sequence\t1\n"
-                             u"# combining\t1\n"
-                             u"# radical\t1\n"_qs;
-    QCOMPARE(flagged.out.split(u'\n'), expected.split(u'\n'));
-
-    const Run nothing = run({QStringLiteral("--target=jis"), clean});
-    QCOMPARE(nothing.status, checkCommand::NothingFlagged);
-    QCOMPARE(nothing.out, QString());
-    QCOMPARE(nothing.err, QString());
-
-    // The default target is Windows, where ～ and 髙 are at home.
-    const Run windows = run({shiftJis});
-    QCOMPARE(windows.status, checkCommand::SomethingFlagged);
-    QCOMPARE(windows.out, shiftJis + u":3:2: U+001B\t\tinvisible\n"_qs + shiftJis +
-                              textOf(U":4:2: U+FFFD\t\uFFFD\tnot-in-jis\n") +
-                              u"# not-in-jis\t1\n# invisible\t1\n"_qs);
-}
-
-// A file that cannot be read makes the status 2, whatever the others hold;
-// they are still checked.
-void tst_checkCommand::filesThatCannotBeRead()
-{
-    TestFolder folder;
-    const QString clean = folder.file(QStringLiteral("clean.txt"), QByteArray("abc"));
-    const QString flagged = folder.file(QStringLiteral("flagged.txt"), QByteArray("\xB1"));
-    const QString missing = folder.path(QStringLiteral("missing.txt"));
-
-    const Run one = run({clean, missing});
-    QCOMPARE(one.status, checkCommand::Trouble);
-    QCOMPARE(one.out, QString());
-    QCOMPARE(one.err, u"quorvin --check: \""_qs + missing + u"\" を読み込めません。\n"_qs);
-
-    const Run folderGiven = run({QStringLiteral("--target=mail"), folder.root(), flagged});
-    QCOMPARE(folderGiven.status, checkCommand::Trouble);
-    QCOMPARE(folderGiven.out,
-             flagged + u":1:1: U+FF71\tｱ\thalfwidth-katakana\n# halfwidth-katakana\t1\n"_qs);
-    QVERIFY(folderGiven.err.contains(folder.root()));
-}
-
-void tst_checkCommand::argumentsThatMakeNoSense_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("no file") << QStringList{QStringLiteral("--target=mail")}
-                             << u"quorvin --check: ファイルを指定してください。\n"_qs;
-    QTest::newRow("unknown target")
-        << QStringList{QStringLiteral("--target=sjis"), QStringLiteral("a")}
-        << u"quorvin --check: 送り先 \"sjis\" はありません。\n"_qs;
-    QTest::newRow("unknown option") << QStringList{QStringLiteral("-v"), QStringLiteral("a")}
-                                    << u"quorvin --check: \"-v\" は使えません。\n"_qs;
-}
-
-void tst_checkCommand::argumentsThatMakeNoSense()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
-
-    const Run result = run(arguments);
-    QCOMPARE(result.status, checkCommand::Trouble);
-    QCOMPARE(result.out, QString());
-    QCOMPARE(
-        result.err,
-        message +
-            u"使い方: quorvin --check [--target=cp932|jis|mail|jisx0213|unicode] ファイル...\n"_qs);
+    const auto problemOf = [](const QString& path) {
+        return checkCommand::checkFile(path, Target::Cp932, [](const Finding&) {});
+    };
+    QCOMPARE(problemOf(folder.path(QStringLiteral("none"))), textSource::Problem::Missing);
+    QCOMPARE(problemOf(folder.root()), textSource::Problem::Folder);
+    QCOMPARE(problemOf(folder.file(QStringLiteral("bin"), QByteArray("a\0b", 3))),
+             textSource::Problem::Binary);
 }
 
 QTEST_APPLESS_MAIN(tst_checkCommand)
