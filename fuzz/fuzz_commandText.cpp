@@ -4,9 +4,9 @@
 // pieces it came in, do not join up to it, cut a surrogate pair or a CR LF,
 // or hold a longer run of marks than the limit; lines counted otherwise in
 // segments than whole; and a fixed text that maps back out of order.
-#include "rules/textSegments.h"
 #include "command/textFixes.h"
 #include "kanji/codePointText.h"
+#include "rules/textSegments.h"
 #include "system/systemPath.h"
 
 #include <QString>

@@ -4,8 +4,8 @@
 #include "command/runCheck.h"
 #include "command/runConvert.h"
 #include "document/encodingNames.h"
-#include "system/processSignals.h"
 #include "system/DescriptorDevice.h"
+#include "system/processSignals.h"
 #include "system/systemPath.h"
 
 #include <QCoreApplication>

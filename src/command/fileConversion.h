@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rules/checkCommand.h"
 #include "command/commandOptions.h"
 #include "document/textSource.h"
+#include "rules/checkCommand.h"
 
 #include <QString>
 

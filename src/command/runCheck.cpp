@@ -1,11 +1,11 @@
 #include "command/runCheck.h"
 
-#include "rules/checkCommand.h"
 #include "command/OrderedOutput.h"
 #include "command/commandFiles.h"
 #include "command/commandMessages.h"
 #include "command/commandOptions.h"
 #include "document/encodingNames.h"
+#include "rules/checkCommand.h"
 #include "system/systemPath.h"
 
 #include <QIODevice>

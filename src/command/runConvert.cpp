@@ -1,12 +1,12 @@
 #include "command/runConvert.h"
 
-#include "rules/checkCommand.h"
 #include "command/OrderedOutput.h"
 #include "command/commandFiles.h"
 #include "command/commandMessages.h"
 #include "command/commandOptions.h"
 #include "command/fileConversion.h"
 #include "document/encodingNames.h"
+#include "rules/checkCommand.h"
 #include "system/systemFile.h"
 #include "system/systemPath.h"
 

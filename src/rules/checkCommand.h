@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/textSegments.h"
 #include "document/textSource.h"
 #include "inspector/characterCategories.h"
-#include "system/modStdLib.h"
 #include "inspector/textCheck.h"
+#include "rules/textSegments.h"
+#include "system/modStdLib.h"
 
 #include <QString>
 
