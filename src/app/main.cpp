@@ -6,6 +6,7 @@
 #include "settings/SettingsRecord.h"
 #include "system/processSignals.h"
 #include "system/qtTranslation.h"
+#include "system/systemPath.h"
 
 #include <QApplication>
 
@@ -32,7 +33,7 @@ int main(int argc, char* argv[])
     // The classic Japanese face names drawn with the fonts installed here.
     fontSubstitutes::InstallFontSubstitutes();
     // The desktop the windows use; it outlives every window that borrows it.
-    QtPlatform platform;
+    QtPlatform platform(systemPath::arguments(argc, argv));
     // The program's one settings record: the main window fills it from the
     // settings file at start-up and writes it back at shutdown.
     SettingsRecord settings;

@@ -1,6 +1,6 @@
 #include "document/DocumentModel.h"
 
-#include <QFileInfo>
+#include "system/systemFile.h"
 
 namespace {
 
@@ -122,8 +122,12 @@ bool DocumentModel::stampMatches(const diskStamp::Stamp& now) const
 
 bool DocumentModel::isOwnFile(const QString& path) const
 {
-    return !m_path.isEmpty() &&
-           QFileInfo(path).canonicalFilePath() == QFileInfo(m_path).canonicalFilePath();
+    if (m_path.isEmpty())
+        return false;
+    // Two names of one file (a link, "..") are the same file; a name that
+    // names nothing is only itself.
+    const QString real = systemFile::realPath(path);
+    return real.isEmpty() ? path == m_path : real == systemFile::realPath(m_path);
 }
 
 bool DocumentModel::askCutSource(const QString& path, const Asker& ask) const

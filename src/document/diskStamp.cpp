@@ -1,6 +1,7 @@
 #include "document/diskStamp.h"
 
-#include <QFile>
+#include "system/systemFile.h"
+#include "system/systemPath.h"
 
 #include <sys/stat.h>
 
@@ -19,7 +20,7 @@ std::optional<Stamp> stampOf(const QString& path)
     if (path.isEmpty())
         return std::nullopt;
     struct stat status { };
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(systemPath::toBytes(path).constData(), &status) != 0)
         return std::nullopt;
     return Stamp{static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
                  static_cast<qint64>(status.st_size), nanoseconds(status.st_mtim),
@@ -38,11 +39,13 @@ bool sameContentStamp(const Stamp& a, const Stamp& b)
 
 bool holds(const QString& path, const QByteArray& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != bytes.size())
+    systemFile::FileHandle file = systemFile::FileHandle::openForReading(path);
+    if (!file.isOpen())
         return false;
     // One byte more than expected shows a file that grew meanwhile.
-    return file.read(bytes.size() + 1) == bytes;
+    QByteArray read(bytes.size() + 1, Qt::Uninitialized);
+    const qint64 got = file.read(read.data(), read.size());
+    return got == bytes.size() && QByteArrayView(read.constData(), got) == bytes;
 }
 
 } // namespace diskStamp

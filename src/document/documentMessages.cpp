@@ -3,6 +3,7 @@
 #include "kanji/codePointText.h"
 #include "system/appTitle.h"
 #include "system/modStdLib.h"
+#include "system/systemPath.h"
 
 #include <QStringList>
 
@@ -11,9 +12,16 @@
 namespace documentMessages {
 namespace {
 
+// The file's name as people read it: a name whose bytes are not UTF-8
+// (a Shift-JIS name from a Windows archive) is read as code page 932.
+QString readableName(const QString& path)
+{
+    return systemPath::displayName(modStdLib::PathFileName(path));
+}
+
 QString quotedName(const QString& path)
 {
-    return u'"' + modStdLib::PathFileName(path) + u'"';
+    return u'"' + readableName(path) + u'"';
 }
 
 } // namespace
@@ -24,7 +32,7 @@ QString WindowTitle(const QString& documentPath)
         return appTitle();
     // Blank, U+FF0D FULLWIDTH HYPHEN-MINUS, blank.
     const QString separator = QStringLiteral(" \uFF0D ");
-    return appTitle() + separator + modStdLib::PathFileName(documentPath);
+    return appTitle() + separator + readableName(documentPath);
 }
 
 QString WindowTitle(const QString& documentPath, textEncoding::Encoding encoding)

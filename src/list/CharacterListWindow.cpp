@@ -1,5 +1,6 @@
 #include "list/CharacterListWindow.h"
 
+#include "document/DocumentModel.h"
 #include "document/documentMessages.h"
 #include "list/CharacterListFilter.h"
 #include "list/CharacterListModel.h"
@@ -39,9 +40,11 @@ QStringList header()
 
 } // namespace
 
-CharacterListWindow::CharacterListWindow(Platform& platform, QWidget* owner)
+CharacterListWindow::CharacterListWindow(Platform& platform, const DocumentModel& document,
+                                         QWidget* owner)
     : QDialog(owner)
     , m_platform(platform)
+    , m_document(document)
     , m_frameKeeper(new FrameKeeper(this))
     , m_model(new CharacterListModel(this))
     , m_filter(new CharacterListFilter(m_model, this))
@@ -209,6 +212,7 @@ void CharacterListWindow::cmdListCsv_Click()
     request.title = QStringLiteral("CSV で保存");
     request.filters = {QStringLiteral("CSV ファイル (*.csv)"),
                        QStringLiteral("すべてのファイル (*)")};
+    request.initialFolder = modStdLib::PathDirectory(m_document.path());
     request.initialName = QStringLiteral("文字一覧.csv");
     const FileDialogAnswer answer = m_platform.runFileDialog(this, request);
     if (answer.path.isEmpty())

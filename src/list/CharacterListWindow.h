@@ -22,11 +22,14 @@ class QTableView;
 // modal: it stays open beside the editor, which hands it a new table
 // whenever the text or the selection has changed. Its objectName is
 // "fomList", as the manual and the tests know it.
+class DocumentModel;
+
 class CharacterListWindow : public QDialog {
     Q_OBJECT
 
 public:
-    CharacterListWindow(Platform& platform, QWidget* owner);
+    // The CSV file is offered in the folder of the document's file.
+    CharacterListWindow(Platform& platform, const DocumentModel& document, QWidget* owner);
 
     // Shows the table, keeping the sort order, the filter and the row the
     // user was on (found again by its character).
@@ -65,6 +68,7 @@ private:
     void selectText(const QString& text);
 
     Platform& m_platform;
+    const DocumentModel& m_document;
     FrameKeeper* m_frameKeeper = nullptr;
     CharacterListModel* m_model = nullptr;
     CharacterListFilter* m_filter = nullptr;

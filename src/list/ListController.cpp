@@ -66,7 +66,7 @@ void ListController::setTarget(characterCategories::Target target)
 void ListController::mnuToolList_Click()
 {
     if (!m_list) {
-        m_list = new CharacterListWindow(m_platform, m_window);
+        m_list = new CharacterListWindow(m_platform, m_editor.document(), m_window);
         connect(m_list, &CharacterListWindow::jumpRequested, this, &ListController::jumpTo);
         connect(m_list, &CharacterListWindow::hidden, this, &ListController::storeSettings);
         // Where it was last, or over the main window the first time.

@@ -11,6 +11,7 @@
 #include "settings/SettingsRecord.h"
 #include "settings/settingsFile.h"
 #include "system/modStdLib.h"
+#include "system/systemFile.h"
 
 #include <QTextDocument>
 #include <QWidget>
@@ -126,23 +127,27 @@ bool DocumentController::OpenTextFile()
 {
     documentDialogs::PrepareOpenDialog(*m_comDlg, m_window, path());
     m_comDlg->setAction(clsComDlg::ActionOpen);
-    const QString chosen = m_comDlg->FileName();
+    const QString chosen = systemFile::absolutePath(m_comDlg->FileName());
     return !chosen.isEmpty() && openDocument(chosen);
 }
 
 void DocumentController::openDropped(const QStringList& paths)
 {
-    if (!paths.isEmpty() && confirmDiscard() && openDocument(paths.constFirst()))
+    if (!paths.isEmpty() && confirmDiscard() &&
+        openDocument(systemFile::absolutePath(paths.constFirst())))
         emit documentChanged();
 }
 
 void DocumentController::openAtStart(const QString& argument)
 {
     // The whole argument string is one path; anything that names no file
-    // leaves the editor empty.
+    // leaves the editor empty. A relative path is taken from the working
+    // folder once, so that Save As and the dialogs go to the file's own
+    // folder whatever happens to the working folder later.
     document().clear();
-    if (!argument.isEmpty() && modStdLib::IsFile(argument))
-        openDocument(argument);
+    const QString path = systemFile::absolutePath(argument);
+    if (!path.isEmpty() && modStdLib::IsFile(path))
+        openDocument(path);
     emit documentChanged();
 }
 
@@ -178,7 +183,7 @@ bool DocumentController::saveAs()
 {
     documentDialogs::PrepareSaveAsDialog(*m_comDlg, m_window, path(), m_settings.FileName);
     m_comDlg->setAction(clsComDlg::ActionSave);
-    const QString chosen = m_comDlg->FileName();
+    const QString chosen = systemFile::absolutePath(m_comDlg->FileName());
     if (chosen.isEmpty())
         return false;
     return SaveTextFile(documentDialogs::WithTxtExtension(chosen), false);

@@ -119,7 +119,10 @@ private:
 
 } // namespace
 
-QtPlatform::QtPlatform() = default;
+QtPlatform::QtPlatform(QStringList arguments)
+    : m_arguments(std::move(arguments))
+{
+}
 
 QtPlatform::~QtPlatform() = default;
 
@@ -357,5 +360,5 @@ QString QtPlatform::settingsFolder() const
 
 QString QtPlatform::argumentString() const
 {
-    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    return m_arguments.join(QLatin1Char(' '));
 }

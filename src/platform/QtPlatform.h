@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,9 @@ class DBusInputMethodSwitch;
 // The desktop as Qt offers it.
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // The program's arguments after its own name, as systemPath keeps them
+    // (a name whose bytes are not UTF-8 stays that name).
+    explicit QtPlatform(QStringList arguments = {});
     ~QtPlatform() override;
 
     MessageAnswer messageBox(QWidget* owner, const QString& text, MessageButtons buttons,
@@ -49,6 +52,7 @@ public:
 private:
     void watchFontDatabase();
 
+    QStringList m_arguments;
     std::unique_ptr<DBusInputMethodSwitch> m_inputMethodSwitch;
 
     // The number of font families Qt offers, counted when the list was last

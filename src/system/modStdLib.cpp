@@ -1,20 +1,19 @@
 #include "system/modStdLib.h"
 
 #include "kanji/cp932.h"
+#include "system/systemFile.h"
+#include "system/systemPath.h"
 #include "system/twips.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 
@@ -66,67 +65,60 @@ QString driveRoot(const QString& path)
     return path.left(colon + 1);
 }
 
-// The file that the path finally names when symbolic links are followed;
-// the path itself when it is no link. A link to nothing gives the path it
-// points to, so writing there creates the file and keeps the link.
-// (QSaveFile of Qt 6.4 follows links by itself too, but its documentation
-// does not promise it.)
-QString finalTarget(const QString& path)
-{
-    constexpr int MaxLinks = 40;
-    QFileInfo info(path);
-    for (int step = 0; step < MaxLinks && info.isSymbolicLink(); ++step)
-        info.setFile(info.symLinkTarget());
-    return info.filePath();
-}
-
-bool grantsWrite(const QFileInfo& file)
-{
-    constexpr QFileDevice::Permissions anyWriteBit =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return file.isWritable() && (file.permissions() & anyWriteBit);
-}
-
-// Gives the new file (still under its temporary name) the old file's owner
-// and group, as far as the user may: root always, others only a group
-// they belong to. Otherwise the new file keeps the user's own.
-void keepOwner([[maybe_unused]] const QSaveFile& file, [[maybe_unused]] const QFileInfo& old)
-{
-#ifdef Q_OS_UNIX
-    if (::fchown(file.handle(), old.ownerId(), old.groupId()) != 0 &&
-        ::fchown(file.handle(), static_cast<uid_t>(-1), old.groupId()) != 0) {
-        // Not allowed: the new file stays the user's.
+// A file opened for reading and writing by its path's bytes, closed when
+// it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
     }
-#endif
-}
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
 
-// Writes what the device buffers and waits until the file system has it on
-// the disk.
-bool syncToDisk(QFileDevice& file)
+    int get() const { return m_descriptor; }
+    bool isOpen() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor;
+};
+
+bool writeAllAt(int descriptor, QByteArrayView bytes, qint64 offset)
 {
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::pwrite(descriptor, bytes.data() + done,
+                                         static_cast<size_t>(bytes.size() - done), offset + done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
     return true;
-#endif
 }
 
-// Copies the first `size` bytes of one file over the start of another and
-// cuts the other to that size.
-bool copyBytes(QFileDevice& from, QFileDevice& to, qint64 size)
+// Copies the first `size` bytes of one file over the start of another,
+// cuts the other to that size and waits until the disk has them.
+bool copyBytes(int from, int to, qint64 size)
 {
     constexpr qint64 ChunkBytes = 1 << 20;
-    if (!from.seek(0) || !to.seek(0))
-        return false;
+    QByteArray chunk(static_cast<qsizetype>(std::min(ChunkBytes, std::max<qint64>(size, 1))),
+                     Qt::Uninitialized);
     for (qint64 copied = 0; copied < size;) {
-        const QByteArray chunk = from.read(std::min(ChunkBytes, size - copied));
-        if (chunk.isEmpty() || to.write(chunk) != chunk.size())
+        const qint64 want = std::min<qint64>(chunk.size(), size - copied);
+        const ssize_t got = ::pread(from, chunk.data(), static_cast<size_t>(want), copied);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || !writeAllAt(to, QByteArrayView(chunk.constData(), got), copied))
             return false;
-        copied += chunk.size();
+        copied += got;
     }
-    return to.resize(size);
+    return ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
 }
 
 // Writes the bytes into the file itself, where no new file can be made
@@ -134,25 +126,27 @@ bool copyBytes(QFileDevice& from, QFileDevice& to, qint64 size)
 // folder and onto the disk; a write that fails half way puts them back.
 qint64 writeInPlace(const QString& target, const QByteArray& bytes)
 {
-    // Unbuffered: a failed write shows at once and leaves nothing behind
-    // in a buffer to be written later.
-    constexpr QIODevice::OpenMode Mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
-    QFile file(target);
-    if (!file.open(Mode))
+    const Descriptor file(::open(systemPath::toBytes(target).constData(), O_RDWR | O_CLOEXEC));
+    struct stat old { };
+    if (!file.isOpen() || ::fstat(file.get(), &old) != 0)
         return -1;
-    const qint64 oldSize = file.size();
-    QTemporaryFile backup(QDir(QDir::tempPath()).filePath(QStringLiteral("quorvin-backup-XXXXXX")));
-    if (!backup.open() || !copyBytes(file, backup, oldSize) || !syncToDisk(backup))
+    const qint64 oldSize = old.st_size;
+    QByteArray backupName = systemPath::toBytes(QDir::tempPath()) + "/quorvin-backup-XXXXXX";
+    const Descriptor backup(::mkstemp(backupName.data()));
+    if (!backup.isOpen())
         return -1;
-    if (file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size()) &&
-        syncToDisk(file))
+    if (!copyBytes(file.get(), backup.get(), oldSize)) {
+        ::unlink(backupName.constData());
+        return -1;
+    }
+    if (writeAllAt(file.get(), bytes, 0) && ::ftruncate(file.get(), bytes.size()) == 0 &&
+        ::fsync(file.get()) == 0) {
+        ::unlink(backupName.constData());
         return bytes.size();
-    file.close();
-    QFile again(target);
-    const bool restored =
-        again.open(Mode) && copyBytes(backup, again, oldSize) && syncToDisk(again);
-    // Should even that fail, the copy stays where it is for the user.
-    backup.setAutoRemove(restored);
+    }
+    // Should even the way back fail, the copy stays where it is for the user.
+    if (copyBytes(backup.get(), file.get(), oldSize))
+        ::unlink(backupName.constData());
     return -1;
 }
 
@@ -198,20 +192,26 @@ QString PathJoin(const QString& folder, const QString& fileName)
 ReadStatus ReadFileChunks(const QString& path, qsizetype chunkBytes,
                           const std::function<bool(QByteArrayView piece, bool last)>& take)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return ReadStatus::Missing;
-    if (!info.isFile())
+    const systemFile::Status status = systemFile::statusOf(path);
+    if (status.kind == systemFile::Kind::Missing)
+        return ReadStatus::Missing;
+    if (status.kind != systemFile::Kind::File)
         return ReadStatus::Unreadable;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    systemFile::FileHandle file = systemFile::FileHandle::openForReading(path);
+    if (!file.isOpen())
         return ReadStatus::Unreadable;
     QByteArray buffer(std::max<qsizetype>(chunkBytes, 1), Qt::Uninitialized);
+    qint64 offset = 0;
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
         if (got < 0)
             return ReadStatus::Unreadable;
-        const bool last = got < buffer.size() || file.atEnd();
+        offset += got;
+        // The last piece is the one that reaches the size the file had, or
+        // a short one (a file that shrank while it was read).
+        const bool last = got < buffer.size() || offset >= status.size;
         if (!take(QByteArrayView(buffer.constData(), got), last) || last)
             return ReadStatus::Read;
     }
@@ -233,32 +233,23 @@ qint64 WriteFileBytes(const QString& path, const QByteArray& bytes, WriteFallbac
 {
     if (path.isEmpty())
         return -1;
-    const QString target = finalTarget(path);
-    const QFileInfo existing(target);
-    if (existing.exists() && !(existing.isFile() && grantsWrite(existing)))
+    const QString target = systemFile::finalTarget(path);
+    const systemFile::Status existing = systemFile::statusOf(target);
+    const bool exists = existing.kind != systemFile::Kind::Missing;
+    if (exists &&
+        !(existing.kind == systemFile::Kind::File && systemFile::grantsWrite(target, existing)))
         return -1;
     // The new content goes to a temporary file in the same folder that
-    // replaces the old file only once it is complete. Qt's own fallback of
-    // writing straight into the old file could leave it half written; ours
-    // keeps a copy of the old bytes first.
-    QSaveFile file(target);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // replaces the old file only once it is complete and on the disk.
+    systemFile::NewFile file(target);
+    if (!file.open()) {
         // No new file beside the old one (a read-only folder).
-        const bool inPlace = fallback == WriteFallback::InPlace && existing.exists();
+        const bool inPlace = fallback == WriteFallback::InPlace && exists;
         return inPlace ? writeInPlace(target, bytes) : -1;
     }
-    if (existing.exists())
-        keepOwner(file, existing);
-    // commit() does not report a failure of the final flush of the write
-    // buffer (it then renames a truncated file into place), so flush and
-    // check first.
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return -1;
-    }
-    if (!file.commit())
+    if (exists)
+        file.keepAttributes(existing);
+    if (!file.write(bytes) || !file.syncToDisk() || !file.commit())
         return -1;
     return bytes.size();
 }
@@ -270,7 +261,7 @@ qint64 WriteFileText(const QString& path, const QString& text)
 
 bool IsFile(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    return !path.isEmpty() && systemFile::statusOf(path).kind == systemFile::Kind::File;
 }
 
 std::optional<std::int16_t> ToInt16(const QString& text)

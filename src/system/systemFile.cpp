@@ -43,6 +43,10 @@ Status statusFrom(int result, const struct stat& info)
     status.kind = kindOf(info.st_mode);
     status.device = info.st_dev;
     status.inode = info.st_ino;
+    status.mode = info.st_mode;
+    status.owner = info.st_uid;
+    status.group = info.st_gid;
+    status.size = info.st_size;
     return status;
 }
 
@@ -159,6 +163,51 @@ QString realPath(const QString& path, int* error)
     return real;
 }
 
+QString finalTarget(const QString& path)
+{
+    constexpr int MaxLinks = 40;
+    QByteArray bytes = systemPath::toBytes(path);
+    for (int step = 0; step < MaxLinks; ++step) {
+        struct stat info { };
+        if (::lstat(bytes.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            break;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(bytes.constData(), target.data(), target.size());
+        if (length < 0 || length >= target.size())
+            break;
+        target.truncate(length);
+        // A relative target is relative to the folder that holds the link.
+        bytes = target.startsWith('/') ? target : folderOf(bytes) + '/' + target;
+    }
+    return systemPath::fromBytes(bytes);
+}
+
+QString absolutePath(const QString& path)
+{
+    if (path.isEmpty() || path.startsWith(u'/'))
+        return path;
+    QByteArray folder(PATH_MAX, Qt::Uninitialized);
+    if (!::getcwd(folder.data(), static_cast<size_t>(folder.size())))
+        return path;
+    folder.truncate(static_cast<qsizetype>(std::strlen(folder.constData())));
+    QStringList parts;
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (part != QLatin1String("."))
+            parts.append(part);
+    }
+    QString absolute = systemPath::fromBytes(folder);
+    if (!absolute.endsWith(u'/'))
+        absolute += u'/';
+    return absolute + parts.join(u'/');
+}
+
+bool grantsWrite(const QString& path, const Status& status)
+{
+    constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+    return (status.mode & AnyWriteBit) != 0 &&
+           ::access(systemPath::toBytes(path).constData(), W_OK) == 0;
+}
+
 // ---- FileHandle -----------------------------------------------------------
 
 FileHandle::FileHandle(int descriptor, bool owned, int error)
@@ -272,19 +321,69 @@ NewFile::~NewFile()
 
 bool NewFile::open()
 {
-    constexpr int Attempts = 100;
     const QByteArray folder = folderOf(systemPath::toBytes(m_path));
+    // A file without a name, where the file system has them: should the
+    // program end before the commit, nothing is left behind.
+    m_descriptor = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_descriptor >= 0)
+        return true;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+        m_error = errno;
+        return false;
+    }
+    if (!openNamed(folder, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC))
+        return false;
+    return true;
+}
+
+// Makes a new file of a name of its own in the folder (".quorvin-….tmp")
+// and keeps its name; with the flags of a new file the file is opened,
+// without them (a file without a name to link) it is only named.
+bool NewFile::openNamed(const QByteArray& folder, int flags)
+{
+    constexpr int Attempts = 100;
     for (int attempt = 0; attempt < Attempts; ++attempt) {
-        m_temporary = folder + "/.quorvin-" + randomTag() + ".tmp";
-        m_descriptor =
-            ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (m_descriptor >= 0)
+        QByteArray name = folder + "/.quorvin-" + randomTag() + ".tmp";
+        int result = 0;
+        if (flags != 0) {
+            result = ::open(name.constData(), flags, 0666);
+            if (result >= 0)
+                m_descriptor = result;
+        } else {
+            const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+            result =
+                ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW);
+        }
+        if (result >= 0) {
+            m_temporary = std::move(name);
             return true;
+        }
         if (errno != EEXIST)
             break;
     }
     m_error = errno;
-    m_temporary.clear();
+    return false;
+}
+
+void NewFile::keepAttributes(const Status& old)
+{
+    if (m_descriptor < 0)
+        return;
+    if (::fchown(m_descriptor, old.owner, old.group) != 0 &&
+        ::fchown(m_descriptor, static_cast<uid_t>(-1), old.group) != 0) {
+        // Not allowed: the new file stays the user's.
+    }
+    // After the owner: a change of owner may clear the set-ID bits.
+    if (::fchmod(m_descriptor, old.mode & 07777) != 0) {
+        // The permissions of a new file stay.
+    }
+}
+
+bool NewFile::syncToDisk()
+{
+    if (m_descriptor >= 0 && ::fsync(m_descriptor) == 0)
+        return true;
+    m_error = errno;
     return false;
 }
 
@@ -297,6 +396,12 @@ bool NewFile::commit()
 {
     if (m_descriptor < 0)
         return false;
+    // A file without a name gets one in the folder first; rename() then
+    // puts it in the file's place in one step.
+    if (m_temporary.isEmpty() && !openNamed(folderOf(systemPath::toBytes(m_path)), 0)) {
+        discard();
+        return false;
+    }
     const int descriptor = std::exchange(m_descriptor, -1);
     if (::close(descriptor) != 0) {
         m_error = errno;

@@ -26,6 +26,10 @@ struct Status {
     int error = 0; // errno when kind is Unknown
     dev_t device = 0;
     ino_t inode = 0;
+    mode_t mode = 0; // the type and permission bits
+    uid_t owner = 0;
+    gid_t group = 0;
+    qint64 size = 0;
 
     bool sameFile(const Status& other) const
     {
@@ -56,6 +60,22 @@ int makeFolders(const QString& path);
 // The absolute path of what stands at the path, every link and "." or
 // ".." resolved; empty when it cannot be had (error gets errno).
 QString realPath(const QString& path, int* error = nullptr);
+
+// The path that a path finally names when symbolic links are followed:
+// the path itself when it is no link; for a link to nothing, the path it
+// points to, so that writing there creates the file and keeps the link.
+QString finalTarget(const QString& path);
+
+// The path made absolute against the working folder (whose bytes are kept
+// as systemPath keeps them); "." parts and doubled slashes are dropped,
+// ".." is kept, since a link may stand before it. An absolute path and the
+// empty path are returned as they are.
+QString absolutePath(const QString& path);
+
+// Whether the user may write the file at the path: the system allows it,
+// and its permission bits grant some write access (a file without any
+// counts as read-only even for root).
+bool grantsWrite(const QString& path, const Status& status);
 
 // An open file, read (and for a temporary file written) through its file
 // descriptor, which it closes.
@@ -96,13 +116,15 @@ private:
     int m_error = 0;
 };
 
-// A new file written safely: the bytes go to a temporary file
-// (".quorvin-XXXXXX.tmp") in the same folder, which takes the file's
-// place only when commit() succeeds, so the file is either written whole
-// or not at all; what stood at the path before is replaced then (a
-// symbolic link itself, not the file it points to). The temporary file is
-// removed when the object goes without a commit. New files get the usual
-// permissions (0666 less the user's umask).
+// A new file written safely: the bytes go to a temporary file in the same
+// folder, which takes the file's place only when commit() succeeds, so the
+// file is either written whole or not at all; what stood at the path
+// before is replaced then (a symbolic link itself, not the file it points
+// to). Where the file system allows it the temporary file has no name
+// until the commit, so not even a program that is killed leaves it behind;
+// elsewhere it is named ".quorvin-XXXXXX.tmp" and removed when the object
+// goes without a commit. New files get the usual permissions (0666 less
+// the user's umask).
 class NewFile {
 public:
     explicit NewFile(QString path);
@@ -111,15 +133,23 @@ public:
     NewFile& operator=(const NewFile&) = delete;
 
     bool open();
+    // Gives the new file the permissions of the file it is to replace, and
+    // its owner and group as far as the user may set them (root always,
+    // others only a group they belong to).
+    void keepAttributes(const Status& old);
     bool write(QByteArrayView bytes);
+    // Waits until the file system has the bytes on the disk.
+    bool syncToDisk();
     bool commit();
     // Removes the temporary file; nothing is written.
     void discard();
     int error() const { return m_error; }
 
 private:
+    bool openNamed(const QByteArray& folder, int flags);
+
     QString m_path;
-    QByteArray m_temporary; // the bytes of its path
+    QByteArray m_temporary; // the bytes of its path, once it has one
     int m_descriptor = -1;
     int m_error = 0;
 };

@@ -7,6 +7,10 @@
 #include "support/FakePlatform.h"
 #include "support/TestFolder.h"
 #include "support/settingsFixtures.h"
+#include "system/systemFile.h"
+#include "system/systemPath.h"
+
+#include <QDir>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +61,9 @@ private slots:
     void openingAsksAboutUnsavedTextFirst();
     void eachOperationTellsOnceWhatTheEditorShows_data();
     void eachOperationTellsOnceWhatTheEditorShows();
+    void aRelativePathIsTakenFromTheWorkingFolder_data();
+    void aRelativePathIsTakenFromTheWorkingFolder();
+    void aNameThatIsNotUtf8OpensAndSaves();
 };
 
 void tst_DocumentController::undoingBackToTheFileLeavesNothingUnsaved()
@@ -204,6 +211,67 @@ void tst_DocumentController::eachOperationTellsOnceWhatTheEditorShows()
         QVERIFY(f.documents.saveAs());
     }
     QCOMPARE(seen, told);
+}
+
+void tst_DocumentController::aRelativePathIsTakenFromTheWorkingFolder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("command line") << u"command line"_qs;
+    QTest::newRow("drop") << u"drop"_qs;
+    QTest::newRow("open dialog") << u"open dialog"_qs;
+}
+
+// `quorvin sub/small.txt` run from the parent folder: the document is the
+// file in sub/, whatever the working folder is afterwards, and Save As
+// starts there and writes there.
+void tst_DocumentController::aRelativePathIsTakenFromTheWorkingFolder()
+{
+    QFETCH(QString, way);
+    TestFolder files;
+    QVERIFY(QDir(files.root()).mkdir(u"sub"_qs));
+    const QString file = files.file(u"sub/small.txt"_qs, "old\r\n");
+    const QString relative = u"sub/small.txt"_qs;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(files.root()));
+    Fixture f;
+    if (way == u"command line")
+        f.documents.openAtStart(relative);
+    else if (way == u"drop")
+        f.documents.openDropped({relative});
+    else
+        f.open(relative);
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(f.documents.path(), file);
+
+    f.type(u"new"_qs);
+    const qsizetype asked = f.platform.fileDialogRequests.size();
+    f.platform.fileDialogAnswers.enqueue({file, 1});       // Enter on the name offered
+    f.platform.messageAnswers.enqueue(MessageAnswer::Yes); // replace it
+    QVERIFY(f.documents.saveAs());
+    const FileDialogRequest& saveAs = f.platform.fileDialogRequests.at(asked);
+    QCOMPARE(saveAs.initialFolder, files.path(u"sub"_qs));
+    QCOMPARE(saveAs.initialName, u"small.txt"_qs);
+    QCOMPARE(TestFolder::contentOf(file), QByteArray("old\r\nnew"));
+    QVERIFY(!QFile::exists(files.path(u"small.txt"_qs)));
+}
+
+// A Shift-JIS name from an archive made on Windows (日本.txt): opened by
+// its bytes, named readably in the title, saved back under the same bytes.
+void tst_DocumentController::aNameThatIsNotUtf8OpensAndSaves()
+{
+    TestFolder files;
+    const QByteArray name = systemPath::toBytes(files.root()) + "/\x93\xFA\x96\x7B.txt";
+    TestFolder::writeAt(name, "abc");
+    Fixture f;
+    f.documents.openAtStart(systemPath::fromBytes(name));
+    QCOMPARE(f.text.toPlainText(), u"abc"_qs);
+    QVERIFY2(f.documents.title().endsWith(u" \uFF0D 日本.txt"_qs), qPrintable(f.documents.title()));
+
+    f.type(u"d"_qs);
+    QVERIFY(f.documents.save());
+    QCOMPARE(TestFolder::contentAt(name), QByteArray("abcd"));
+    // No second file under a name that lost the bytes.
+    QCOMPARE(systemFile::listFolder(files.root()).entries.size(), 1);
 }
 
 QTEST_MAIN(tst_DocumentController)

@@ -115,6 +115,7 @@ private slots:
     void search();
     void copiesTwoRowsAsTabSeparatedText();
     void savesCsvFile();
+    void csvIsOfferedInTheDocumentsFolder();
     void csvOverwriteIsAsked();
     void doubleClickAndEnterJump();
     void followsTheSelectionOncePaused();
@@ -322,6 +323,16 @@ void tst_characterListWindow::savesCsvFile()
                  u"\"\"\"\",U+0022,0x22,0x22,0x22,－,,22,QUOTATION MARK,,1,1:1\r\n"
                  u"\",\",U+002C,0x2C,0x2C,0x2C,－,,2C,COMMA,,1,1:2\r\n"_qs.toUtf8());
     QVERIFY(f.platform.messages.isEmpty());
+}
+
+void tst_characterListWindow::csvIsOfferedInTheDocumentsFolder()
+{
+    ListFixture fixture;
+    fixture.open()->findChild<QPushButton*>(QStringLiteral("cmdListCsv"))->click();
+    QCOMPARE(fixture.f.platform.fileDialogRequests.size(), 2);
+    const FileDialogRequest& csv = fixture.f.platform.fileDialogRequests.constLast();
+    QCOMPARE(csv.initialFolder, fixture.folder.root());
+    QCOMPARE(csv.initialName, QStringLiteral("文字一覧.csv"));
 }
 
 void tst_characterListWindow::csvOverwriteIsAsked()

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -64,4 +66,30 @@ QByteArray TestFolder::contentOf(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return "(unreadable)";
     return file.readAll();
+}
+
+void TestFolder::writeAt(const QByteArray& path, const QByteArray& bytes)
+{
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (descriptor < 0)
+        qFatal("cannot write %s", path.constData());
+    const ssize_t written =
+        ::write(descriptor, bytes.constData(), static_cast<size_t>(bytes.size()));
+    ::close(descriptor);
+    if (written != bytes.size())
+        qFatal("cannot write %s whole", path.constData());
+}
+
+QByteArray TestFolder::contentAt(const QByteArray& path)
+{
+    const int descriptor = ::open(path.constData(), O_RDONLY);
+    if (descriptor < 0)
+        return "(unreadable)";
+    QByteArray all;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(descriptor, buffer, sizeof buffer)) > 0)
+        all.append(buffer, got);
+    ::close(descriptor);
+    return got < 0 ? QByteArray("(unreadable)") : all;
 }

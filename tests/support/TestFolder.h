@@ -27,6 +27,11 @@ public:
     static void setMode(const QString& path, mode_t mode);
     static mode_t modeOf(const QString& path);
     static QByteArray contentOf(const QString& path);
+    // A file by the bytes of its path, which need not be UTF-8 (a name Qt
+    // cannot open): written whole, and read ("(unreadable)" when it
+    // cannot be).
+    static void writeAt(const QByteArray& path, const QByteArray& bytes);
+    static QByteArray contentAt(const QByteArray& path);
 
 private:
     QTemporaryDir m_dir;

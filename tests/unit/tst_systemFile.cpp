@@ -5,6 +5,7 @@
 #include "system/systemFile.h"
 #include "system/systemPath.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <fcntl.h>
@@ -32,15 +33,6 @@ qsizetype entriesIn(const TestFolder& folder)
 }
 
 // Writes a file by the bytes of its path, as another program would.
-void writeByBytes(const QByteArray& path, const QByteArray& content)
-{
-    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(descriptor >= 0);
-    QCOMPARE(::write(descriptor, content.constData(), static_cast<size_t>(content.size())),
-             static_cast<ssize_t>(content.size()));
-    ::close(descriptor);
-}
-
 QByteArray readAll(systemFile::FileHandle& file)
 {
     QByteArray all;
@@ -67,6 +59,9 @@ private slots:
     void newFileCannotBeMadeInAMissingFolder();
     void makesFoldersOnTheWay();
     void realPathResolvesLinks();
+    void finalTargetFollowsLinksToTheEnd();
+    void absolutePathFromTheWorkingFolder_data();
+    void absolutePathFromTheWorkingFolder();
     void errorsInWords();
 };
 
@@ -96,7 +91,7 @@ void tst_systemFile::foldersListInTheOrderOfTheirBytes()
     TestFolder folder;
     const QByteArray root = bytesOf(folder.root());
     for (const char* name : {"b.txt", "B.txt", "a.txt", "a", "\x93\xFA.txt", ".hidden"})
-        writeByBytes(root + '/' + name, "x");
+        TestFolder::writeAt(root + '/' + name, "x");
     QVERIFY(::mkdir((root + "/sub").constData(), 0755) == 0);
 
     const systemFile::Listing listing = systemFile::listFolder(folder.root());
@@ -118,7 +113,7 @@ void tst_systemFile::readsAndRereadsANameThatIsNotUtf8()
 {
     TestFolder folder;
     const QByteArray path = bytesOf(folder.root()) + '/' + ShiftJisName;
-    writeByBytes(path, "hello, world");
+    TestFolder::writeAt(path, "hello, world");
 
     systemFile::FileHandle file =
         systemFile::FileHandle::openForReading(systemPath::fromBytes(path));
@@ -152,9 +147,10 @@ void tst_systemFile::newFileIsWrittenWholeOrNotAtAll()
         systemFile::NewFile file(target);
         QVERIFY(file.open());
         QVERIFY(file.write("first"));
-        // Nothing stands at the path until the commit; the temporary file does.
+        // Nothing stands at the path until the commit, and the temporary
+        // file has no name in the folder.
         QCOMPARE(systemFile::statusOf(target).kind, Kind::Missing);
-        QCOMPARE(entriesIn(folder), 1);
+        QCOMPARE(entriesIn(folder), 0);
         QVERIFY(file.commit());
     }
     systemFile::FileHandle written = systemFile::FileHandle::openForReading(target);
@@ -228,6 +224,49 @@ void tst_systemFile::errorsInWords()
     QCOMPARE(systemFile::errorText(EACCES), u"アクセスが許可されていません"_qs);
     // Others as the C library words them.
     QVERIFY(!systemFile::errorText(EXDEV).isEmpty());
+}
+
+void tst_systemFile::finalTargetFollowsLinksToTheEnd()
+{
+    TestFolder folder;
+    const QByteArray root = bytesOf(folder.root());
+    QVERIFY(::mkdir((root + "/sub").constData(), 0755) == 0);
+    TestFolder::writeAt(root + "/sub/" + ShiftJisName, "x");
+    // link → sub/日.txt by a relative target; outer → link by an absolute one.
+    QVERIFY(::symlink("sub/\x93\xFA.txt", (root + "/link").constData()) == 0);
+    QVERIFY(::symlink((root + "/link").constData(), (root + "/outer").constData()) == 0);
+    QVERIFY(::symlink("nothing.txt", (root + "/dangling").constData()) == 0);
+
+    QCOMPARE(systemFile::finalTarget(systemPath::fromBytes(root + "/outer")),
+             systemPath::fromBytes(root + "/sub/" + ShiftJisName));
+    // A link to nothing: where writing would make the file.
+    QCOMPARE(systemFile::finalTarget(folder.path(u"dangling"_qs)), folder.path(u"nothing.txt"_qs));
+    QCOMPARE(systemFile::finalTarget(folder.path(u"plain.txt"_qs)), folder.path(u"plain.txt"_qs));
+}
+
+void tst_systemFile::absolutePathFromTheWorkingFolder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("below"); // below the working folder; "/" prefix: as it is
+    QTest::newRow("a name") << u"a.txt"_qs << u"a.txt"_qs;
+    QTest::newRow("a folder and a name") << u"sub/a.txt"_qs << u"sub/a.txt"_qs;
+    QTest::newRow("dots and doubled slashes") << u"./sub//./a.txt"_qs << u"sub/a.txt"_qs;
+    QTest::newRow("a parent folder stays") << u"../a.txt"_qs << u"../a.txt"_qs;
+    QTest::newRow("absolute") << u"/etc/hosts"_qs << u"/etc/hosts"_qs;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void tst_systemFile::absolutePathFromTheWorkingFolder()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, below);
+    TestFolder folder;
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.root()));
+    const QString absolute = systemFile::absolutePath(path);
+    QVERIFY(QDir::setCurrent(before));
+    const bool asItIs = below.isEmpty() || below.startsWith(u'/');
+    QCOMPARE(absolute, asItIs ? below : QDir(folder.root()).canonicalPath() + u'/' + below);
 }
 
 QTEST_APPLESS_MAIN(tst_systemFile)
